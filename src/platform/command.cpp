@@ -1,0 +1,40 @@
+#include "platform/command.h"
+
+#include <QCoreApplication>
+
+#include "platform/error_text.h"
+#include "platform/errors.h"
+
+namespace varnoka {
+
+void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QString& text) {
+  Dialogs().ShowMessage(window, {kind, title, text, {QStringLiteral("OK")}});
+}
+
+void ShowStandardError(QWidget* window, const std::string& message) {
+  const QString title =
+      QString::fromStdString(ProgramTitle(QCoreApplication::applicationFilePath().toStdString()));
+  ShowOkBox(window, MessageKind::Error, title, QString::fromStdString(StandardErrorText(message)));
+}
+
+void RunCommand(QWidget* window, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::bad_alloc&) {
+    ShowStandardError(window, "メモリが不足しています");
+  } catch (const std::exception& error) {
+    ShowStandardError(window, error.what());
+  }
+}
+
+void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler) {
+  QObject::connect(button, &QAbstractButton::clicked, window,
+                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+}
+
+void OnClick(QAction* item, QWidget* window, std::function<void()> handler) {
+  QObject::connect(item, &QAction::triggered, window,
+                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+}
+
+}  // namespace varnoka

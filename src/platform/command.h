@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "platform/dialog_service.h"
+
+namespace varnoka {
+
+// Runs one handler of a button or menu item. An error it raises ends the handler and is shown in the
+// standard error box; no exception ever reaches Qt's event loop.
+void RunCommand(QWidget* window, const std::function<void()>& handler);
+
+// Shows the standard error box for `message` (error icon, one "OK", the program's title).
+void ShowStandardError(QWidget* window, const std::string& message);
+
+// Shows a box of the program's own: `title`, `text` and one "OK".
+void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QString& text);
+
+// Wires a button's click or a menu item's trigger to a handler run through RunCommand.
+void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler);
+void OnClick(QAction* item, QWidget* window, std::function<void()> handler);
+
+}  // namespace varnoka

@@ -1,0 +1,78 @@
+#include "platform/dialog_service.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+namespace varnoka {
+namespace {
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+  switch (kind) {
+    case MessageKind::Information:
+      return QMessageBox::Information;
+    case MessageKind::Warning:
+      return QMessageBox::Warning;
+    case MessageKind::Error:
+      return QMessageBox::Critical;
+    case MessageKind::Plain:
+      return QMessageBox::NoIcon;
+  }
+  return QMessageBox::NoIcon;
+}
+
+class QtDialogService final : public DialogService {
+ public:
+  void ShowMessage(QWidget* parent, const Message& message) override {
+    QMessageBox box(IconOf(message.kind), message.title, message.text, QMessageBox::NoButton, parent);
+    for (const QString& caption : message.buttons) box.addButton(caption, QMessageBox::AcceptRole);
+    box.exec();
+  }
+
+  std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override {
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+  }
+
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter, const QString& default_suffix,
+                                          const QString& suggested_path) override {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QtFileFilter(filter));
+    dialog.setDefaultSuffix(default_suffix);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!suggested_path.isEmpty()) dialog.selectFile(suggested_path);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+  }
+
+  bool ConfirmPrint(QWidget* parent, QPrinter& printer) override {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+  }
+};
+
+DialogService* installed_service = nullptr;
+
+}  // namespace
+
+DialogService& Dialogs() {
+  static QtDialogService real_service;
+  return installed_service ? *installed_service : real_service;
+}
+
+void SetDialogService(DialogService* service) { installed_service = service; }
+
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split('|');
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString pattern = parts[i + 1];
+    entries << QStringLiteral("%1 (%2)").arg(parts[i], pattern.replace(';', ' '));
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+}  // namespace varnoka

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QWidget;
+class QPrinter;
+
+namespace varnoka {
+
+enum class MessageKind { Information, Warning, Error, Plain };
+
+// The texts of one message box, as shown to the pupil.
+struct Message {
+  MessageKind kind;
+  QString title;
+  QString text;
+  QStringList buttons;
+};
+
+// Every modal box and common dialog of the program goes through this service, so that handlers can
+// run headlessly in tests with a scripted implementation.
+class DialogService {
+ public:
+  virtual ~DialogService() = default;
+
+  virtual void ShowMessage(QWidget* parent, const Message& message) = 0;
+
+  // The chosen file's full path, or nothing when the pupil cancels. `filter` is in the
+  // "label|pattern|label|pattern" form.
+  virtual std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) = 0;
+  virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
+                                                  const QString& default_suffix,
+                                                  const QString& suggested_path) = 0;
+
+  // Runs the print dialog on `printer`; true when the pupil confirms.
+  virtual bool ConfirmPrint(QWidget* parent, QPrinter& printer) = 0;
+};
+
+// The service that handlers use: the real dialogs unless a test has installed another one.
+DialogService& Dialogs();
+
+// Installs `service` for the rest of the run (tests); nullptr puts the real dialogs back.
+void SetDialogService(DialogService* service);
+
+// Converts a "label|pattern|label|pattern" filter to Qt's "label (pattern);;label (pattern)".
+QString QtFileFilter(const QString& filter);
+
+}  // namespace varnoka

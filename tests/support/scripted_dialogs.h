@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/dialog_service.h"
+
+namespace varnoka {
+
+// Answers the program's dialogs from queues filled by the test and records every message shown.
+// A dialog that the test did not script fails the test instead of blocking it.
+class ScriptedDialogs final : public DialogService {
+ public:
+  ScriptedDialogs() { SetDialogService(this); }
+  ~ScriptedDialogs() override { SetDialogService(nullptr); }
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  // Queues the answer of the next open or save dialog: a path, or nothing for Cancel.
+  void AnswerOpen(std::optional<QString> path) { open_answers_.push_back(std::move(path)); }
+  void AnswerSave(std::optional<QString> path) { save_answers_.push_back(std::move(path)); }
+  // Queues the answer of the next print dialog: a PDF file to print into, or nothing for Cancel.
+  void AnswerPrint(std::optional<QString> pdf_path) { print_answers_.push_back(std::move(pdf_path)); }
+
+  const std::vector<Message>& messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+
+  struct SaveRequest {
+    QString filter;
+    QString default_suffix;
+    QString suggested_path;
+  };
+  const std::vector<QString>& open_filters() const { return open_filters_; }
+  const std::vector<SaveRequest>& save_requests() const { return save_requests_; }
+
+  void ShowMessage(QWidget* parent, const Message& message) override;
+  std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override;
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter, const QString& default_suffix,
+                                          const QString& suggested_path) override;
+  bool ConfirmPrint(QWidget* parent, QPrinter& printer) override;
+
+ private:
+  std::deque<std::optional<QString>> open_answers_;
+  std::deque<std::optional<QString>> save_answers_;
+  std::deque<std::optional<QString>> print_answers_;
+  std::vector<Message> messages_;
+  std::vector<QString> open_filters_;
+  std::vector<SaveRequest> save_requests_;
+};
+
+}  // namespace varnoka
