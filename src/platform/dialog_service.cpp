@@ -25,7 +25,9 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 class QtDialogService final : public DialogService {
  public:
   void ShowMessage(QWidget* parent, const Message& message) override {
-    QMessageBox box(IconOf(message.kind), message.title, message.text, QMessageBox::NoButton, parent);
+    QString text = message.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(IconOf(message.kind), message.title, text, QMessageBox::NoButton, parent);
     for (const QString& caption : message.buttons) box.addButton(caption, QMessageBox::AcceptRole);
     box.exec();
   }

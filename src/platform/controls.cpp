@@ -1,0 +1,117 @@
+#include "platform/controls.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRadioButton>
+
+namespace varnoka {
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items)
+    : QGroupBox(caption, parent), buttons_(this) {
+  for (int i = 0; i < items.size(); ++i) buttons_.addButton(new QRadioButton(items[i], this), i);
+}
+
+void RadioGroup::SetItemIndex(int index) {
+  if (QAbstractButton* button = buttons_.button(index)) {
+    button->setChecked(true);
+    return;
+  }
+  // An exclusive group never unchecks its last button by itself.
+  buttons_.setExclusive(false);
+  for (QAbstractButton* button : buttons_.buttons()) button->setChecked(false);
+  buttons_.setExclusive(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  PlaceItems();
+}
+
+// Items share the height below the caption equally, as the classic radio group lays them out.
+void RadioGroup::PlaceItems() {
+  const QList<QAbstractButton*> items = buttons_.buttons();
+  if (items.isEmpty()) return;
+  const int top = title().isEmpty() ? 4 : fontMetrics().height();
+  const int slot = (height() - top - 4) / items.size();
+  for (int i = 0; i < items.size(); ++i)
+    items[i]->setGeometry(8, top + i * slot, width() - 16, std::max(slot, items[i]->sizeHint().height()));
+}
+
+void Picture::SetBitmap(QImage bitmap) {
+  bitmap_ = std::move(bitmap);
+  update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, bitmap_);
+}
+
+QImage MakeBitmap(int width, int height) {
+  QImage bitmap(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  constexpr int kDotsPerMeterAt96Dpi = 3780;
+  bitmap.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  bitmap.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  bitmap.fill(Qt::white);
+  return bitmap;
+}
+
+void CopyToClipboard(const QImage& bitmap) { QGuiApplication::clipboard()->setImage(bitmap); }
+
+void ShowWindow(QWidget* window) {
+  if (!window->isVisible()) window->show();
+}
+
+QFont PixelFont(const QString& face, int pixel_height) {
+  QFont font(face);
+  font.setPixelSize(pixel_height);
+  return font;
+}
+
+void InstallFontSubstitutions() {
+  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (font_pixels > 0) label->setFont(PixelFont(parent->font().family(), font_pixels));
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setGeometry(geometry);
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setGeometry(geometry);
+  return box;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setGeometry(geometry);
+  if (font_pixels > 0) memo->setFont(PixelFont(parent->font().family(), font_pixels));
+  return memo;
+}
+
+void AppendLine(QPlainTextEdit* memo, const QString& line) { memo->appendPlainText(line); }
+
+std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void SetText(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
+
+}  // namespace varnoka

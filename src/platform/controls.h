@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QStringList>
+#include <string>
+
+namespace varnoka {
+
+// A group of radio buttons in one column; the item index is −1 while none is selected.
+class RadioGroup : public QGroupBox {
+ public:
+  RadioGroup(QWidget* parent, const QString& caption, const QStringList& items);
+
+  int ItemIndex() const { return buttons_.checkedId(); }
+  void SetItemIndex(int index);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void PlaceItems();
+
+  QButtonGroup buttons_;
+};
+
+// A picture control: holds a bitmap and shows it at its top-left corner, not stretched.
+class Picture : public QWidget {
+ public:
+  explicit Picture(QWidget* parent) : QWidget(parent) {}
+
+  const QImage& Bitmap() const { return bitmap_; }
+  void SetBitmap(QImage bitmap);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage bitmap_;
+};
+
+// A new bitmap of the given size at 96 dots per inch, white.
+QImage MakeBitmap(int width, int height);
+
+// Replaces the clipboard's contents with the bitmap.
+void CopyToClipboard(const QImage& bitmap);
+
+// Makes a window visible; a window that is already visible is left as it is, not raised.
+void ShowWindow(QWidget* window);
+
+// A font of the given face and height in pixels.
+QFont PixelFont(const QString& face, int pixel_height);
+
+// The Windows faces that the windows ask for, mapped to installed faces with the same glyphs.
+void InstallFontSubstitutions();
+
+// Controls placed at a position and size in their window's client area, as designed.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels = 0);
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry);
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry);
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels = 0);
+
+// Line by line text of a memo, and the whole text as one string for a memo.
+void AppendLine(QPlainTextEdit* memo, const QString& line);
+
+// The text of an edit as UTF-8, for the number conversions.
+std::string TextOf(const QLineEdit* edit);
+void SetText(QLineEdit* edit, const std::string& text);
+
+}  // namespace varnoka

@@ -1,0 +1,63 @@
+// Writes pictures of the program's windows during a sample lesson, for the README and for looking
+// at layout, glyphs and graphs without a display: varnoka_screenshots <data file> <output folder>.
+#include <QApplication>
+#include <QDir>
+#include <QPrinter>
+#include <cstdio>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "platform/command.h"
+#include "platform/controls.h"
+#include "platform/dialog_service.h"
+
+namespace {
+
+// Answers every open dialog with the sample file and prints messages to the terminal.
+class SampleLessonDialogs final : public varnoka::DialogService {
+ public:
+  explicit SampleLessonDialogs(QString data_file) : data_file_(std::move(data_file)) {}
+
+  void ShowMessage(QWidget*, const varnoka::Message& message) override {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(message.title), qPrintable(message.text));
+  }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return data_file_; }
+  std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool ConfirmPrint(QWidget*, QPrinter&) override { return false; }
+
+ private:
+  QString data_file_;
+};
+
+void Save(QWidget* window, const QDir& folder, const QString& name) {
+  QApplication::processEvents();
+  window->grab().save(folder.filePath(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s <data file> <output folder>\n", argv[0]);
+    return 2;
+  }
+  varnoka::InstallFontSubstitutions();
+  SampleLessonDialogs dialogs(QString::fromLocal8Bit(argv[1]));
+  varnoka::SetDialogService(&dialogs);
+  const QDir folder(QString::fromLocal8Bit(argv[2]));
+  QDir().mkpath(folder.path());
+
+  varnoka::Forms forms;
+  varnoka::TForm2& main_window = *forms.Form2;
+  main_window.show();
+  Save(&main_window, folder, "main_window_start.png");
+  varnoka::RunCommand(&main_window, [&] { main_window.Button1Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.Button5Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
+  Save(&main_window, folder, "main_window.png");
+  return 0;
+}
