@@ -21,6 +21,9 @@ std::string FormatFixed(double value, int precision, int decimals);
 // ConversionError with "'%s' は浮動小数点数ではありません".
 double TextToFloat(std::string_view text);
 
+// The same with an explicit decimal separator (such as "," or ".") in place of the locale's.
+double TextToFloat(std::string_view text, std::string_view decimal_separator);
+
 // Text to a 32-bit integer; failures raise ConversionError with "'%s' は整数ではありません".
 std::int32_t TextToInt(std::string_view text);
 

@@ -1,0 +1,205 @@
+#include "platform/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <locale.h>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+constexpr int kGeneralDigits = 15;
+constexpr int kLowestPlainExponent = -4;
+constexpr int kMaxQuotedCodePoints = 64;
+
+// Decimal digits and exponent of a value rounded to a number of significant digits.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;  // without leading zeros, at least one
+  int exponent = 0;    // of the first digit
+};
+
+std::string ToChars(double value, std::chars_format format, int precision) {
+  // Enough for the 309 integer digits of the largest double plus the requested digits.
+  std::string text(330 + std::max(precision, 0), '\0');
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
+  text.resize(result.ptr - text.data());
+  return text;
+}
+
+DecimalDigits RoundToSignificant(double value, int significant_digits) {
+  const std::string text = ToChars(value, std::chars_format::scientific, significant_digits - 1);
+  // Layout: [-]d[.ddd]e±xx
+  DecimalDigits decimal;
+  std::string_view rest(text);
+  decimal.negative = rest.front() == '-';
+  if (decimal.negative) rest.remove_prefix(1);
+  const auto exponent_mark = rest.find('e');
+  for (const char c : rest.substr(0, exponent_mark)) {
+    if (c != '.') decimal.digits += c;
+  }
+  std::string_view exponent = rest.substr(exponent_mark + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+  return decimal;
+}
+
+void StripTrailingZeros(std::string& digits) {
+  const auto last = digits.find_last_not_of('0');
+  digits.resize(last == std::string::npos ? 1 : last + 1);
+}
+
+std::string ScientificLayout(const DecimalDigits& decimal) {
+  std::string text = decimal.digits.substr(0, 1);
+  if (decimal.digits.size() > 1) text += '.' + decimal.digits.substr(1);
+  return text + 'E' + std::to_string(decimal.exponent);
+}
+
+std::string PlainLayout(const DecimalDigits& decimal) {
+  if (decimal.exponent < 0) return "0." + std::string(-decimal.exponent - 1, '0') + decimal.digits;
+  const auto integer_digits = static_cast<std::size_t>(decimal.exponent) + 1;
+  if (decimal.digits.size() <= integer_digits) {
+    return decimal.digits + std::string(integer_digits - decimal.digits.size(), '0');
+  }
+  return decimal.digits.substr(0, integer_digits) + '.' + decimal.digits.substr(integer_digits);
+}
+
+std::string NonFiniteText(double value) {
+  if (std::isnan(value)) return "NAN";
+  return value < 0 ? "-INF" : "INF";
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The input as it appears in an error message: at most 64 code points (then "…") and no control
+// characters, so that an overlong or binary line still gives a readable message.
+std::string QuoteForMessage(std::string_view text) {
+  std::string quoted = "'";
+  int code_points = 0;
+  for (const char c : text) {
+    if (!IsUtf8Continuation(c) && ++code_points > kMaxQuotedCodePoints) {
+      quoted += "…";
+      break;
+    }
+    quoted += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  }
+  return quoted + "'";
+}
+
+[[noreturn]] void ThrowNotFloat(std::string_view text) {
+  throw ConversionError(QuoteForMessage(text) + " は浮動小数点数ではありません");
+}
+
+[[noreturn]] void ThrowNotInteger(std::string_view text) {
+  throw ConversionError(QuoteForMessage(text) + " は整数ではありません");
+}
+
+// A number without blanks, split into its optional sign and the unsigned rest.
+struct SignedText {
+  bool negative = false;
+  std::string_view magnitude;
+};
+
+SignedText SplitSign(std::string_view text) {
+  SignedText split{false, TrimBlanks(text)};
+  if (!split.magnitude.empty() && (split.magnitude.front() == '+' || split.magnitude.front() == '-')) {
+    split.negative = split.magnitude.front() == '-';
+    split.magnitude.remove_prefix(1);
+  }
+  return split;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The magnitude with "." as decimal separator, as from_chars expects; empty when the text uses a
+// "." that is not the separator.
+std::string WithPointSeparator(std::string_view magnitude, std::string_view decimal_separator) {
+  std::string text(magnitude);
+  if (decimal_separator == ".") return text;
+  if (text.find('.') != std::string::npos) return {};
+  const auto separator = text.find(decimal_separator);
+  if (separator != std::string::npos) text.replace(separator, decimal_separator.size(), ".");
+  return text;
+}
+
+// from_chars reports a result that rounds to zero as out of range, where strtod gives zero (or the
+// nearest denormal); strtod in the "C" locale settles such results.
+double ParseOutOfRange(const std::string& text) {
+  static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+  return strtod_l(text.c_str(), nullptr, c_locale);
+}
+
+}  // namespace
+
+std::string FormatGeneral(double value) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  if (value == 0) return "0";
+  DecimalDigits decimal = RoundToSignificant(value, kGeneralDigits);
+  StripTrailingZeros(decimal.digits);
+  const bool scientific = decimal.exponent >= kGeneralDigits || decimal.exponent < kLowestPlainExponent;
+  const std::string text = scientific ? ScientificLayout(decimal) : PlainLayout(decimal);
+  return decimal.negative ? '-' + text : text;
+}
+
+std::string FormatFixed(double value, int precision, int decimals) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const int exponent = value == 0 ? 0 : RoundToSignificant(value, precision).exponent;
+  if (exponent >= precision) return FormatGeneral(value);
+  // Round once, at the coarser of the two limits, and pad with zeros up to `decimals`.
+  const int rounded_decimals = std::min(decimals, precision - 1 - exponent);
+  std::string text = ToChars(value, std::chars_format::fixed, rounded_decimals);
+  if (rounded_decimals < decimals) {
+    if (rounded_decimals == 0) text += '.';
+    text.append(decimals - rounded_decimals, '0');
+  }
+  // A negative value that rounds to zero is shown without its sign.
+  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+  return text;
+}
+
+double TextToFloat(std::string_view text) { return TextToFloat(text, std::localeconv()->decimal_point); }
+
+double TextToFloat(std::string_view text, std::string_view decimal_separator) {
+  const SignedText split = SplitSign(text);
+  const std::string magnitude = WithPointSeparator(split.magnitude, decimal_separator);
+  // Requiring a digit or the separator first rules out "inf", "nan" and a second sign.
+  if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) ThrowNotFloat(text);
+  double value = 0;
+  const char* const end = magnitude.data() + magnitude.size();
+  const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
+  if (result.ptr != end) ThrowNotFloat(text);
+  if (result.ec == std::errc::result_out_of_range) value = ParseOutOfRange(magnitude);
+  else if (result.ec != std::errc{}) ThrowNotFloat(text);
+  if (!std::isfinite(value)) ThrowNotFloat(text);
+  return split.negative ? -value : value;
+}
+
+std::int32_t TextToInt(std::string_view text) {
+  const SignedText split = SplitSign(text);
+  if (split.magnitude.empty() || !std::all_of(split.magnitude.begin(), split.magnitude.end(), IsDigit)) {
+    ThrowNotInteger(text);
+  }
+  std::int64_t magnitude = 0;
+  const char* const end = split.magnitude.data() + split.magnitude.size();
+  if (std::from_chars(split.magnitude.data(), end, magnitude).ec != std::errc{}) ThrowNotInteger(text);
+  const std::int64_t value = split.negative ? -magnitude : magnitude;
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+    ThrowNotInteger(text);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+}  // namespace varnoka

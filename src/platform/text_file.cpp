@@ -1,0 +1,126 @@
+#include "platform/text_file.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <iconv.h>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+constexpr std::size_t kReadBufferSize = 64 * 1024;
+
+std::string OpenFailureMessage(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return "ファイルが見つかりません";
+    case EACCES:
+    case EPERM:
+      return "ファイルにアクセスできません";
+    default:
+      return "ファイルを開けません";
+  }
+}
+
+// fopen succeeds on a folder under Linux; reading it would only fail later.
+bool IsFolder(std::FILE* file) {
+  struct stat status {};
+  return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// One iconv conversion direction, opened on first use and closed at exit.
+class Converter {
+ public:
+  Converter(const char* to_code, const char* from_code) : handle_(iconv_open(to_code, from_code)) {
+    if (handle_ == kInvalidHandle) throw PlatformError("文字コードを変換できません");
+  }
+  ~Converter() { iconv_close(handle_); }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts `input`; each input sequence that fails to convert is skipped (`skip_length` gives its
+  // byte count) and replaced by `replacement`.
+  template <typename SkipLength>
+  std::string Convert(std::string_view input, std::string_view replacement, SkipLength skip_length) {
+    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+    std::string output(input.size() * 2 + replacement.size(), '\0');
+    char* in = const_cast<char*>(input.data());
+    std::size_t in_left = input.size();
+    std::size_t out_used = 0;
+    while (in_left > 0) {
+      char* out = output.data() + out_used;
+      std::size_t out_left = output.size() - out_used;
+      const std::size_t result = iconv(handle_, &in, &in_left, &out, &out_left);
+      out_used = output.size() - out_left;
+      if (result != kFailure) break;
+      if (errno == E2BIG || out_left < replacement.size()) {
+        output.resize(output.size() * 2);
+        continue;
+      }
+      output.replace(out_used, replacement.size(), replacement);
+      out_used += replacement.size();
+      const std::size_t skipped = std::min(skip_length(*in), in_left);
+      in += skipped;
+      in_left -= skipped;
+    }
+    output.resize(out_used);
+    return output;
+  }
+
+ private:
+  static inline const iconv_t kInvalidHandle = reinterpret_cast<iconv_t>(-1);
+  static constexpr std::size_t kFailure = static_cast<std::size_t>(-1);
+  iconv_t handle_;
+};
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Length of the UTF-8 sequence a lead byte starts; 1 for a byte that cannot start one.
+std::size_t Utf8SequenceLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  if (byte >= 0xF0 && byte <= 0xF4) return 4;
+  if (byte >= 0xE0) return byte <= 0xEF ? 3 : 1;
+  if (byte >= 0xC2) return 2;
+  return 1;
+}
+
+}  // namespace
+
+TextFileReader::TextFileReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), path_(path) {
+  if (!file_) throw InOutError(OpenFailureMessage(errno));
+  if (IsFolder(file_.get())) throw InOutError("フォルダーはデータファイルとして開けません");
+  std::setvbuf(file_.get(), nullptr, _IOFBF, kReadBufferSize);
+}
+
+bool TextFileReader::ReadLine(std::string& line) {
+  line.clear();
+  std::FILE* const file = file_.get();
+  int c = 0;
+  while ((c = getc_unlocked(file)) != EOF && c != '\n') line += static_cast<char>(c);
+  if (std::ferror(file)) throw InOutError("ファイルの読み込みに失敗しました");
+  if (c == '\n') {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+  return !line.empty();
+}
+
+std::string ShiftJisToUtf8(std::string_view bytes) {
+  if (IsAscii(bytes)) return std::string(bytes);
+  static Converter decoder("UTF-8", "CP932");
+  return decoder.Convert(bytes, "\uFFFD", [](char) -> std::size_t { return 1; });
+}
+
+std::string Utf8ToShiftJis(std::string_view text) {
+  if (IsAscii(text)) return std::string(text);
+  static Converter encoder("CP932", "UTF-8");
+  return encoder.Convert(text, "?", Utf8SequenceLength);
+}
+
+}  // namespace varnoka

@@ -1,0 +1,188 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kSmallestDenormal = std::numeric_limits<double>::denorm_min();
+
+// The message of the ConversionError the call raises; a test failure when it raises none.
+std::string ConversionMessage(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const ConversionError& error) {
+    return error.what();
+  }
+  ADD_FAILURE() << "no ConversionError";
+  return {};
+}
+
+TEST(FormatGeneralTest, LaysOutFifteenSignificantDigits) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {2.5, "2.5"},
+      {100, "100"},
+      {-1234.5, "-1234.5"},
+      {0.1 + 0.2, "0.3"},
+      {1.0 / 3, "0.333333333333333"},
+      {2.0 / 3, "0.666666666666667"},
+      {123456789012345, "123456789012345"},
+      {1e14, "100000000000000"},
+      {999999999999999.4, "999999999999999"},
+      {999999999999999.9, "1E15"},
+      {1e15, "1E15"},
+      {1234567890123456, "1.23456789012346E15"},
+      {-2.5e20, "-2.5E20"},
+      {1e100, "1E100"},
+      {0.0001, "0.0001"},
+      {0.00012345, "0.00012345"},
+      {-0.00099999999999999999, "-0.001"},
+      {0.000099999999999999991, "0.0001"},
+      {0.0000999999999999, "9.99999999999E-5"},
+      {1.5e-5, "1.5E-5"},
+      {std::numeric_limits<double>::max(), "1.79769313486232E308"},
+      {kSmallestDenormal, "4.94065645841247E-324"},
+      {std::nan(""), "NAN"},
+      {kInfinity, "INF"},
+      {-kInfinity, "-INF"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatGeneral(c.value), c.expected) << "value " << c.value;
+}
+
+TEST(FormatFixedTest, RoundsToDecimalsWithinPrecision) {
+  struct Case {
+    double value;
+    int precision;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {100.0 / 3, 4, 1, "33.3"},
+      {37.5, 4, 1, "37.5"},
+      {100, 4, 1, "100.0"},
+      {0, 4, 1, "0.0"},
+      {-0.04, 4, 1, "0.0"},
+      {-12.34, 4, 1, "-12.3"},
+      {0.06, 4, 1, "0.1"},
+      {999.94, 4, 1, "999.9"},
+      {1234.56, 4, 1, "1235.0"},
+      {99.5, 4, 0, "100"},
+      {1.23456, 2, 3, "1.200"},
+      {1.25, 4, 3, "1.250"},
+      // More integer digits than the precision holds: the general format.
+      {10000, 4, 1, "10000"},
+      {12345.678, 4, 1, "12345.678"},
+      {9999.96, 4, 1, "9999.96"},
+      {kInfinity, 4, 1, "INF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatFixed(c.value, c.precision, c.decimals), c.expected)
+        << c.value << " precision " << c.precision << " decimals " << c.decimals;
+  }
+}
+
+TEST(TextToFloatTest, ReadsNumbers) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"1.5", 1.5},
+      {"0.1", 0.1},
+      {" \t-2.5e3 \t", -2500},
+      {"+4", 4},
+      {".5", 0.5},
+      {"5.", 5},
+      {"007", 7},
+      {"1E-2", 0.01},
+      {"1e+2", 100},
+      {"1.7976931348623157e308", std::numeric_limits<double>::max()},
+      {"1e-310", 1e-310},
+      // Below the smallest denormal: the nearest value, as strtod gives it.
+      {"2.5e-324", kSmallestDenormal},
+      {"1e-400", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.text), c.expected) << c.text;
+}
+
+TEST(TextToFloatTest, UnderflowKeepsTheSign) { EXPECT_TRUE(std::signbit(TextToFloat("-1e-400"))); }
+
+TEST(TextToFloatTest, RejectsWhatIsNotADecimalNumber) {
+  const char* const texts[] = {"",    "  ",  "abc",  "1.5x",     "1,5",  "1 2",  "nan",  "NaN",   "inf",
+                               "-inf", "infinity", "0x10", "0x1p3", "1p3",  "--1",  "+-1",  "- 1",   ".",
+                               "e5",  "1e",   "1e+",  "1e400", "-1e400", "1.5.2"};
+  for (const char* text : texts) {
+    EXPECT_EQ(ConversionMessage([&] { TextToFloat(text); }), std::string("'") + text + "' は浮動小数点数ではありません");
+  }
+}
+
+TEST(TextToFloatTest, UsesTheGivenDecimalSeparator) {
+  struct Case {
+    const char* text;
+    const char* separator;
+    double expected;
+  };
+  const Case cases[] = {{"1,5", ",", 1.5}, {" -2,5e1 ", ",", -25}, {"7", ",", 7}, {"1.5", ".", 1.5}};
+  for (const Case& c : cases) EXPECT_EQ(TextToFloat(c.text, c.separator), c.expected) << c.text;
+
+  for (const char* text : {"1.5", "1,5,0", "1,5.0"}) {
+    EXPECT_THROW(TextToFloat(text, ","), ConversionError) << text;
+  }
+}
+
+TEST(TextToIntTest, ReadsThirtyTwoBitIntegers) {
+  struct Case {
+    const char* text;
+    std::int32_t expected;
+  };
+  const Case cases[] = {{"42", 42},   {" -7\t", -7}, {"+3", 3}, {"007", 7}, {"-0", 0},
+                        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << c.text;
+}
+
+TEST(TextToIntTest, RejectsWhatIsNotAnInteger) {
+  const char* const texts[] = {"",    " ",   "1.5", "0x10", "$10", "1e3", "12a", "1 2", "+-1", "--1", "+",
+                               "2147483648", "-2147483649", "99999999999999999999999"};
+  for (const char* text : texts) {
+    EXPECT_EQ(ConversionMessage([&] { TextToInt(text); }), std::string("'") + text + "' は整数ではありません");
+  }
+}
+
+TEST(ConversionMessageTest, QuotesAtMostSixtyFourCharactersWithoutControls) {
+  struct Case {
+    std::string text;
+    std::string quoted;
+  };
+  std::string japanese;
+  for (int i = 0; i < 70; ++i) japanese += "あ";
+  const Case cases[] = {
+      {std::string(64, 'x'), std::string(64, 'x')},
+      {std::string(65, 'x'), std::string(64, 'x') + "…"},
+      {std::string(1'000'000, 'x'), std::string(64, 'x') + "…"},
+      {japanese, japanese.substr(0, 64 * 3) + "…"},
+      {std::string("a\0b\nc\x1f", 6), "a?b?c?"},
+      {"\t", "?"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ConversionMessage([&] { TextToFloat(c.text); }), "'" + c.quoted + "' は浮動小数点数ではありません");
+    EXPECT_EQ(ConversionMessage([&] { TextToInt(c.text); }), "'" + c.quoted + "' は整数ではありません");
+  }
+}
+
+}  // namespace
+}  // namespace varnoka

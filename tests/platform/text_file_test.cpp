@@ -1,0 +1,173 @@
+#include "platform/text_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+using namespace std::string_literals;
+
+class TextFileReaderTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("varnoka_text_file_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+  std::string WriteFile(const std::string& bytes) {
+    const std::string path = (folder_ / "data.txt").string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::vector<std::string> ReadAllLines(const std::string& path) {
+    TextFileReader reader(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader.ReadLine(line)) lines.push_back(line);
+    return lines;
+  }
+
+  static std::string OpenErrorMessage(const std::string& path) {
+    try {
+      TextFileReader reader(path);
+    } catch (const InOutError& error) {
+      return error.what();
+    }
+    return "opened";
+  }
+
+  std::filesystem::path folder_;
+};
+
+TEST_F(TextFileReaderTest, SplitsLinesAtLineFeeds) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"\n\n", {"", ""}},
+      {"\r\n", {""}},
+      {"a\rb\n", {"a\rb"}},
+      {"a\r", {"a\r"}},
+      {"x\r\r\n", {"x\r"}},
+      {"a\0b\n\0"s, {"a\0b"s, "\0"s}},
+      {"\x93\xfa\x96\x7b\r\n1.5", {"\x93\xfa\x96\x7b", "1.5"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReadAllLines(WriteFile(c.bytes)), c.lines) << testing::PrintToString(c.bytes);
+}
+
+TEST_F(TextFileReaderTest, ReadsLinesAcrossBufferBoundaries) {
+  const std::string long_line(1'000'000, 'x');
+  std::vector<std::string> expected = {long_line};
+  std::string bytes = long_line + "\r\n";
+  for (int i = 0; i < 100'000; ++i) {
+    expected.push_back(std::string(i % 13, 'a') + std::to_string(i));
+    bytes += expected.back() + (i % 2 == 0 ? "\n" : "\r\n");
+  }
+  EXPECT_EQ(ReadAllLines(WriteFile(bytes)), expected);
+}
+
+TEST_F(TextFileReaderTest, ExplainsWhyAFileCannotBeOpened) {
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  std::vector<Case> cases = {
+      {(folder_ / "missing.txt").string(), "ファイルが見つかりません"},
+      {WriteFile("1\n") + "/inside", "ファイルが見つかりません"},
+      {folder_.string(), "フォルダーはデータファイルとして開けません"},
+      {(folder_ / std::string(300, 'n')).string(), "ファイルを開けません"},
+  };
+  // Permissions do not stop the superuser.
+  if (geteuid() != 0) {
+    const std::string locked = WriteFile("1\n");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    cases.push_back({locked, "ファイルにアクセスできません"});
+  }
+  for (const Case& c : cases) EXPECT_EQ(OpenErrorMessage(c.path), c.message) << c.path;
+}
+
+TEST_F(TextFileReaderTest, ReportsAReadError) {
+  // Reading this process's memory at address 0 fails with an I/O error.
+  TextFileReader reader("/proc/self/mem");
+  std::string line;
+  try {
+    reader.ReadLine(line);
+    FAIL() << "no read error";
+  } catch (const InOutError& error) {
+    EXPECT_STREQ(error.what(), "ファイルの読み込みに失敗しました");
+  }
+}
+
+// Shift-JIS bytes and their UTF-8 text, equal in both directions.
+struct Encoding {
+  std::string shift_jis;
+  std::string utf8;
+};
+
+const Encoding kEncodings[] = {
+    {"", ""},
+    {"abc 1.5\t-2", "abc 1.5\t-2"},
+    {"\x82\xa0", "あ"},
+    {"\x93\xfa\x96\x7b\x8c\xea: 12", "日本語: 12"},
+    {"\xb1\xb2", "ｱｲ"},
+    // Characters of code page 932 that plain Shift-JIS maps otherwise or lacks.
+    {"\x81\x60\x87\x40\x81\x7c", "～①－"},
+};
+
+TEST(ShiftJisTest, ConvertsBothWays) {
+  for (const Encoding& e : kEncodings) {
+    EXPECT_EQ(ShiftJisToUtf8(e.shift_jis), e.utf8);
+    EXPECT_EQ(Utf8ToShiftJis(e.utf8), e.shift_jis);
+  }
+}
+
+TEST(ShiftJisTest, ConvertsLongTexts) {
+  std::string shift_jis;
+  std::string utf8;
+  for (int i = 0; i < 100'000; ++i) {
+    shift_jis += "\xb1";
+    utf8 += "ｱ";
+  }
+  EXPECT_EQ(ShiftJisToUtf8(shift_jis), utf8);
+  EXPECT_EQ(Utf8ToShiftJis(utf8), shift_jis);
+}
+
+TEST(ShiftJisTest, ReplacesUndecodableBytes) {
+  const Encoding cases[] = {
+      {"\x82", "\uFFFD"},
+      {"a\x82", "a\uFFFD"},
+      {"\x82\xa0\xa0\x82\xa0", "あ\uFFFDあ"},
+      {"\x80\xff", "\uFFFD\uFFFD"},
+  };
+  for (const Encoding& c : cases) EXPECT_EQ(ShiftJisToUtf8(c.shift_jis), c.utf8) << testing::PrintToString(c.shift_jis);
+}
+
+TEST(ShiftJisTest, ReplacesUnencodableCharacters) {
+  const Encoding cases[] = {
+      {"a?b", "a€b"},
+      {"?", "😀"},
+      {"\x82\xa0?\x82\xa0", "あ한あ"},
+      {"?1", "\xff" "1"},
+      {"\x82\xa0?", "あ\xe3\x81"},
+  };
+  for (const Encoding& c : cases) EXPECT_EQ(Utf8ToShiftJis(c.utf8), c.shift_jis) << c.utf8;
+}
+
+}  // namespace
+}  // namespace varnoka
