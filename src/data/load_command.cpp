@@ -100,7 +100,7 @@ void TForm2::Button1Click() {
   const auto chosen = Dialogs().ChooseFileToOpen(this, QStringLiteral("dat|*.dat|すべてのファイル|*.*"));
   if (!chosen) return;
 
-  Edit2->setText(*chosen);
+  SetText(Edit2, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
   PrepareDataGrid(*StringGrid1, CountDataLines(path));
   const Summary summary = ReadIntoGrid(path, *StringGrid1);

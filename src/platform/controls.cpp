@@ -32,10 +32,9 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 void RadioGroup::PlaceItems() {
   const QList<QAbstractButton*> items = buttons_.buttons();
   if (items.isEmpty()) return;
-  const int top = title().isEmpty() ? 4 : fontMetrics().height();
-  const int slot = (height() - top - 4) / items.size();
-  for (int i = 0; i < items.size(); ++i)
-    items[i]->setGeometry(8, top + i * slot, width() - 16, std::max(slot, items[i]->sizeHint().height()));
+  const QRect area = contentsRect().adjusted(8, 2, -8, -2);
+  const int slot = area.height() / items.size();
+  for (int i = 0; i < items.size(); ++i) items[i]->setGeometry(area.left(), area.top() + i * slot, area.width(), slot);
 }
 
 void Picture::SetBitmap(QImage bitmap) {
@@ -112,6 +111,11 @@ void AppendLine(QPlainTextEdit* memo, const QString& line) { memo->appendPlainTe
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
 
-void SetText(QLineEdit* edit, const std::string& text) { edit->setText(QString::fromStdString(text)); }
+void SetText(QLineEdit* edit, const std::string& text) { SetText(edit, QString::fromStdString(text)); }
+
+void SetText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);  // show the start of a long text, such as a file's full path
+}
 
 }  // namespace varnoka

@@ -73,5 +73,6 @@ void AppendLine(QPlainTextEdit* memo, const QString& line);
 // The text of an edit as UTF-8, for the number conversions.
 std::string TextOf(const QLineEdit* edit);
 void SetText(QLineEdit* edit, const std::string& text);
+void SetText(QLineEdit* edit, const QString& text);
 
 }  // namespace varnoka

@@ -7,14 +7,14 @@
 namespace varnoka {
 namespace {
 
-template <typename Queue>
-auto TakeAnswer(Queue& queue, const char* dialog) -> typename Queue::value_type {
+std::optional<QString> TakeAnswer(std::deque<QString>& queue, const char* dialog) {
   if (queue.empty()) {
     ADD_FAILURE() << "unexpected " << dialog << " dialog";
     return std::nullopt;
   }
-  auto answer = std::move(queue.front());
+  const QString answer = queue.front();
   queue.pop_front();
+  if (answer.isNull()) return std::nullopt;
   return answer;
 }
 

@@ -18,10 +18,10 @@ class ScriptedDialogs final : public DialogService {
   ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
   // Queues the answer of the next open or save dialog: a path, or nothing for Cancel.
-  void AnswerOpen(std::optional<QString> path) { open_answers_.push_back(std::move(path)); }
-  void AnswerSave(std::optional<QString> path) { save_answers_.push_back(std::move(path)); }
+  void AnswerOpen(const std::optional<QString>& path) { open_answers_.push_back(path.value_or(QString())); }
+  void AnswerSave(const std::optional<QString>& path) { save_answers_.push_back(path.value_or(QString())); }
   // Queues the answer of the next print dialog: a PDF file to print into, or nothing for Cancel.
-  void AnswerPrint(std::optional<QString> pdf_path) { print_answers_.push_back(std::move(pdf_path)); }
+  void AnswerPrint(const std::optional<QString>& pdf_path) { print_answers_.push_back(pdf_path.value_or(QString())); }
 
   const std::vector<Message>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -41,9 +41,10 @@ class ScriptedDialogs final : public DialogService {
   bool ConfirmPrint(QWidget* parent, QPrinter& printer) override;
 
  private:
-  std::deque<std::optional<QString>> open_answers_;
-  std::deque<std::optional<QString>> save_answers_;
-  std::deque<std::optional<QString>> print_answers_;
+  // A null string stands for Cancel.
+  std::deque<QString> open_answers_;
+  std::deque<QString> save_answers_;
+  std::deque<QString> print_answers_;
   std::vector<Message> messages_;
   std::vector<QString> open_filters_;
   std::vector<SaveRequest> save_requests_;
