@@ -1,0 +1,132 @@
+#include <QDir>
+
+#include "support/lesson_fixture.h"
+
+namespace varnoka {
+namespace {
+
+class LoadCommandTest : public LessonFixture {
+ protected:
+  std::string Cell(const TextGrid* grid, int col, int row) { return grid->Cell(col, row); }
+  std::vector<std::string> Column1(const TextGrid* grid) {
+    std::vector<std::string> texts;
+    for (int row = 1; row < grid->RowCount(); ++row) texts.push_back(grid->Cell(1, row));
+    return texts;
+  }
+};
+
+TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
+  LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n97\r\n98\r\n");
+  TForm2& f = form();
+  EXPECT_EQ(f.Edit3->text(), "12");
+  EXPECT_EQ(f.StringGrid1->RowCount(), 3);
+  EXPECT_EQ(Cell(f.StringGrid1, 0, 0), "3");
+  EXPECT_EQ(Cell(f.StringGrid1, 1, 2), "8");
+  EXPECT_EQ(Cell(f.StringGrid1, 2, 2), "");
+  EXPECT_EQ(f.DataValues, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 0}));
+  EXPECT_EQ(Column1(f.StringGrid3), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
+  EXPECT_EQ(Cell(f.StringGrid3, 0, 5), "最頻値");
+  EXPECT_EQ(f.Edit4->text(), "1");
+  EXPECT_TRUE(f.StringGrid3->isHidden());
+  f.Button5->click();
+  EXPECT_FALSE(f.StringGrid3->isHidden());
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(LoadCommandTest, GridRowsFollowTheCount) {
+  const std::pair<std::string, int> cases[] = {{"1\n2\n3\n4\n5\n", 1}, {"1\n2\n3\n4\n5\n6", 2}, {"7", 1}};
+  for (const auto& [data, rows] : cases) {
+    LoadData(data);
+    EXPECT_EQ(form().StringGrid1->RowCount(), rows) << data;
+  }
+}
+
+TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
+  LoadData("007\n2.50\n");
+  EXPECT_EQ(Cell(form().StringGrid1, 0, 0), "007");
+  EXPECT_EQ(Cell(form().StringGrid1, 1, 0), "2.50");
+  EXPECT_EQ(Cell(form().StringGrid3, 1, 2), "7");
+  EXPECT_EQ(form().Edit4->text(), "2.5");
+}
+
+TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
+  LoadData("1\n1\n2\n2\n3\n");
+  const TextGrid* values = form().StringGrid3;
+  EXPECT_EQ(values->RowCount(), 7);
+  EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
+  EXPECT_EQ(Cell(values, 1, 5), "1");
+  EXPECT_EQ(Cell(values, 0, 6), "最頻値2");
+  EXPECT_EQ(Cell(values, 1, 6), "2");
+  LoadData("3\n1\n2\n");
+  EXPECT_EQ(values->RowCount(), 5);
+}
+
+TEST_F(LoadCommandTest, ResetsTableAndGraphStateEvenWhenCancelled) {
+  form().GraphShown = true;
+  form().StringGrid2->SetColCount(3);
+  form().StringGrid2->SetCell(0, 1, "1～3");
+  form().StringGrid2->SetCell(2, 1, "10.0");
+  dialogs_.AnswerOpen(std::nullopt);
+  Click(&TForm2::Button1Click);
+  EXPECT_FALSE(form().GraphShown);
+  EXPECT_EQ(form().CopyCounter, 1);
+  EXPECT_EQ(form().StringGrid2->ColCount(), 2);
+  EXPECT_EQ(form().StringGrid2->width(), 145);
+  EXPECT_EQ(Cell(form().StringGrid2, 0, 1), "");
+  EXPECT_EQ(Cell(form().StringGrid2, 2, 1), "10.0");
+  EXPECT_TRUE(form().Edit2->text().isEmpty());
+}
+
+// Each bad file ends the load with one error box and leaves the previous statistics in place.
+TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
+  const std::string megabyte_line(1 << 20, '7');
+  const struct {
+    const char* name;
+    std::string bytes;
+    QString message;
+    int lines_shown;
+  } cases[] = {
+      {"not a number", "1\n2\nabc\n4\n", "'abc' は浮動小数点数ではありません.", 2},
+      {"empty file", "", "'' は浮動小数点数ではありません.", 0},
+      {"empty first line", "\n1\n2\n", "'' は浮動小数点数ではありません.", 0},
+      {"overflow", "1\n1e400\n", "'1e400' は浮動小数点数ではありません.", 1},
+      {"nan", "nan\n", "'nan' は浮動小数点数ではありません.", 0},
+      {"inf", "5\ninf\n", "'inf' は浮動小数点数ではありません.", 1},
+      {"NUL byte", std::string("1\n2\0\n", 5), "'2?' は浮動小数点数ではありません.", 1},
+      {"UTF-16 text", std::string("\xff\xfe" "1\0\n", 5), "'\uFFFD\uFFFD1?' は浮動小数点数ではありません.", 0},
+      {"megabyte line", megabyte_line + "\n",
+       "'" + QString(64, '7') + "…' は浮動小数点数ではありません.", 0},
+  };
+  for (const auto& bad : cases) {
+    SCOPED_TRACE(bad.name);
+    LoadData("10\n20\n");
+    dialogs_.ClearMessages();
+    const QString path = WriteFile("bad.dat", bad.bytes);
+    Load(path);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{bad.message});
+    EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.messages()[0].title, "load_command_test");
+    EXPECT_EQ(form().Edit2->text(), path);
+    EXPECT_EQ(form().Edit3->text(), "2");
+    EXPECT_EQ(form().DataValues, (std::vector<double>{10, 20, 0}));
+    EXPECT_EQ(Cell(form().StringGrid3, 1, 3), "15");
+    int shown = 0;
+    while (shown < 5 && !Cell(form().StringGrid1, shown, 0).empty()) ++shown;
+    EXPECT_EQ(shown, bad.lines_shown);
+  }
+}
+
+TEST_F(LoadCommandTest, FilesThatCannotBeOpenedShowAnInputOutputError) {
+  const std::pair<QString, QString> cases[] = {
+      {folder_.filePath("missing.dat"), "ファイルが見つかりません."},
+      {folder_.path(), "フォルダーはデータファイルとして開けません."},
+  };
+  for (const auto& [path, message] : cases) {
+    dialogs_.ClearMessages();
+    Load(path);
+    EXPECT_EQ(MessageTexts(), std::vector<QString>{message}) << path.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace varnoka

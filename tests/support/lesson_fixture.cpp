@@ -1,0 +1,37 @@
+#include "support/lesson_fixture.h"
+
+#include <QFile>
+
+#include "platform/command.h"
+#include "platform/controls.h"
+
+namespace varnoka {
+
+LessonFixture::LessonFixture() { InstallFontSubstitutions(); }
+
+QString LessonFixture::WriteFile(const QString& name, const std::string& bytes) {
+  const QString path = folder_.filePath(name);
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return path;
+}
+
+void LessonFixture::Load(const QString& path) {
+  dialogs_.AnswerOpen(path);
+  Click(&TForm2::Button1Click);
+}
+
+void LessonFixture::LoadData(const std::string& bytes) { Load(WriteFile(QStringLiteral("data.dat"), bytes)); }
+
+void LessonFixture::Click(void (TForm2::*handler)()) {
+  RunCommand(&form(), [this, handler] { (form().*handler)(); });
+}
+
+std::vector<QString> LessonFixture::MessageTexts() const {
+  std::vector<QString> texts;
+  for (const Message& message : dialogs_.messages()) texts.push_back(message.text);
+  return texts;
+}
+
+}  // namespace varnoka
