@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/cell_table.h"
+
 namespace varnoka {
 
 // The cell texts of a text grid, column by column. Texts are kept outside the visible column count
@@ -45,7 +47,7 @@ class TextGridModel final : public QAbstractTableModel {
 // A grid of texts by (column, row) counted from 0, with fixed (header) rows and columns drawn in
 // the button-face colour, 1-pixel grid lines and scroll bars when the cells do not fit. The pupil
 // can select cells but not edit them. Backed by a model, so a million cells stay cheap.
-class TextGrid : public QTableView {
+class TextGrid : public QTableView, public CellTable {
  public:
   // One cell to paint: the painter is clipped to the cell's rectangle and has the brush the grid
   // prepared for it (button face for fixed cells, highlight for selected ones, base otherwise).
@@ -60,8 +62,8 @@ class TextGrid : public QTableView {
 
   explicit TextGrid(QWidget* parent);
 
-  int ColCount() const { return model_.columnCount(); }
-  int RowCount() const { return model_.rowCount(); }
+  int ColCount() const override { return model_.columnCount(); }
+  int RowCount() const override { return model_.rowCount(); }
   void SetColCount(int count);
   void SetRowCount(int count);
   void SetFixed(int rows, int cols) { model_.SetFixed(rows, cols); }
@@ -70,7 +72,7 @@ class TextGrid : public QTableView {
   void SetColWidth(int col, int width);
   int ColWidth(int col) const;
 
-  const std::string& Cell(int col, int row) const { return model_.Cell(col, row); }
+  const std::string& Cell(int col, int row) const override { return model_.Cell(col, row); }
   void SetCell(int col, int row, std::string text) { model_.SetCell(col, row, std::move(text)); }
   void ClearCells(int cols) { model_.ClearCells(cols); }
 

@@ -1,0 +1,30 @@
+#include "platform/printer.h"
+
+#include <QWidget>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+QPrinter& PrepareForPdf(QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setResolution(kPdfDotsPerInch);
+  return printer;
+}
+
+}  // namespace
+
+PrintDocument::PrintDocument(QPrinter& printer)
+    : printer_(PrepareForPdf(printer)), painter_(&printer_), canvas_(&painter_) {
+  if (!painter_.isActive()) throw InOutError("印刷を開始できません");
+}
+
+PrintDocument::~PrintDocument() { painter_.end(); }
+
+int PrintDocument::PageWidth() const { return printer_.width(); }
+
+void PrintDocument::Render(QWidget* widget, QPoint offset) {
+  widget->render(&painter_, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+}  // namespace varnoka

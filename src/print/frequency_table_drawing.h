@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/canvas.h"
+#include "platform/cell_table.h"
+
+namespace varnoka {
+
+// How far a drawing reaches: the x of its rightmost rule and the y of its closing rule.
+struct TableExtent {
+  int Right = 0;
+  int Bottom = 0;
+};
+
+// The length of a text in half-width units: its byte count in Shift-JIS, where kanji, kana and
+// full-width symbols take two bytes and ASCII one.
+int HalfWidthLength(std::string_view text);
+
+// Draws the title "度数分布表" at (x, y) and below it the table's cells as ruled text, with column
+// widths from the texts' lengths in half-width units measured on the canvas. Column 0 is centred,
+// the others right-aligned. Sets only font sizes (14 for the title, 12 for the cells).
+TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table);
+
+}  // namespace varnoka
