@@ -1,4 +1,5 @@
 #include <QFile>
+#include <algorithm>
 #include <span>
 
 #include "app/forms.h"
