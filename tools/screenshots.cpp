@@ -7,6 +7,7 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/controls.h"
 #include "platform/dialog_service.h"
@@ -59,5 +60,13 @@ int main(int argc, char** argv) {
   varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
   varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
   Save(&main_window, folder, "main_window.png");
+  // The table again with narrower classes, relative frequencies and a unit on the frequency axis.
+  main_window.Edit5->setText(QStringLiteral("0.5"));
+  main_window.CheckBox1->setChecked(true);
+  forms.Form6->Edit2->setText(QStringLiteral("人"));
+  varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
+  Save(&main_window, folder, "main_window_relative.png");
+  forms.Form6->show();
+  Save(forms.Form6.get(), folder, "options.png");
   return 0;
 }

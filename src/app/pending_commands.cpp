@@ -3,9 +3,6 @@
 // Commands whose subsystems are not built yet: each does nothing until its subsystem defines it.
 namespace varnoka {
 
-void TForm2::Button2Click() {}
-void TForm2::StringGrid2DrawCell(const TextGrid::CellPaint&) {}
-void TForm2::N13Click() {}
 void TForm2::Button3Click() {}
 void TForm2::PaintBox1Paint() {}
 void TForm2::N7Click() {}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/dialog_service.h"
+
+namespace varnoka {
+
+// Answers every open dialog with one file while it exists, and keeps the last message shown, so
+// that a benchmark can drive the load without a person.
+class OpenDialogAnswer final : public DialogService {
+ public:
+  explicit OpenDialogAnswer(QString path);
+  ~OpenDialogAnswer() override;
+  OpenDialogAnswer(const OpenDialogAnswer&) = delete;
+  OpenDialogAnswer& operator=(const OpenDialogAnswer&) = delete;
+
+  const QString& LastMessage() const { return last_message_; }
+
+  void ShowMessage(QWidget*, const Message& message) override { last_message_ = message.text; }
+  std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return path_; }
+  std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
+    return std::nullopt;
+  }
+  bool ConfirmPrint(QWidget*, QPrinter&) override { return false; }
+
+ private:
+  QString path_;
+  QString last_message_;
+};
+
+}  // namespace varnoka

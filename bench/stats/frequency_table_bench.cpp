@@ -1,0 +1,90 @@
+// The frequency table build at a million values: the counting alone, the counting with the re-read
+// of the data file, and the whole command on the main window.
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <random>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "open_dialog_answer.h"
+#include "stats/class_arithmetic.h"
+#include "stats/frequency_table.h"
+
+namespace varnoka {
+namespace {
+
+constexpr int kValueCount = 1'000'000;
+
+// Values with one decimal in [0, 99.9]: first bound 0 and the widths 10, 1 and 0.1 give 10, 100
+// and 1000 classes.
+std::vector<double> Values() {
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> tenths(0, 999);
+  std::vector<double> values(kValueCount);
+  for (double& value : values) value = tenths(random) / 10.0;
+  return values;
+}
+
+double WidthFor(const benchmark::State& state) { return 100.0 / static_cast<double>(state.range(0)); }
+
+// A data file of the values, written once per run.
+class DataFile {
+ public:
+  DataFile() : path_(directory_.filePath("values.dat").toStdString()) {
+    std::ofstream file(path_, std::ios::binary);
+    for (const double value : Values()) file << value << "\r\n";
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  QTemporaryDir directory_;
+  std::string path_;
+};
+
+const DataFile& TheDataFile() {
+  static const DataFile file;
+  return file;
+}
+
+void CountClassesOnly(benchmark::State& state) {
+  const std::vector<double> values = Values();
+  const double w = WidthFor(state);
+  for (auto _ : state) {
+    const std::vector<double> boundaries = ClassBoundaries(0, w, ClassCount(0, w, 99.9));
+    benchmark::DoNotOptimize(CountClasses(values, boundaries));
+  }
+  state.SetItemsProcessed(state.iterations() * kValueCount);
+}
+
+void ReadAndCountClasses(benchmark::State& state) {
+  const double w = WidthFor(state);
+  const std::string& path = TheDataFile().Path();
+  for (auto _ : state) {
+    const std::vector<double> boundaries = ClassBoundaries(0, w, ClassCount(0, w, 99.9));
+    benchmark::DoNotOptimize(CountClasses(ReadDataValues(path, kValueCount), boundaries));
+  }
+  state.SetItemsProcessed(state.iterations() * kValueCount);
+}
+
+void Button2Click(benchmark::State& state) {
+  OpenDialogAnswer dialogs(QString::fromStdString(TheDataFile().Path()));
+  Forms forms;
+  TForm2& form = *forms.Form2;
+  form.Button1Click();
+  form.Edit4->setText("0");
+  form.Edit5->setText(QString::number(WidthFor(state)));
+  form.CheckBox1->setChecked(true);
+  for (auto _ : state) form.Button2Click();
+  if (form.StringGrid2->RowCount() != state.range(0) + 2 || !dialogs.LastMessage().isEmpty())
+    state.SkipWithError("the table was not built as expected");
+  state.SetItemsProcessed(state.iterations() * kValueCount);
+}
+
+BENCHMARK(CountClassesOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndCountClasses)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Button2Click)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace varnoka

@@ -1,0 +1,70 @@
+#include "platform/spin_edit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <clocale>
+
+#include "platform/errors.h"
+#include "platform/number_text.h"
+
+namespace varnoka {
+namespace {
+
+bool IsTypableInNumber(QChar c) {
+  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
+         QString(c) == QString::fromLocal8Bit(std::localeconv()->decimal_point);
+}
+
+// A key that types something other than a number's characters; editing and moving keys carry
+// control characters or no text.
+bool TypesOtherThanNumber(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); }) &&
+         !std::all_of(text.begin(), text.end(), IsTypableInNumber);
+}
+
+}  // namespace
+
+SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value)
+    : QAbstractSpinBox(parent), minimum_(minimum), maximum_(maximum) {
+  SetValue(value);
+}
+
+int SpinEdit::Value() const {
+  try {
+    return TextToInt(text().toStdString());
+  } catch (const ConversionError&) {
+    return 0;
+  }
+}
+
+void SpinEdit::SetValue(int value) { lineEdit()->setText(QString::number(Clamped(value))); }
+
+void SpinEdit::stepBy(int steps) {
+  SetValue(
+      static_cast<int>(std::clamp<long long>(static_cast<long long>(Value()) + steps, minimum_, maximum_)));
+  selectAll();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (TypesOtherThanNumber(event->text())) {
+    QApplication::beep();
+    event->accept();
+    return;
+  }
+  QAbstractSpinBox::keyPressEvent(event);
+}
+
+// Leaving for another window keeps the typed text; only moving to another control corrects it.
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
+    const int value = Value();
+    if (Clamped(value) != value) SetValue(value);
+  }
+  QAbstractSpinBox::focusOutEvent(event);
+}
+
+int SpinEdit::Clamped(int value) const { return std::clamp(value, minimum_, maximum_); }
+
+}  // namespace varnoka

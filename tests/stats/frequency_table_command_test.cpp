@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "graph/options_window.h"
+#include "platform/errors.h"
+#include "support/scripted_dialogs.h"
+
+namespace varnoka {
+namespace {
+
+// A main window with a data file loaded, and the texts of the warnings shown since.
+class FrequencyTableCommandTest : public testing::Test {
+ protected:
+  void Load(const std::string& lines) {
+    WriteData(lines);
+    dialogs_.AnswerOpen(path_);
+    form_.Button1Click();
+    dialogs_.ClearMessages();
+  }
+
+  void WriteData(const std::string& lines) {
+    QFile file(path_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(lines.data(), static_cast<qint64>(lines.size()));
+  }
+
+  void Build(const QString& a, const QString& w) {
+    form_.Edit4->setText(a);
+    form_.Edit5->setText(w);
+    form_.Button2Click();
+  }
+
+  std::vector<std::string> Column(int col) const {
+    std::vector<std::string> cells;
+    for (int row = 0; row < table_.RowCount(); ++row) cells.push_back(table_.Cell(col, row));
+    return cells;
+  }
+
+  std::vector<QString> Warnings() const {
+    std::vector<QString> texts;
+    for (const Message& message : dialogs_.messages()) {
+      EXPECT_EQ(message.kind, MessageKind::Warning);
+      EXPECT_EQ(message.title, "警告");
+      EXPECT_EQ(message.buttons, QStringList{"OK"});
+      texts.push_back(message.text);
+    }
+    return texts;
+  }
+
+  QTemporaryDir directory_;
+  QString path_ = directory_.filePath("data.dat");
+  ScriptedDialogs dialogs_;
+  Forms forms_;
+  TForm2& form_ = *forms_.Form2;
+  TextGrid& table_ = *form_.StringGrid2;
+};
+
+const char kOneToTen[] = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
+
+TEST_F(FrequencyTableCommandTest, BuildsTheTableWithItsRangeWarning) {
+  Load(kOneToTen);
+  Build("3", "2");
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "3～5", "5～7", "7～9", "9～11", "合計"}));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "4", "2", "2", "2", "10"}));
+  EXPECT_EQ(Warnings(), std::vector<QString>{"下限以下のデータがあります"});
+  EXPECT_EQ(table_.ColCount(), 2);
+  EXPECT_EQ(table_.size(), QSize(150, 26 * 6));
+}
+
+TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {
+  Load("0.1\n0.2\n0.3\n0.4\n0.5\n0.6\n0.7\n0.8\n0.9\n1\n");
+  Build("0", "0.2");
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "0～0.2", "0.2～0.4", "0.4～0.6", "0.6～0.8",
+                                                 "0.8～1", "1～1.2", "合計"}));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "1", "2", "2", "2", "2", "1", "10"}));
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
+  Load("1\n2\n3\n11\n12\n13\n14\n15\n");
+  forms_.Form6->Edit1->setText("cm");
+  forms_.Form6->Edit2->setText("人");
+  form_.CheckBox1->setChecked(true);
+  Build("1", "10");
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
+  EXPECT_EQ(Column(2), (std::vector<std::string>{"相対度数(%)", "37.5", "62.5", "100.0"}));
+  EXPECT_EQ(table_.ColCount(), 3);
+  EXPECT_EQ(table_.width(), 215);
+}
+
+TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
+  Load(kOneToTen);
+  const std::pair<QString, int> cases[] = {{"2", 182}, {"1", 312}, {"5", 104}};
+  for (const auto& [w, height] : cases) {
+    Build("1", w);
+    EXPECT_EQ(table_.height(), height) << w.toStdString();
+  }
+}
+
+TEST_F(FrequencyTableCommandTest, NoDataLoadedGivesTheWarningOnly) {
+  form_.Button2Click();
+  EXPECT_EQ(Warnings(), std::vector<QString>{"まず保存データを選んでください"});
+  EXPECT_EQ(table_.width(), 150);
+  EXPECT_EQ(table_.Cell(0, 0), "");
+}
+
+TEST_F(FrequencyTableCommandTest, TooManyClassesGiveTheWarningAndChangeNothingElse) {
+  Load(kOneToTen);
+  Build("1", "3");
+  const std::vector<std::string> before = Column(0);
+  for (const QString w : {"0.000001", "1E-300", "0.008"}) {
+    Build("0", w);
+    EXPECT_EQ(Column(0), before) << w.toStdString();
+  }
+  EXPECT_EQ(Warnings(), std::vector<QString>(3, "階級の数が多すぎます。階級の幅を大きくしてください。"));
+  Build("0.01", "0.01");
+  EXPECT_EQ(table_.RowCount(), 1000 + 2);
+}
+
+TEST_F(FrequencyTableCommandTest, FirstBoundAboveTheMaximumShowsHeaderAndTotalOnly) {
+  Load(kOneToTen);
+  for (const QString a : {"15", "40"}) {
+    Build(a, "5");
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "合計"})) << a.toStdString();
+    EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "10"}));
+  }
+  EXPECT_EQ(table_.height(), 52);
+  EXPECT_EQ(Warnings(), std::vector<QString>(2, "下限以下のデータがあります"));
+}
+
+TEST_F(FrequencyTableCommandTest, ClassWidthZeroRaisesTheFloatError) {
+  Load(kOneToTen);
+  form_.Edit5->setText("0");
+  EXPECT_THROW(form_.Button2Click(), FloatError);
+}
+
+TEST_F(FrequencyTableCommandTest, ReadsNoMoreValuesThanTheCount) {
+  Load(kOneToTen);
+  WriteData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n1\n1\n1\n");
+  Build("1", "5");
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "5", "5", "10"}));
+}
+
+TEST_F(FrequencyTableCommandTest, VanishedFileRaisesTheInputOutputError) {
+  Load(kOneToTen);
+  QFile::remove(path_);
+  EXPECT_THROW(form_.Button2Click(), InOutError);
+}
+
+// The columns of a painted cell that differ from its background.
+std::pair<int, int> InkColumns(TForm2& form, int col, int row, QRect rect) {
+  QImage image(rect.size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setBrush(Qt::white);
+    painter.setPen(Qt::black);
+    form.StringGrid2DrawCell({painter, col, row, rect, false});
+  }
+  int first = rect.width();
+  int last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+      EXPECT_GE(y, 2) << "ink above the text's top margin";
+      first = std::min(first, x);
+      last = std::max(last, x);
+    }
+  }
+  return {first, last};
+}
+
+TEST_F(FrequencyTableCommandTest, CellsAreCentredInHeaderAndClassColumnAndRightAlignedElsewhere) {
+  Load(kOneToTen);
+  Build("1", "5");
+  const QRect rect(0, 0, 62, 24);
+  const auto [body_first, body_last] = InkColumns(form_, 1, 1, rect);
+  EXPECT_GE(body_last, rect.width() - 3);
+  EXPECT_GT(body_first, rect.width() / 2);
+  for (const auto& [col, row] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    const auto [first, last] = InkColumns(form_, col, row, rect);
+    EXPECT_NEAR(first, rect.width() - 1 - last, 2) << col << "," << row;
+  }
+}
+
+TEST_F(FrequencyTableCommandTest, CopyPutsABitmapOfTheGridOnTheClipboard) {
+  Load(kOneToTen);
+  Build("1", "2");
+  form_.N13Click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), table_.size());
+  EXPECT_EQ(form_.Image2->size(), table_.size());
+  EXPECT_FALSE(form_.Image2->isVisible());
+}
+
+}  // namespace
+}  // namespace varnoka
