@@ -1,9 +1,14 @@
-#include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test runs inside one QApplication so that windows and controls can be created headlessly.
+#include <QApplication>
+
+#include "platform/controls.h"
+
+// Every test runs inside one QApplication so that windows and controls can be created headlessly,
+// with the Windows font faces mapped to installed faces as the program does at start.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  varnoka::InstallFontSubstitutions();
   return RUN_ALL_TESTS();
 }
