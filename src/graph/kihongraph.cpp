@@ -121,8 +121,8 @@ void DrawTick(Canvas& canvas, const Layout& layout, std::int64_t value, int y, b
 }
 
 // Labels left of the vertical axis and dotted grey grid lines. A tick at the height of the next one
-// is drawn over by it and skipped, so that a scale of many ticks costs no more than the frame's
-// height.
+// is drawn over by it and skipped, so that a scale of many ticks draws no more of them than the
+// scale has pixel rows.
 void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
   canvas.pen.style = PenStyle::Dot;
   canvas.pen.color = clMedGray;
