@@ -1,13 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
 
 #include "platform/controls.h"
 
 // Benchmarks that drive windows need one QApplication; without a display they use offscreen.
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   varnoka::InstallFontSubstitutions();
   benchmark::Initialize(&argc, argv);

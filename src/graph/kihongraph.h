@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+
 namespace varnoka {
 
 // Everything a graph renderer needs besides the canvas, the frame and the class frequencies.
@@ -32,5 +34,21 @@ struct GraphRect {
   std::int32_t Width = 0;
   std::int32_t Height = 0;
 };
+
+// The most classes a graph is drawn with.
+inline constexpr std::int32_t kMaxGraphClasses = 1000;
+
+// The histogram of the frequencies inside the frame: white framed panel, axes, class boundary
+// labels, unit texts, frequency ticks with a dotted grid, sky-blue bars and, with ShowMarkers, the
+// dotted mean and median lines with their captions. Class counts from 1 to kMaxGraphClasses with
+// frequencies for every class are drawn; any other input gets the frame and axes only.
+// A TickStep of 0 raises FloatError after the frame, axes, class labels and unit texts.
+void DrawHistogram(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts);
+
+// The frequency polygon: as the histogram, with a black polyline through the class midpoints,
+// closed on the axis half a class before and after the classes, and a sky-blue disc on each vertex
+// in place of the bars.
+void DrawFrequencyPolygon(Canvas& canvas, const histpara& para, const GraphRect& frame,
+                          const countdata& counts);
 
 }  // namespace varnoka

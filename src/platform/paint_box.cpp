@@ -8,24 +8,40 @@ namespace varnoka {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(MakeBitmap(1, 1)), canvas_(&surface_) {}
 
-void PaintBox::ShowDrawing() {
-  showing_drawing_ = true;
-  update();
+Canvas& PaintBox::GetCanvas() {
+  FitSurface();
+  return canvas_;
 }
 
-void PaintBox::paintEvent(QPaintEvent*) {
-  if (!showing_drawing_ && paint_handler_) paint_handler_();
-  showing_drawing_ = false;
-  QPainter painter(this);
-  painter.drawImage(0, 0, surface_);
+const QImage& PaintBox::Surface() {
+  FitSurface();
+  return surface_;
 }
 
-void PaintBox::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+// A hidden control gets its size before any resize event, so the surface follows the size on use.
+void PaintBox::FitSurface() {
+  if (surface_.size() == size()) return;
   QImage resized = MakeBitmap(width(), height());
   QPainter(&resized).drawImage(0, 0, surface_);
   surface_ = std::move(resized);
   canvas_.SetDevice(&surface_);
+}
+
+void PaintBox::ShowDrawing() {
+  if (in_paint_handler_) return;
+  showing_drawing_ = true;
+  repaint();
+  showing_drawing_ = false;
+}
+
+void PaintBox::paintEvent(QPaintEvent*) {
+  FitSurface();
+  if (!showing_drawing_ && paint_handler_) {
+    in_paint_handler_ = true;
+    paint_handler_();
+    in_paint_handler_ = false;
+  }
+  QPainter(this).drawImage(0, 0, surface_);
 }
 
 }  // namespace varnoka

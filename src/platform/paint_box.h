@@ -10,30 +10,35 @@ namespace varnoka {
 
 // A control to draw on. It keeps a surface that the screen shows and one canvas on it whose pen,
 // brush and font persist between drawings. When the window system asks for the area to be
-// redrawn, the paint handler runs on the surface first; drawing done elsewhere (after a click)
-// goes onto the surface and is shown without running the paint handler.
+// redrawn, the paint handler runs on the surface first and the surface is shown then; drawing done
+// elsewhere (after a click) goes onto the surface and is shown by ShowDrawing().
 class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent);
 
-  Canvas& GetCanvas() { return canvas_; }
+  // The canvas on the surface, which always has the control's size.
+  Canvas& GetCanvas();
   // What the control shows.
-  const QImage& Surface() const { return surface_; }
+  const QImage& Surface();
 
+  // The handler runs inside the paint event and must not throw.
   void SetPaintHandler(std::function<void()> handler) { paint_handler_ = std::move(handler); }
 
-  // Shows what was drawn on the canvas outside the paint handler.
+  // Shows at once what was drawn on the canvas outside the paint handler. Inside the paint handler
+  // it does nothing: the paint event shows the surface when the handler is done.
   void ShowDrawing();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void FitSurface();
+
   QImage surface_;
   QtCanvas canvas_;
   std::function<void()> paint_handler_;
   bool showing_drawing_ = false;
+  bool in_paint_handler_ = false;
 };
 
 }  // namespace varnoka

@@ -1,19 +1,78 @@
 #include "platform/qt_canvas.h"
 
 #include <QFontMetrics>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace varnoka {
+namespace {
+
+// The pixels x1 … x2 − 1 and y1 … y2 − 1, whichever corner comes first; empty when a side is 0.
+QRect CoveredPixels(int x1, int y1, int x2, int y2) {
+  return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+               QPoint(std::max(x1, x2) - 1, std::max(y1, y2) - 1));
+}
+
+// A stroked QRect covers one pixel more to the right and below than its size.
+QRect StrokeOf(const QRect& pixels) { return pixels.adjusted(0, 0, -1, -1); }
+
+QPen OnePixelPen(const QColor& color) {
+  QPen pen(color, 1);
+  pen.setCosmetic(true);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  return pen;
+}
+
+// a / n rounded to the nearest whole number, halves away from zero; n > 0.
+std::int64_t RoundedQuotient(std::int64_t a, std::int64_t n) {
+  return a >= 0 ? (2 * a + n) / (2 * n) : -((-2 * a + n) / (2 * n));
+}
+
+// The pixels of a line from `from` to `to`, without `to`: one pixel per step along the longer
+// axis, the other coordinate rounded to the nearest. Only the steps whose coordinate on the longer
+// axis lies within `bounds` are made, so a line far beyond the device costs nothing. The dots are
+// the pixels of even steps from `from`, the gaps those of odd steps.
+struct LinePixels {
+  QPolygon dots;
+  QPolygon gaps;
+};
+
+LinePixels RasteriseLine(QPoint from, QPoint to, const QRect& bounds, bool dotted) {
+  const std::int64_t dx = std::int64_t{to.x()} - from.x();
+  const std::int64_t dy = std::int64_t{to.y()} - from.y();
+  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const std::int64_t start = x_major ? from.x() : from.y();
+  const std::int64_t direction = (x_major ? dx : dy) >= 0 ? 1 : -1;
+  const std::int64_t low = x_major ? bounds.left() : bounds.top();
+  const std::int64_t high = x_major ? bounds.right() : bounds.bottom();
+  // start + direction · t within low … high
+  const std::int64_t first = std::max<std::int64_t>(0, direction > 0 ? low - start : start - high);
+  const std::int64_t last = std::min(steps - 1, direction > 0 ? high - start : start - low);
+  LinePixels pixels;
+  for (std::int64_t t = first; t <= last; ++t) {
+    const QPoint pixel(static_cast<int>(from.x() + RoundedQuotient(t * dx, steps)),
+                       static_cast<int>(from.y() + RoundedQuotient(t * dy, steps)));
+    (dotted && t % 2 ? pixels.gaps : pixels.dots).append(pixel);
+  }
+  return pixels;
+}
+
+}  // namespace
 
 QColor ToQColor(Color color) {
-  // clNone draws as black, the platform's default, so texts drawn after it never vanish.
   if (color == clNone) return Qt::black;
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-QFont ToQFont(const Font& font) {
+QFont ToQFont(const Font& font, const QPaintDevice& device) {
   QFont result(QString::fromStdString(font.face));
-  result.setPointSize(font.size);
+  const long pixels = std::lround(font.size * device.logicalDpiY() / 72.0);
+  result.setPixelSize(static_cast<int>(std::max(1L, pixels)));
   return result;
 }
 
@@ -28,81 +87,87 @@ void QtCanvas::Paint(Draw&& draw) {
   painter->restore();
 }
 
-void QtCanvas::UsePen(QPainter& painter, Color color) const {
-  QPen qt_pen(ToQColor(color));
-  qt_pen.setWidth(0);
-  qt_pen.setCapStyle(Qt::FlatCap);
+// Dots one pixel long with one-pixel gaps, like a cosmetic dotted pen on Windows.
+void QtCanvas::UsePen(QPainter& painter) const {
+  QPen qt_pen = OnePixelPen(ToQColor(pen.color));
   if (pen.style == PenStyle::Dot) qt_pen.setDashPattern({1.0, 1.0});
   painter.setPen(qt_pen);
 }
 
 void QtCanvas::UseBrush(QPainter& painter) const {
-  if (brush.style == BrushStyle::Solid)
+  if (BrushIsSolid())
     painter.setBrush(ToQColor(brush.color));
   else
     painter.setBrush(Qt::NoBrush);
 }
 
 void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+  const QRect pixels = CoveredPixels(x1, y1, x2, y2);
+  if (pixels.isEmpty()) return;
   Paint([&](QPainter& painter) {
-    const QRect inside = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).normalized();
-    if (brush.style == BrushStyle::Solid) painter.fillRect(inside, ToQColor(brush.color));
-    UsePen(painter, pen.color);
+    // Filling the whole box first also paints the gaps of a dotted outline in the brush colour.
+    if (BrushIsSolid()) painter.fillRect(pixels, ToQColor(brush.color));
+    UsePen(painter);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(inside.adjusted(0, 0, -1, -1));
+    painter.drawRect(StrokeOf(pixels));
   });
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
-  Paint([&](QPainter& painter) {
-    if (right > left && bottom > top) painter.fillRect(left, top, right - left, bottom - top, ToQColor(brush.color));
-  });
+  const QRect pixels = CoveredPixels(left, top, right, bottom);
+  if (pixels.isEmpty()) return;
+  Paint([&](QPainter& painter) { painter.fillRect(pixels, ToQColor(brush.color)); });
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const QRect pixels = CoveredPixels(x1, y1, x2, y2);
+  if (pixels.isEmpty()) return;
   Paint([&](QPainter& painter) {
-    UsePen(painter, pen.color);
+    UsePen(painter);
     UseBrush(painter);
-    painter.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 2, y2 - 2)));
+    painter.drawEllipse(StrokeOf(pixels));
   });
 }
 
+// Painted pixel by pixel, so that every direction leaves out the end point and a dotted line starts
+// with a dot at its start.
 void QtCanvas::LineTo(int x, int y) {
   const QPoint from(PenX(), PenY());
   const QPoint to(x, y);
   Paint([&](QPainter& painter) {
-    if (pen.style == PenStyle::Dot && brush.style == BrushStyle::Solid) {
-      // The gaps of a dotted line take the brush colour.
-      QPen gap(ToQColor(brush.color), 0);
-      gap.setCapStyle(Qt::FlatCap);
-      painter.setPen(gap);
-      painter.drawLine(from, to);
+    const QRect device_area(0, 0, device_->width(), device_->height());
+    const QRect bounds = painter.transform().inverted().mapRect(device_area).adjusted(-1, -1, 1, 1);
+    const LinePixels pixels = RasteriseLine(from, to, bounds, pen.style == PenStyle::Dot);
+    if (BrushIsSolid() && !pixels.gaps.isEmpty()) {
+      painter.setPen(OnePixelPen(ToQColor(brush.color)));
+      painter.drawPoints(pixels.gaps);
     }
-    UsePen(painter, pen.color);
-    painter.drawLine(from, to);
+    painter.setPen(OnePixelPen(ToQColor(pen.color)));
+    painter.drawPoints(pixels.dots);
   });
   SetPenPosition(x, y);
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) {
   Paint([&](QPainter& painter) {
-    painter.setFont(QFont(ToQFont(font), device_));
+    painter.setFont(ToQFont(font, *device_));
     const QString qt_text = QString::fromStdString(text);
     const QFontMetrics metrics(painter.font(), device_);
-    const QRect box(x, y, metrics.horizontalAdvance(qt_text), metrics.height());
-    if (brush.style == BrushStyle::Solid) painter.fillRect(box, ToQColor(brush.color));
+    if (BrushIsSolid())
+      painter.fillRect(QRect(x, y, metrics.horizontalAdvance(qt_text), metrics.height()),
+                       ToQColor(brush.color));
     painter.setPen(ToQColor(font.color));
     painter.drawText(x, y + metrics.ascent(), qt_text);
   });
 }
 
 int QtCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(ToQFont(font), device_).horizontalAdvance(QString::fromStdString(text));
+  return QFontMetrics(ToQFont(font, *device_), device_).horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtCanvas::TextHeight(const std::string& text) {
-  (void)text;
-  return QFontMetrics(ToQFont(font), device_).height();
+// The height of a line of the font, whatever the text.
+int QtCanvas::TextHeight(const std::string&) {
+  return QFontMetrics(ToQFont(font, *device_), device_).height();
 }
 
 }  // namespace varnoka

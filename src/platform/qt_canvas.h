@@ -9,12 +9,15 @@
 
 namespace varnoka {
 
+// The Qt colour of a canvas colour; clNone draws as black, the platform's default.
 QColor ToQColor(Color color);
-// The Qt font for a canvas font; font faces of the original Windows fonts map to installed faces.
-QFont ToQFont(const Font& font);
+// The Qt font for a canvas font on a device: the size in points becomes whole pixels at the device's
+// vertical resolution. The Windows faces map to installed faces through InstallFontSubstitutions().
+QFont ToQFont(const Font& font, const QPaintDevice& device);
 
 // A canvas on a Qt paint device: a bitmap, a widget's surface or a printer page. Either paints
 // through a painter that the owner keeps active (the printer), or opens one for each operation.
+// Painting is aliased with a one-pixel pen, so every operation covers whole pixels.
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(QPaintDevice* device) : device_(device) {}
@@ -33,8 +36,9 @@ class QtCanvas : public Canvas {
  private:
   template <typename Draw>
   void Paint(Draw&& draw);
-  void UsePen(QPainter& painter, Color color) const;
+  void UsePen(QPainter& painter) const;
   void UseBrush(QPainter& painter) const;
+  bool BrushIsSolid() const { return brush.style == BrushStyle::Solid; }
 
   QPaintDevice* device_;
   QPainter* painter_ = nullptr;

@@ -1,0 +1,280 @@
+#include "graph/kihongraph.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+#include "support/recording_canvas.h"
+
+namespace varnoka {
+namespace {
+
+using Renderer = void (*)(Canvas&, const histpara&, const GraphRect&, const countdata&);
+struct NamedRenderer {
+  const char* name;
+  Renderer draw;
+};
+const NamedRenderer kRenderers[] = {{"histogram", DrawHistogram}, {"polygon", DrawFrequencyPolygon}};
+
+const GraphRect kPanel{0, 0, 289, 225};
+// Texts are 6 pixels wide per character and 12 high: a tick label "5" ends at 43 − 12 and
+// starts 6 above its tick.
+constexpr int kCharWidth = 6;
+constexpr int kTextHeight = 12;
+
+// Five classes from 1 with width 2, two values each, mean and median 5.5.
+histpara FiveEqualClasses() {
+  return {.ClassMin = 1,
+          .ClassWidth = 2,
+          .ClassCount = 5,
+          .TickStep = 5,
+          .YUnit = "人",
+          .XUnit = "cm",
+          .Mean = 5.5,
+          .Median = 5.5,
+          .ShowMarkers = true};
+}
+const countdata kFiveEqualCounts{0, 2, 2, 2, 2, 2};
+
+// Three classes from 0 with width 5: frequencies 4, 5, 1.
+histpara ThreeClasses() {
+  return {.ClassMin = 0, .ClassWidth = 5, .ClassCount = 3, .TickStep = 5, .YUnit = "", .XUnit = ""};
+}
+const countdata kThreeCounts{0, 4, 5, 1};
+
+struct Drawing {
+  RecordingCanvas canvas{kCharWidth, kTextHeight};
+
+  Drawing(Renderer draw, const histpara& para, const countdata& counts) {
+    draw(canvas, para, kPanel, counts);
+  }
+
+  // The operations drawn with the given brush colour, or with any other.
+  std::vector<CanvasOperation> WithBrush(Color color, bool same = true) const {
+    std::vector<CanvasOperation> selected;
+    for (const CanvasOperation& operation : canvas.Log())
+      if ((operation.brush.color == color) == same) selected.push_back(operation);
+    return selected;
+  }
+};
+
+std::vector<std::string> ShapesOf(const std::vector<CanvasOperation>& operations) {
+  std::vector<std::string> shapes;
+  for (const CanvasOperation& operation : operations) shapes.push_back(operation.Shape());
+  return shapes;
+}
+
+const std::vector<std::string> kFrameAndAxes{"Rectangle 0 0 289 225", "LineTo 43 22 43 202",
+                                             "LineTo 43 202 260 202"};
+
+std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
+  struct Example {
+    histpara para;
+    countdata counts;
+    std::vector<std::string> shapes;
+  };
+  const Example examples[] = {
+      {FiveEqualClasses(), kFiveEqualCounts,
+       Join(kFrameAndAxes,
+            {"TextOut 74 209 1",          "TextOut 105 209 3",         "TextOut 137 209 5",
+             "TextOut 168 209 7",         "TextOut 199 209 9",         "TextOut 231 209 11",
+             "TextOut 257 207 (cm)",      "TextOut 31 9 (人)",         "TextOut 31 196 0",
+             "LineTo 43 73 260 73",       "TextOut 31 67 5",           "FillRect 74 151 105 202",
+             "Rectangle 74 151 105 202",  "FillRect 105 151 137 202",  "Rectangle 105 151 137 202",
+             "FillRect 137 151 168 202",  "Rectangle 137 151 168 202", "FillRect 168 151 199 202",
+             "Rectangle 168 151 199 202", "FillRect 199 151 231 202",  "Rectangle 199 151 231 202",
+             "LineTo 145 202 145 22",     "LineTo 145 202 145 22",     "TextOut 136 4 平均値",
+             "TextOut 136 15 中央値"})},
+      {ThreeClasses(), kThreeCounts,
+       Join(kFrameAndAxes,
+            {"TextOut 90 209 0", "TextOut 137 209 5", "TextOut 184 209 10", "TextOut 231 209 15",
+             "TextOut 31 196 0", "LineTo 43 127 260 127", "TextOut 31 121 5", "LineTo 43 52 260 52",
+             "TextOut 25 46 10", "FillRect 90 142 137 202", "Rectangle 90 142 137 202",
+             "FillRect 137 127 184 202", "Rectangle 137 127 184 202", "FillRect 184 187 231 202",
+             "Rectangle 184 187 231 202"})},
+  };
+  for (const Example& example : examples) {
+    const Drawing drawing(DrawHistogram, example.para, example.counts);
+    EXPECT_EQ(drawing.canvas.Shapes(), example.shapes);
+  }
+}
+
+TEST(DrawHistogramTest, EachPartIsDrawnInItsColours) {
+  const Drawing drawing(DrawHistogram, FiveEqualClasses(), kFiveEqualCounts);
+  const std::pair<std::size_t, std::string> states[] = {
+      {0, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // frame
+      {2, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // axis
+      {3, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // class label
+      {12, "pen dot A4A0A0, brush solid FFFFFF, font 9 000000"},    // grid line
+      {14, "pen solid A4A0A0, brush solid F0CAA6, font 9 000000"},  // fill of the first bar
+      {15, "pen solid 000000, brush solid F0CAA6, font 9 000000"},  // its outline
+      {24, "pen dot 0000FF, brush solid FFFFFF, font 9 000000"},    // mean line
+      {25, "pen dot FF0000, brush solid FFFFFF, font 9 000000"},    // median line
+      {26, "pen dot FF0000, brush solid FFFFFF, font 7 0000FF"},    // mean caption
+      {27, "pen dot FF0000, brush solid FFFFFF, font 7 FF0000"},    // median caption
+  };
+  ASSERT_EQ(drawing.canvas.Log().size(), 28u);
+  for (const auto& [index, state] : states) EXPECT_EQ(drawing.canvas.Log()[index].State(), state) << index;
+}
+
+TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
+  struct Example {
+    histpara para;
+    countdata counts;
+    std::vector<std::pair<int, int>> vertices;
+  };
+  histpara one_class = ThreeClasses();
+  one_class.ClassWidth = 10;
+  one_class.ClassCount = 1;
+  histpara all_zero = ThreeClasses();
+  all_zero.TickStep = 1;
+  const Example examples[] = {
+      {FiveEqualClasses(),
+       kFiveEqualCounts,
+       {{59, 202}, {90, 151}, {121, 151}, {152, 151}, {184, 151}, {215, 151}, {246, 202}}},
+      {ThreeClasses(), kThreeCounts, {{66, 202}, {113, 142}, {160, 127}, {207, 187}, {254, 202}}},
+      {one_class, {0, 3}, {{90, 202}, {184, 125}, {278, 202}}},
+      {all_zero, {0, 0, 0, 0}, {{66, 202}, {113, 202}, {160, 202}, {207, 202}, {254, 202}}},
+  };
+  for (const Example& example : examples) {
+    std::vector<std::string> expected;
+    for (std::size_t i = 1; i < example.vertices.size(); ++i) {
+      const auto [x1, y1] = example.vertices[i - 1];
+      const auto [x2, y2] = example.vertices[i];
+      expected.push_back("LineTo " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                         std::to_string(x2) + " " + std::to_string(y2));
+    }
+    for (const auto& [x, y] : example.vertices)  // radius: the width of a space
+      expected.push_back("Ellipse " + std::to_string(x - 6) + " " + std::to_string(y - 6) + " " +
+                         std::to_string(x + 6) + " " + std::to_string(y + 6));
+    const Drawing drawing(DrawFrequencyPolygon, example.para, example.counts);
+    const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
+    EXPECT_EQ(ShapesOf(polygon), expected);
+    for (const CanvasOperation& operation : polygon) {
+      EXPECT_EQ(operation.pen.color, clBlack);
+      EXPECT_EQ(operation.pen.style, PenStyle::Solid);
+    }
+  }
+}
+
+TEST(DrawFrequencyPolygonTest, DrawsEverythingButTheBarsLikeTheHistogram) {
+  for (const auto& [para, counts] :
+       {std::pair{FiveEqualClasses(), kFiveEqualCounts}, {ThreeClasses(), kThreeCounts}}) {
+    const Drawing histogram(DrawHistogram, para, counts);
+    const Drawing polygon(DrawFrequencyPolygon, para, counts);
+    EXPECT_EQ(ShapesOf(polygon.WithBrush(clSkyBlue, false)), ShapesOf(histogram.WithBrush(clSkyBlue, false)));
+  }
+}
+
+TEST(DrawGraphTest, AllZeroFrequenciesGiveTwoTicksAndFlatBars) {
+  histpara para = ThreeClasses();
+  para.TickStep = 1;
+  const Drawing drawing(DrawHistogram, para, {0, 0, 0, 0});
+  std::vector<std::string> ticks, bar_tops;
+  for (const CanvasOperation& operation : drawing.canvas.Log()) {
+    if (operation.name == "TextOut" && operation.x1 < 43) ticks.push_back(operation.Shape());
+    if (operation.name == "FillRect") bar_tops.push_back(std::to_string(operation.y1));
+  }
+  EXPECT_EQ(ticks, (std::vector<std::string>{"TextOut 31 196 0", "TextOut 31 136 1"}));
+  EXPECT_EQ(bar_tops, (std::vector<std::string>{"202", "202", "202"}));
+}
+
+TEST(DrawGraphTest, CanvasStateLeftBehindWithAndWithoutMarkers) {
+  for (const NamedRenderer& renderer : kRenderers) {
+    for (const bool markers : {false, true}) {
+      SCOPED_TRACE(std::string(renderer.name) + (markers ? " with markers" : " without markers"));
+      histpara para = FiveEqualClasses();
+      para.ShowMarkers = markers;
+      RecordingCanvas canvas(kCharWidth, kTextHeight);
+      canvas.font.color = clMedGray;
+      canvas.brush.style = BrushStyle::Clear;
+      renderer.draw(canvas, para, kPanel, kFiveEqualCounts);
+
+      EXPECT_EQ(canvas.Log()[3].font.color, clMedGray);  // axis texts in the colour found
+      int marker_lines = 0;
+      for (const CanvasOperation& operation : canvas.Log())
+        marker_lines +=
+            operation.name == "LineTo" && (operation.pen.color == clRed || operation.pen.color == clBlue);
+      EXPECT_EQ(marker_lines, markers ? 2 : 0);
+      EXPECT_EQ(canvas.brush.color, clWhite);
+      EXPECT_EQ(canvas.brush.style, BrushStyle::Solid);
+      EXPECT_EQ(canvas.pen.style, PenStyle::Solid);
+      EXPECT_EQ(canvas.pen.color, markers ? clNone : clBlack);
+      EXPECT_EQ(canvas.font.size, markers ? 7 : 9);
+      EXPECT_EQ(canvas.font.color, markers ? clNone : clMedGray);
+    }
+  }
+}
+
+TEST(DrawGraphTest, TickStepZeroFailsAfterTheFrameAxesLabelsAndUnits) {
+  struct Case {
+    countdata counts;
+    std::string message;
+  };
+  for (const NamedRenderer& renderer : kRenderers) {
+    for (const Case& failure : {Case{kFiveEqualCounts, "0 による浮動小数点数除算"},
+                                Case{{0, 0, 0, 0, 0, 0}, "不正な浮動小数点数演算命令"}}) {
+      SCOPED_TRACE(std::string(renderer.name) + " " + failure.message);
+      histpara para = FiveEqualClasses();
+      para.TickStep = 0;
+      RecordingCanvas canvas(kCharWidth, kTextHeight);
+      try {
+        renderer.draw(canvas, para, kPanel, failure.counts);
+        ADD_FAILURE() << "no error";
+      } catch (const FloatError& error) {
+        EXPECT_EQ(error.what(), failure.message);
+      }
+      const std::vector<std::string> shapes = canvas.Shapes();
+      ASSERT_EQ(shapes.size(), 11u);
+      EXPECT_EQ(shapes.back(), "TextOut 31 9 (人)");
+      EXPECT_EQ(canvas.pen.color, clBlack);
+      EXPECT_EQ(canvas.pen.style, PenStyle::Solid);
+      EXPECT_EQ(canvas.font.size, 9);
+    }
+  }
+}
+
+TEST(DrawGraphTest, WithoutClassesOrFrequenciesOnlyTheFrameAndAxes) {
+  struct Case {
+    std::int32_t classes;
+    countdata counts;
+  };
+  const Case cases[] = {{0, {0}},       {-1, {}}, {-5, {}},
+                        {5, {0, 2, 2}}, {1, {}},  {kMaxGraphClasses + 1, countdata(kMaxGraphClasses + 2, 1)}};
+  for (const NamedRenderer& renderer : kRenderers) {
+    for (const Case& invalid : cases) {
+      SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(invalid.classes));
+      histpara para = FiveEqualClasses();
+      para.ClassCount = invalid.classes;
+      RecordingCanvas canvas(kCharWidth, kTextHeight);
+      renderer.draw(canvas, para, kPanel, invalid.counts);
+      EXPECT_EQ(canvas.Shapes(), kFrameAndAxes);
+    }
+  }
+}
+
+TEST(DrawGraphTest, MeanBelowTheFirstClassStandsLeftOfTheAxis) {
+  histpara para = FiveEqualClasses();
+  para.Mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
+  const Drawing drawing(DrawHistogram, para, kFiveEqualCounts);
+  EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "LineTo 27 202 27 22");
+}
+
+TEST(DrawGraphTest, DenseTicksAreDrawnOncePerHeight) {
+  histpara para = ThreeClasses();
+  para.TickStep = 1;
+  const Drawing drawing(DrawHistogram, para, {0, 1000000, 5, 1});
+  std::vector<std::string> ticks;
+  for (const CanvasOperation& operation : drawing.canvas.Log())
+    if (operation.name == "TextOut" && operation.x1 < 43) ticks.push_back(operation.Shape());
+  EXPECT_LE(ticks.size(), 181u);  // one per pixel row of the scale at most
+  EXPECT_EQ(ticks.back(), "TextOut -5 16 1000001");
+  EXPECT_EQ(drawing.canvas.Log().back().Shape(), "Rectangle 184 202 231 202");
+}
+
+}  // namespace
+}  // namespace varnoka

@@ -1,0 +1,56 @@
+#include "support/recording_canvas.h"
+
+#include <cstdio>
+
+namespace varnoka {
+namespace {
+
+// Characters of a UTF-8 text: every byte that does not continue a sequence starts one.
+int CharacterCount(const std::string& text) {
+  int count = 0;
+  for (const unsigned char byte : text) count += (byte & 0xC0) != 0x80;
+  return count;
+}
+
+std::string Hex(Color color) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));
+  return text;
+}
+
+}  // namespace
+
+std::string CanvasOperation::State() const {
+  return std::string("pen ") + (pen.style == PenStyle::Dot ? "dot " : "solid ") + Hex(pen.color) +
+         ", brush " + (brush.style == BrushStyle::Solid ? "solid " : "clear ") + Hex(brush.color) +
+         ", font " + std::to_string(font.size) + " " + Hex(font.color);
+}
+
+std::string CanvasOperation::Shape() const {
+  std::string shape = name + " " + std::to_string(x1) + " " + std::to_string(y1);
+  if (name == "TextOut") return shape + " " + text;
+  return shape + " " + std::to_string(x2) + " " + std::to_string(y2);
+}
+
+void RecordingCanvas::LineTo(int x, int y) {
+  Record("LineTo", PenX(), PenY(), x, y);
+  SetPenPosition(x, y);
+}
+
+void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
+  Record("TextOut", x, y, 0, 0).text = text;
+}
+
+int RecordingCanvas::TextWidth(const std::string& text) { return CharacterCount(text) * char_width_; }
+
+std::vector<std::string> RecordingCanvas::Shapes() const {
+  std::vector<std::string> shapes;
+  for (const CanvasOperation& operation : log_) shapes.push_back(operation.Shape());
+  return shapes;
+}
+
+CanvasOperation& RecordingCanvas::Record(const std::string& name, int x1, int y1, int x2, int y2) {
+  return log_.emplace_back(CanvasOperation{name, x1, y1, x2, y2, "", pen, brush, font});
+}
+
+}  // namespace varnoka
