@@ -22,8 +22,13 @@ void TForm5::CreateControls() {
   Button1 = MakeButton(this, QStringLiteral("保存"), {73, 496, 137, 33});
   Memo2 = MakeMemo(this, {73, 8, 328, 57}, 19);
   HideScrollBars(Memo2);
-  AppendLine(Memo2, QStringLiteral("下の箱の中に，データを入力してください。"));
-  AppendLine(Memo2, QStringLiteral("データは，1行に一つずつ入れてください。"));
+  // The box was sized to hold each instruction on one line; unwrapped, a glyph that does not quite
+  // fit is cut at the edge instead of pushing the second instruction out of sight.
+  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo2->document()->setDocumentMargin(2);
+  Memo2->setPlainText(
+      QStringLiteral("下の箱の中に，データを入力してください。\n"
+                     "データは，1行に一つずつ入れてください。"));
   Memo2->setEnabled(false);
   Button2 = MakeButton(this, QStringLiteral("キャンセル"), {264, 496, 113, 33});
   Button3 = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
