@@ -1,5 +1,6 @@
 #include "platform/text_file_writer.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 
@@ -37,6 +38,9 @@ QString CreateFailureReason(int error, const QSaveFile& file) {
 
 void WriteFileReplacing(const QString& path, std::string_view bytes) {
   QSaveFile file(path);
+  // A read-only file is refused with the reason writing into it would give.
+  const QFileInfo target(path);
+  if (target.exists() && !target.isWritable()) RaiseCreateFailure(path, EACCES, file);
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) RaiseCreateFailure(path, errno, file);
   // A short count is how a full disk or a size limit shows; the unfinished temporary file is

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -126,6 +127,18 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     EXPECT_TRUE(form_.isVisible());
     EXPECT_EQ(form_.Memo1->toPlainText(), "1\n2");
   }
+}
+
+TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const QString path = PathOf("locked.dat");
+  WriteBytes(path, "1");
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  SaveAs("2", path);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text,
+            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました.").arg(path));
+  EXPECT_EQ(ReadBytes(path), "1");
 }
 
 // A file size limit makes the write fail part way, as a full disk does; it fails for root as well.
