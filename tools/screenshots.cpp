@@ -6,7 +6,10 @@
 #include <cstdio>
 
 #include "app/forms.h"
+#include "app/guide_window.h"
 #include "app/main_window.h"
+#include "app/step_menu_window.h"
+#include "data/data_entry_window.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/controls.h"
@@ -68,5 +71,15 @@ int main(int argc, char** argv) {
   Save(&main_window, folder, "main_window_relative.png");
   forms.Form6->show();
   Save(forms.Form6.get(), folder, "options.png");
+
+  main_window.N3Click();
+  forms.Form5->Memo1->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
+  Save(forms.Form5.get(), folder, "data_entry.png");
+
+  main_window.Button6Click();
+  forms.Form1->RadioGroup1->SetItemIndex(2);
+  forms.Form1->BitBtn1Click();
+  Save(forms.Form1.get(), folder, "step_menu.png");
+  Save(forms.Form4.get(), folder, "guide_step2.png");
   return 0;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
 #include "platform/window.h"
 
 namespace varnoka {
@@ -8,6 +12,16 @@ namespace varnoka {
 class TForm4 : public SecondaryWindow {
  public:
   TForm4();
+
+  void BitBtn1Click();
+
+  // Sets the title; the static text sizes itself to it.
+  void SetTitle(const QString& title);
+
+  // Controls, as designed.
+  QLabel* StaticText1;
+  QPushButton* BitBtn1;
+  QPlainTextEdit* Memo1;
 };
 
 }  // namespace varnoka

@@ -12,4 +12,14 @@ int CountDataLines(const std::string& path) {
   return count;
 }
 
+std::string DataFileBytes(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size() + text.size() / 4);
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  return Utf8ToShiftJis(lines);
+}
+
 }  // namespace varnoka

@@ -107,6 +107,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
   return memo;
 }
 
+void HideScrollBars(QAbstractScrollArea* area) {
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 void AppendLine(QPlainTextEdit* memo, const QString& line) { memo->appendPlainText(line); }
 
 std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }

@@ -67,6 +67,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry);
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels = 0);
 
+// A memo without scroll bars: its contents scroll with the caret only.
+void HideScrollBars(QAbstractScrollArea* area);
+
 // Line by line text of a memo, and the whole text as one string for a memo.
 void AppendLine(QPlainTextEdit* memo, const QString& line);
 

@@ -1,0 +1,57 @@
+#include "platform/text_file_writer.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cerrno>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+constexpr char kWriteError[] = "ストリームへの書き込みエラー";
+
+// The system's reason in Japanese for the usual failures; the system's own text otherwise.
+QString CreateFailureReason(int error, const QSaveFile& file) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+      return QStringLiteral("指定されたパスが見つかりません");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return QStringLiteral("アクセスが拒否されました");
+    case ENOSPC:
+      return QStringLiteral("ディスクに十分な空き領域がありません");
+    default:
+      return file.errorString();
+  }
+}
+
+[[noreturn]] void RaiseCreateFailure(const QString& path, int error, const QSaveFile& file) {
+  const QString message =
+      QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(path, CreateFailureReason(error, file));
+  throw InOutError(message.toStdString());
+}
+
+}  // namespace
+
+void WriteFileReplacing(const QString& path, std::string_view bytes) {
+  QSaveFile file(path);
+  // A read-only file is refused with the reason writing into it would give.
+  const QFileInfo target(path);
+  if (target.exists() && !target.isWritable()) RaiseCreateFailure(path, EACCES, file);
+  errno = 0;
+  if (!file.open(QIODevice::WriteOnly)) RaiseCreateFailure(path, errno, file);
+  // A short count is how a full disk or a size limit shows; the unfinished temporary file is
+  // removed when `file` goes out of scope uncommitted.
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size || !file.flush()) throw InOutError(kWriteError);
+  errno = 0;
+  if (!file.commit()) {
+    if (file.error() == QFileDevice::RenameError) RaiseCreateFailure(path, errno, file);
+    throw InOutError(kWriteError);
+  }
+}
+
+}  // namespace varnoka

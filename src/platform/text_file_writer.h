@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace varnoka {
+
+// Creates or replaces the file at `path` with `bytes`. The bytes go to a temporary file in the same
+// folder that replaces the target only once everything was written, so a failed save never leaves a
+// half-written file behind and the previous file stays whole. Raises InOutError: "ファイル "<path>" を
+// 作成できません。<reason>" when the file cannot be created, "ストリームへの書き込みエラー" when
+// writing fails.
+void WriteFileReplacing(const QString& path, std::string_view bytes);
+
+}  // namespace varnoka

@@ -1,0 +1,217 @@
+#include "data/data_entry_window.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "app/forms.h"
+#include "app/main_window.h"
+#include "support/scripted_dialogs.h"
+
+namespace varnoka {
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class DataEntryWindowTest : public ::testing::Test {
+ protected:
+  QString PathOf(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+
+  // Types `text`, presses "保存" as the pupil does (errors go to the error box) and confirms `path`.
+  void SaveAs(const QString& text, const QString& path) {
+    form_.Memo1->setPlainText(text);
+    dialogs_.AnswerSave(path);
+    form_.Button1->click();
+  }
+
+  QTemporaryDir folder_;
+  ScriptedDialogs dialogs_;
+  TForm5 form_;
+};
+
+TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
+  struct Case {
+    const char* what;
+    QString typed;
+    QByteArray bytes;
+  };
+  const QString long_line(300, '7');
+  const Case cases[] = {
+      {"empty box", "", ""},
+      {"1 Enter 2", "1\n2", "1\r\n2"},
+      {"Enter after the last value", "1\n2\n", "1\r\n2\r\n"},
+      {"blank line between values", "1\n\n3", "1\r\n\r\n3"},
+      {"spaces and words unchecked", " 1.5 \nabc\n-", " 1.5 \r\nabc\r\n-"},
+      {"line wrapped on screen only", long_line, long_line.toLatin1()},
+      {"Japanese text in Shift-JIS", QStringLiteral("日本"), "\x93\xfa\x96\x7b"},
+      {"character outside the code page", QStringLiteral("1😀"), "1?"},
+  };
+  const QString path = PathOf("values.dat");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(path, "an older and longer file that the save replaces");
+    form_.show();
+    SaveAs(c.typed, path);
+    EXPECT_EQ(ReadBytes(path), c.bytes);
+    EXPECT_FALSE(form_.isVisible());
+  }
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
+  form_.Memo1->insertPlainText(QStringLiteral("10\r\n20\r\n"));
+  dialogs_.AnswerSave(PathOf("pasted.dat"));
+  form_.Button1Click();
+  EXPECT_EQ(ReadBytes(PathOf("pasted.dat")), "10\r\n20\r\n");
+}
+
+TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirmed) {
+  const QString first = PathOf("first.dat");
+  SaveAs("1", first);
+  dialogs_.AnswerSave(std::nullopt);
+  form_.Button1Click();
+  SaveAs("2", PathOf("second.dat"));
+
+  const auto& requests = dialogs_.save_requests();
+  ASSERT_EQ(requests.size(), 3u);
+  for (const auto& request : requests) {
+    EXPECT_EQ(request.filter, QStringLiteral("dataファイル|*.dat"));
+    EXPECT_EQ(request.default_suffix, QStringLiteral("dat"));
+  }
+  EXPECT_EQ(requests[0].suggested_path, QString());
+  EXPECT_EQ(requests[1].suggested_path, first);
+  EXPECT_EQ(requests[2].suggested_path, first);
+}
+
+TEST_F(DataEntryWindowTest, CancelHidesTheWindowAndKeepsTheText) {
+  form_.Memo1->setPlainText("5\n6");
+  form_.show();
+  dialogs_.AnswerSave(std::nullopt);
+  form_.Button1Click();
+  EXPECT_FALSE(form_.isVisible());
+  form_.show();
+  form_.Button2Click();
+  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(form_.Memo1->toPlainText(), "5\n6");
+  EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOpen) {
+  WriteBytes(PathOf("plain_file"), "x");
+  const QString paths[] = {PathOf("missing_folder/values.dat"), PathOf("plain_file/values.dat")};
+  for (const QString& path : paths) {
+    SCOPED_TRACE(path.toStdString());
+    dialogs_.ClearMessages();
+    form_.show();
+    SaveAs("1\n2", path);
+    ASSERT_EQ(dialogs_.messages().size(), 1u);
+    const Message& box = dialogs_.messages()[0];
+    EXPECT_EQ(box.kind, MessageKind::Error);
+    EXPECT_EQ(box.text,
+              QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません.").arg(path));
+    EXPECT_TRUE(form_.isVisible());
+    EXPECT_EQ(form_.Memo1->toPlainText(), "1\n2");
+  }
+}
+
+TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  const QString path = PathOf("locked.dat");
+  WriteBytes(path, "1");
+  QFile::setPermissions(path, QFileDevice::ReadOwner);
+  SaveAs("2", path);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text,
+            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました.").arg(path));
+  EXPECT_EQ(ReadBytes(path), "1");
+}
+
+// A file size limit makes the write fail part way, as a full disk does; it fails for root as well.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    const rlimit limit{bytes, old_limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_limit_{};
+  void (*old_handler_)(int);
+};
+
+TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
+  const QString path = PathOf("values.dat");
+  WriteBytes(path, "1\r\n2\r\n3");
+  const QString text = QString("123\n").repeated(32 * 1024);
+  form_.show();
+  {
+    FileSizeLimit limit(64 * 1024);
+    SaveAs(text, path);
+  }
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ストリームへの書き込みエラー."));
+  EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
+  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
+  EXPECT_TRUE(form_.isVisible());
+  EXPECT_EQ(form_.Memo1->toPlainText(), text);
+}
+
+TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
+  form_.Button3Click();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  const Message& box = dialogs_.messages()[0];
+  EXPECT_EQ(box.kind, MessageKind::Plain);
+  EXPECT_EQ(box.title, QStringLiteral("Excelデータの活用"));
+  EXPECT_EQ(box.text,
+            QStringLiteral("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
+                           "入力部分に貼り付けることでデータを作成できます。"));
+  EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
+  QTemporaryDir folder;
+  const QString path = QDir(folder.path()).filePath("typed.dat");
+  ScriptedDialogs dialogs;
+  Forms forms;
+  forms.Form2->N3Click();
+  ASSERT_TRUE(forms.Form5->isVisible());
+  forms.Form5->Memo1->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
+  dialogs.AnswerSave(path);
+  forms.Form5->Button1Click();
+
+  dialogs.AnswerOpen(path);
+  forms.Form2->Button1Click();
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(forms.Form2->Edit3->text(), "6");
+  EXPECT_EQ(forms.Form2->StringGrid1->Cell(1, 0), "007");
+  EXPECT_EQ(forms.Form2->StringGrid1->Cell(0, 1), "6");
+  EXPECT_EQ(forms.Form2->DataValues, (std::vector<double>{2.5, 7, -4, 9, 1, 6, 0}));
+
+  forms.Form2->N3Click();
+  EXPECT_EQ(forms.Form5->Memo1->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
+}
+
+}  // namespace
+}  // namespace varnoka
