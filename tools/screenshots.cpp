@@ -29,10 +29,17 @@ class SampleLessonDialogs final : public varnoka::DialogService {
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
-  bool ConfirmPrint(QWidget*, QPrinter&) override { return false; }
+  // Prints into the PDF file named by PrintTo().
+  bool ConfirmPrint(QWidget*, QPrinter& printer) override {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf_file_);
+    return true;
+  }
+  void PrintTo(QString pdf_file) { pdf_file_ = std::move(pdf_file); }
 
  private:
   QString data_file_;
+  QString pdf_file_;
 };
 
 void Save(QWidget* window, const QDir& folder, const QString& name) {
@@ -63,6 +70,10 @@ int main(int argc, char** argv) {
   varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
   varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
   Save(&main_window, folder, "main_window.png");
+  dialogs.PrintTo(folder.filePath("print_window.pdf"));
+  varnoka::RunCommand(&main_window, [&] { main_window.N6Click(); });
+  dialogs.PrintTo(folder.filePath("print_table_and_graph.pdf"));
+  varnoka::RunCommand(&main_window, [&] { main_window.N12Click(); });
   // The table again with narrower classes, relative frequencies and a unit on the frequency axis.
   main_window.Edit5->setText(QStringLiteral("0.5"));
   main_window.CheckBox1->setChecked(true);

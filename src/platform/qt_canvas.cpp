@@ -41,7 +41,7 @@ struct LinePixels {
   QPolygon gaps;
 };
 
-LinePixels RasteriseLine(QPoint from, QPoint to, const QRect& bounds, bool dotted) {
+LinePixels RasteriseLine(QPoint from, QPoint to, const QRect& bounds) {
   const std::int64_t dx = std::int64_t{to.x()} - from.x();
   const std::int64_t dy = std::int64_t{to.y()} - from.y();
   const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
@@ -57,9 +57,18 @@ LinePixels RasteriseLine(QPoint from, QPoint to, const QRect& bounds, bool dotte
   for (std::int64_t t = first; t <= last; ++t) {
     const QPoint pixel(static_cast<int>(from.x() + RoundedQuotient(t * dx, steps)),
                        static_cast<int>(from.y() + RoundedQuotient(t * dy, steps)));
-    (dotted && t % 2 ? pixels.gaps : pixels.dots).append(pixel);
+    (t % 2 ? pixels.gaps : pixels.dots).append(pixel);
   }
   return pixels;
+}
+
+// The last pixel that a line from `from` to `to` paints: one step before `to` along the longer axis.
+QPoint LastPixelBefore(QPoint from, QPoint to) {
+  const std::int64_t dx = std::int64_t{to.x()} - from.x();
+  const std::int64_t dy = std::int64_t{to.y()} - from.y();
+  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+  return QPoint(static_cast<int>(from.x() + RoundedQuotient((steps - 1) * dx, steps)),
+                static_cast<int>(from.y() + RoundedQuotient((steps - 1) * dy, steps)));
 }
 
 }  // namespace
@@ -129,15 +138,22 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   });
 }
 
-// Painted pixel by pixel, so that every direction leaves out the end point and a dotted line starts
-// with a dot at its start.
+// A solid line is one segment up to the pixel before its end point, so that printers and PDF files
+// get a real line. A dotted line is painted pixel by pixel, so that it starts with a dot at its start
+// and its gaps can take the brush colour.
 void QtCanvas::LineTo(int x, int y) {
   const QPoint from(PenX(), PenY());
   const QPoint to(x, y);
   Paint([&](QPainter& painter) {
+    if (pen.style == PenStyle::Solid) {
+      if (from == to) return;
+      painter.setPen(OnePixelPen(ToQColor(pen.color)));
+      painter.drawLine(from, LastPixelBefore(from, to));
+      return;
+    }
     const QRect device_area(0, 0, device_->width(), device_->height());
     const QRect bounds = painter.transform().inverted().mapRect(device_area).adjusted(-1, -1, 1, 1);
-    const LinePixels pixels = RasteriseLine(from, to, bounds, pen.style == PenStyle::Dot);
+    const LinePixels pixels = RasteriseLine(from, to, bounds);
     if (BrushIsSolid() && !pixels.gaps.isEmpty()) {
       painter.setPen(OnePixelPen(ToQColor(brush.color)));
       painter.drawPoints(pixels.gaps);

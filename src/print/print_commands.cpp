@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "graph/kihongraph.h"
 #include "platform/dialog_service.h"
 #include "platform/printer.h"
 #include "print/frequency_table_drawing.h"
