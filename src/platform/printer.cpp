@@ -7,15 +7,15 @@
 namespace varnoka {
 namespace {
 
-QPrinter& PrepareForPdf(QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat) printer.setResolution(kPdfDotsPerInch);
+QPrinter& AtPrintResolution(QPrinter& printer) {
+  printer.setResolution(kPrintDotsPerInch);
   return printer;
 }
 
 }  // namespace
 
 PrintDocument::PrintDocument(QPrinter& printer)
-    : printer_(PrepareForPdf(printer)), painter_(&printer_), canvas_(&painter_) {
+    : printer_(AtPrintResolution(printer)), painter_(&printer_), canvas_(&painter_) {
   if (!painter_.isActive()) throw InOutError("印刷を開始できません");
 }
 

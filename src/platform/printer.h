@@ -29,7 +29,9 @@ class PrintDocument {
   QtCanvas canvas_;
 };
 
-// Resolution of PDF output, where Qt would otherwise use 1200 dots per inch.
-inline constexpr int kPdfDotsPerInch = 600;
+// The resolution the printer is driven at. Texts keep their size in points at any resolution, while
+// the whole-window print shows one window pixel per device pixel: at 150 dots per inch the window
+// fills most of the page's width and stays legible.
+inline constexpr int kPrintDotsPerInch = 150;
 
 }  // namespace varnoka

@@ -10,9 +10,9 @@
 namespace varnoka {
 namespace {
 
-// Pages are printed to PDF at 600 dots per inch and looked at as 60 dots per inch images.
-constexpr int kImageDotsPerInch = 60;
-constexpr int kScale = kPdfDotsPerInch / kImageDotsPerInch;
+// Pages are looked at as images of half the print resolution.
+constexpr int kScale = 2;
+constexpr int kImageDotsPerInch = kPrintDotsPerInch / kScale;
 
 const QColor kSkyBlue(166, 202, 240);
 
@@ -37,15 +37,15 @@ class PrintCommandsTest : public LessonFixture {
   static QPoint PrintableCorner() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(kPdfDotsPerInch);
-    return printer.pageLayout().paintRectPixels(kPdfDotsPerInch).topLeft() / kScale;
+    printer.setResolution(kPrintDotsPerInch);
+    return printer.pageLayout().paintRectPixels(kPrintDotsPerInch).topLeft() / kScale;
   }
 
   static int PrintableWidth() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(kPdfDotsPerInch);
-    return printer.pageLayout().paintRectPixels(kPdfDotsPerInch).width();
+    printer.setResolution(kPrintDotsPerInch);
+    return printer.pageLayout().paintRectPixels(kPrintDotsPerInch).width();
   }
 
   static int CountPixels(const QImage& page, const QRect& area, const std::function<bool(QRgb)>& test) {
