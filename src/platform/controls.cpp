@@ -32,7 +32,7 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
 void RadioGroup::PlaceItems() {
   const QList<QAbstractButton*> items = buttons_.buttons();
   if (items.isEmpty()) return;
-  const QRect area = contentsRect().adjusted(8, 2, -8, -2);
+  const QRect area = contentsRect().adjusted(4, 2, 0, -2);
   const int slot = area.height() / items.size();
   for (int i = 0; i < items.size(); ++i) items[i]->setGeometry(area.left(), area.top() + i * slot, area.width(), slot);
 }
@@ -78,6 +78,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int f
   label->setGeometry(geometry);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   if (font_pixels > 0) label->setFont(PixelFont(parent->font().family(), font_pixels));
+  label->adjustSize();  // a label sizes itself to its caption, keeping its designed corner
   return label;
 }
 

@@ -60,7 +60,8 @@ QFont PixelFont(const QString& face, int pixel_height);
 // The Windows faces that the windows ask for, mapped to installed faces with the same glyphs.
 void InstallFontSubstitutions();
 
-// Controls placed at a position and size in their window's client area, as designed.
+// Controls placed at a position and size in their window's client area, as designed; a label then
+// sizes itself to its caption.
 QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels = 0);
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry);
