@@ -15,9 +15,17 @@ constexpr int kFrequencyPolygon = 1;
 GraphParamTexts ReadGraphTexts(const TForm2& form) {
   const TextGrid& values = *form.StringGrid3;
   const TForm6& options = *form.AllForms().Form6;
-  return {TextOf(form.Edit4),  TextOf(form.Edit5),  TextOf(form.Edit3),         values.Cell(1, 1),
-          values.Cell(1, 2),   values.Cell(1, 3),   values.Cell(1, 4),          options.TickStepValue(),
-          options.YUnitText(), options.XUnitText(), form.CheckBox2->isChecked()};
+  return {.class_min = TextOf(form.Edit4),
+          .class_width = TextOf(form.Edit5),
+          .data_count = TextOf(form.Edit3),
+          .data_min = values.Cell(1, 1),
+          .data_max = values.Cell(1, 2),
+          .mean = values.Cell(1, 3),
+          .median = values.Cell(1, 4),
+          .tick_step = options.TickStepValue(),
+          .y_unit = options.YUnitText(),
+          .x_unit = options.XUnitText(),
+          .show_markers = form.CheckBox2->isChecked()};
 }
 
 // The frequencies of classes 1 … classes from the table's column 1; element 0 unused.
