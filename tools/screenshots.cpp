@@ -10,6 +10,7 @@
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
 #include "data/data_entry_window.h"
+#include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/controls.h"
@@ -47,6 +48,31 @@ void Save(QWidget* window, const QDir& folder, const QString& name) {
   window->grab().save(folder.filePath(name));
 }
 
+// The graph panel with units on both axes: histogram and frequency polygon, with and without the
+// markers, then a copy window of the last one. Each picture of the panel is a repaint, which builds
+// the graph again.
+void SaveGraphs(varnoka::Forms& forms, const QDir& folder) {
+  varnoka::TForm2& main_window = *forms.Form2;
+  forms.Form6->Edit1->setText(QStringLiteral("秒"));
+  const struct {
+    int kind;
+    bool markers;
+    const char* file;
+  } graphs[] = {{0, false, "graph_histogram.png"},
+                {0, true, "graph_histogram_markers.png"},
+                {1, false, "graph_polygon.png"},
+                {1, true, "graph_polygon_markers.png"}};
+  for (const auto& graph : graphs) {
+    main_window.RadioGroup1->SetItemIndex(graph.kind);
+    main_window.CheckBox2->setChecked(graph.markers);
+    varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
+    Save(main_window.PaintBox1, folder, graph.file);
+  }
+  Save(&main_window, folder, "main_window_polygon.png");
+  varnoka::RunCommand(&main_window, [&] { main_window.Button7Click(); });
+  Save(forms.GraphCopies.back().get(), folder, "graph_copy.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,6 +106,7 @@ int main(int argc, char** argv) {
   forms.Form6->Edit2->setText(QStringLiteral("人"));
   varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
   Save(&main_window, folder, "main_window_relative.png");
+  SaveGraphs(forms, folder);
   forms.Form6->show();
   Save(forms.Form6.get(), folder, "options.png");
 

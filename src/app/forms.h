@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 namespace varnoka {
 
@@ -25,6 +26,8 @@ struct Forms {
   std::unique_ptr<TForm5> Form5;
   std::unique_ptr<TForm6> Form6;
   std::unique_ptr<TDhist> Dhist;
+  // The graph copy windows made so far; each stays, shown or hidden, until the program ends.
+  std::vector<std::unique_ptr<TDhist>> GraphCopies;
 };
 
 }  // namespace varnoka

@@ -14,17 +14,6 @@
 #include "platform/window.h"
 
 namespace varnoka {
-namespace {
-
-// Opens `menu` at the pointer when the pupil right-clicks `owner`.
-void AttachPopupMenu(QWidget* owner, QMenu* menu) {
-  owner->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
-                   [owner, menu](const QPoint& position) { menu->popup(owner->mapToGlobal(position)); });
-}
-
-}  // namespace
-
 TForm2::TForm2(Forms& forms) : forms_(forms), client_(new QWidget(this)) {
   setWindowTitle(QStringLiteral("Varnoka"));
   setFont(WindowFont());
@@ -139,7 +128,11 @@ void TForm2::ConnectCommands() {
   OnClick(N11, this, [this] { N11Click(); });
   OnClick(Button6, this, [this] { Button6Click(); });
   StringGrid2->SetDrawCellHandler([this](const TextGrid::CellPaint& cell) { StringGrid2DrawCell(cell); });
-  PaintBox1->SetPaintHandler([this] { RunCommand(this, [this] { PaintBox1Paint(); }); });
+  // A repaint shows no box: a box over the panel would bring the same repaint, and the box, back.
+  PaintBox1->SetPaintHandler([this] {
+    SilentMessages silent;
+    RunCommand(this, [this] { PaintBox1Paint(); });
+  });
 }
 
 void TForm2::FormCreate() { GraphShown = false; }

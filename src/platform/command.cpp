@@ -8,6 +8,7 @@
 namespace varnoka {
 
 void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QString& text) {
+  if (SilentMessages::Active()) return;
   Dialogs().ShowMessage(window, {kind, title, text, {QStringLiteral("OK")}});
 }
 

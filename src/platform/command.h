@@ -14,6 +14,21 @@ namespace varnoka {
 // standard error box; no exception ever reaches Qt's event loop.
 void RunCommand(QWidget* window, const std::function<void()>& handler);
 
+// While an instance lives, the boxes below show nothing. For work run inside a paint event: a modal
+// box there would cause the same paint, and the same box, again.
+class SilentMessages {
+ public:
+  SilentMessages() { ++depth_; }
+  ~SilentMessages() { --depth_; }
+  SilentMessages(const SilentMessages&) = delete;
+  SilentMessages& operator=(const SilentMessages&) = delete;
+
+  static bool Active() { return depth_ > 0; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 // Shows the standard error box for `message` (error icon, one "OK", the program's title).
 void ShowStandardError(QWidget* window, const std::string& message);
 

@@ -58,6 +58,12 @@ QImage MakeBitmap(int width, int height) {
 
 void CopyToClipboard(const QImage& bitmap) { QGuiApplication::clipboard()->setImage(bitmap); }
 
+void AttachPopupMenu(QWidget* owner, QMenu* menu) {
+  owner->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
+                   [owner, menu](const QPoint& position) { menu->popup(owner->mapToGlobal(position)); });
+}
+
 void ShowWindow(QWidget* window) {
   if (!window->isVisible()) window->show();
 }

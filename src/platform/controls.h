@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
+#include <QMenu>
 #include <QStringList>
 #include <string>
 
@@ -50,6 +51,9 @@ QImage MakeBitmap(int width, int height);
 
 // Replaces the clipboard's contents with the bitmap.
 void CopyToClipboard(const QImage& bitmap);
+
+// Opens `menu` at the pointer when the pupil right-clicks `owner`.
+void AttachPopupMenu(QWidget* owner, QMenu* menu);
 
 // Makes a window visible; a window that is already visible is left as it is, not raised.
 void ShowWindow(QWidget* window);

@@ -1,0 +1,200 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "graph/graph_copy_window.h"
+#include "graph/options_window.h"
+#include "support/lesson_fixture.h"
+
+namespace varnoka {
+namespace {
+
+constexpr QSize kPanelSize{289, 225};
+// Inside the first bar of the five-class histogram of 1 … 10 (bars from y 151 down to the axis).
+constexpr QPoint kInsideFirstBar{90, 180};
+const QRgb kSkyBlue = qRgb(166, 202, 240);
+
+// The main window with the values 1 … 10, the graph panel and the copy windows.
+class GraphPanelTest : public LessonFixture {
+ protected:
+  void LoadOneToTen() {
+    LoadData("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
+    dialogs_.ClearMessages();
+  }
+
+  void Build(const QString& a, const QString& w) {
+    form().Edit4->setText(a);
+    form().Edit5->setText(w);
+    Click(&TForm2::Button3Click);
+  }
+
+  // The window system has the panel painted, as when a window over it goes away.
+  void Repaint() { form().PaintBox1->grab(); }
+
+  // Whether a repaint ran the table build, which narrows the table grid before anything else.
+  bool RepaintRebuildsTheTable() {
+    form().StringGrid2->resize(999, form().StringGrid2->height());
+    Repaint();
+    return form().StringGrid2->width() != 999;
+  }
+
+  QImage Panel() { return form().PaintBox1->Surface().copy(); }
+
+  void WipePanel() {
+    Canvas& canvas = form().PaintBox1->GetCanvas();
+    canvas.brush.SetColor(clRed);
+    canvas.FillRect(0, 0, kPanelSize.width(), kPanelSize.height());
+  }
+
+  std::vector<QString> GraphCopyTitles() const {
+    std::vector<QString> titles;
+    for (const auto& copy : forms_.GraphCopies) titles.push_back(copy->windowTitle());
+    return titles;
+  }
+
+  const countdata kFiveTwos{0, 2, 2, 2, 2, 2};
+};
+
+// White inside a one-pixel outline, or white all over before the panel was first painted.
+bool IsBlank(const QImage& panel) {
+  for (int y = 1; y + 1 < panel.height(); ++y)
+    for (int x = 1; x + 1 < panel.width(); ++x)
+      if (panel.pixel(x, y) != qRgb(255, 255, 255)) return false;
+  return true;
+}
+
+TEST_F(GraphPanelTest, RepaintBuildsTheGraphAgainFromTheControls) {
+  LoadOneToTen();
+  Build("1", "2");
+  const QImage histogram = Panel();
+  EXPECT_EQ(histogram.pixel(kInsideFirstBar), kSkyBlue);
+  EXPECT_EQ(form().LastClassCounts, kFiveTwos);
+  EXPECT_EQ(form().LastGraphParams.ClassCount, 5);
+
+  WipePanel();
+  Repaint();
+  EXPECT_EQ(Panel(), histogram);
+
+  form().Edit4->setText("0");
+  form().Edit5->setText("5");
+  Repaint();
+  EXPECT_EQ(form().StringGrid2->RowCount(), 3 + 2);
+  EXPECT_EQ(form().LastClassCounts, (countdata{0, 4, 5, 1}));
+  EXPECT_NE(Panel(), histogram);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
+  Repaint();
+  EXPECT_TRUE(IsBlank(Panel()));
+  LoadOneToTen();
+  Build("1", "2");
+  LoadOneToTen();
+  EXPECT_FALSE(form().GraphShown);
+  WipePanel();
+  Repaint();
+  EXPECT_TRUE(IsBlank(Panel()));
+  EXPECT_EQ(Panel().pixel(0, 0), qRgb(0, 0, 0));
+}
+
+TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsThenFailsAndItsRepaintSaysNothing) {
+  Click(&TForm2::Button3Click);
+  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
+  EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<QString>{"まず保存データを選んでください", "'' は浮動小数点数ではありません."}));
+  EXPECT_TRUE(form().GraphShown);
+  EXPECT_TRUE(IsBlank(Panel()));
+
+  dialogs_.ClearMessages();
+  EXPECT_TRUE(RepaintRebuildsTheTable());
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Builds that draw nothing, or fail while drawing, each after a five-class histogram: the messages of
+// the build come once, none from the repaint, and the record for printing stays the five classes.
+TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
+  const QString kBelowLower = "下限以下のデータがあります";
+  const struct {
+    const char* name;
+    QString a, w;
+    int tick_step;
+    std::vector<QString> messages;
+    bool panel_kept;
+  } cases[] = {
+      {"no class", "15", "5", 5, {kBelowLower}, true},
+      {"class count -1", "21", "5", 5, {kBelowLower}, true},
+      {"class count -3", "31", "5", 5, {kBelowLower, "範囲チェックエラー."}, true},
+      {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}, true},
+      {"tick step 0", "1", "5", 0, {"0 による浮動小数点数除算."}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadOneToTen();
+    forms_.Form6->SpinEdit1->SetValue(5);
+    Build("1", "2");
+    const QImage histogram = Panel();
+    forms_.Form6->SpinEdit1->SetValue(c.tick_step);
+    Build(c.a, c.w);
+    EXPECT_TRUE(RepaintRebuildsTheTable());
+    EXPECT_EQ(MessageTexts(), c.messages);
+    EXPECT_EQ(Panel() == histogram, c.panel_kept);
+    EXPECT_EQ(form().LastGraphParams.ClassCount, 5);
+    EXPECT_EQ(form().LastGraphParams.ClassWidth, 2);
+    EXPECT_EQ(form().LastClassCounts, kFiveTwos);
+  }
+}
+
+TEST_F(GraphPanelTest, TickStepZeroLeavesFrameAndAxesOnThePanel) {
+  LoadOneToTen();
+  forms_.Form6->SpinEdit1->SetValue(0);
+  Build("1", "2");
+  const QImage panel = Panel();
+  EXPECT_EQ(panel.pixel(43, 100), qRgb(0, 0, 0));  // vertical axis
+  EXPECT_EQ(panel.pixel(kInsideFirstBar), qRgb(255, 255, 255));
+}
+
+TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow) {
+  Click(&TForm2::Button7Click);
+  LoadOneToTen();
+  Build("1", "2");
+  const QImage histogram = Panel();
+  Click(&TForm2::Button7Click);
+  Click(&TForm2::Button7Click);
+  form().RadioGroup1->SetItemIndex(1);
+  Click(&TForm2::Button7Click);
+  LoadOneToTen();
+  Click(&TForm2::Button7Click);
+
+  EXPECT_EQ(GraphCopyTitles(), (std::vector<QString>{"ヒストグラム0", "ヒストグラム1", "ヒストグラム2",
+                                                     "度数多角形3", "度数多角形1"}));
+  EXPECT_EQ(form().CopyCounter, 2);
+  for (const auto& copy : forms_.GraphCopies) {
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->pos(), QPoint(214, 138));
+    EXPECT_EQ(copy->Image1->Bitmap().size(), kPanelSize);
+  }
+  EXPECT_TRUE(IsBlank(forms_.GraphCopies[0]->Image1->Bitmap()));
+  EXPECT_EQ(forms_.GraphCopies[3]->Image1->Bitmap(), histogram);
+  EXPECT_TRUE(IsBlank(forms_.GraphCopies[4]->Image1->Bitmap()));
+  EXPECT_FALSE(forms_.Dhist->isVisible());
+}
+
+TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
+  LoadOneToTen();
+  Build("1", "2");
+  Click(&TForm2::N7Click);
+  const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(copied.size(), kPanelSize);
+  EXPECT_EQ(copied, Panel());
+  EXPECT_TRUE(form().Image1->isHidden());
+
+  Click(&TForm2::Button7Click);
+  Build("1", "5");
+  TDhist& copy = *forms_.GraphCopies.back();
+  copy.N7->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied);
+}
+
+}  // namespace
+}  // namespace varnoka

@@ -1,0 +1,65 @@
+#include "graph/graph_params.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/errors.h"
+
+namespace varnoka {
+namespace {
+
+GraphParamTexts ValidTexts() { return {"1", "2", "10", "1", "10", "5.5", "5.25", 5, "人", "cm", true}; }
+
+TEST(GraphParamsTest, RecordFromTheTexts) {
+  const histpara para = GraphParamsFromTexts(ValidTexts());
+  EXPECT_EQ(para.ClassMin, 1);
+  EXPECT_EQ(para.ClassWidth, 2);
+  EXPECT_EQ(para.DataCount, 10);
+  EXPECT_EQ(para.DataMin, 1);
+  EXPECT_EQ(para.DataMax, 10);
+  EXPECT_EQ(para.ClassCount, 5);
+  EXPECT_EQ(para.TickStep, 5);
+  EXPECT_EQ(para.YUnit, "人");
+  EXPECT_EQ(para.XUnit, "cm");
+  EXPECT_EQ(para.Mean, 5.5);
+  EXPECT_EQ(para.Median, 5.25);
+  EXPECT_TRUE(para.ShowMarkers);
+}
+
+// With every text from the k-th on spoiled, the error names the k-th: the texts are read in order.
+TEST(GraphParamsTest, FirstTextThatIsNotANumberStopsTheRecord) {
+  std::string GraphParamTexts::*const in_order[] = {
+      &GraphParamTexts::class_min, &GraphParamTexts::class_width, &GraphParamTexts::data_count,
+      &GraphParamTexts::data_min,  &GraphParamTexts::data_max,    &GraphParamTexts::mean,
+      &GraphParamTexts::median};
+  for (std::size_t k = 0; k < std::size(in_order); ++k) {
+    GraphParamTexts texts = ValidTexts();
+    for (std::size_t later = k; later < std::size(in_order); ++later)
+      texts.*in_order[later] = "bad" + std::to_string(later);
+    const std::string kind = in_order[k] == &GraphParamTexts::data_count ? "整数" : "浮動小数点数";
+    try {
+      GraphParamsFromTexts(texts);
+      ADD_FAILURE() << "no error for text " << k;
+    } catch (const ConversionError& error) {
+      EXPECT_EQ(error.what(), "'bad" + std::to_string(k) + "' は" + kind + "ではありません");
+    }
+  }
+}
+
+TEST(GraphParamsTest, ClassCountsThatGetAGraph) {
+  const struct {
+    std::int32_t classes;
+    bool drawn;
+  } cases[] = {{-1, false}, {0, false}, {1, true}, {1000, true}, {1001, false}, {INT32_MAX, false}};
+  for (const auto& c : cases) EXPECT_EQ(GraphHasClasses(c.classes), c.drawn) << c.classes;
+  for (const std::int32_t classes : {-2, INT32_MIN}) {
+    try {
+      GraphHasClasses(classes);
+      ADD_FAILURE() << "no error for " << classes;
+    } catch (const RangeError& error) {
+      EXPECT_STREQ(error.what(), "範囲チェックエラー");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varnoka
