@@ -1,5 +1,7 @@
 // Writes pictures of the program's windows during a sample lesson, for the README and for looking
-// at layout, glyphs and graphs without a display: varnoka_screenshots <data file> <output folder>.
+// at layout, glyphs and graphs without a display:
+//   varnoka_screenshots <data file> <output folder> [<first class bound> <class width>]
+// Without a bound and a width, the lesson keeps what the load fills in and the class width 5.
 #include <QApplication>
 #include <QDir>
 #include <QPrinter>
@@ -77,8 +79,8 @@ void SaveGraphs(varnoka::Forms& forms, const QDir& folder) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <data file> <output folder>\n", argv[0]);
+  if (argc != 3 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <data file> <output folder> [<first class bound> <class width>]\n", argv[0]);
     return 2;
   }
   varnoka::InstallFontSubstitutions();
@@ -93,15 +95,18 @@ int main(int argc, char** argv) {
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.Button1Click(); });
   varnoka::RunCommand(&main_window, [&] { main_window.Button5Click(); });
-  varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
+  if (argc == 5) {
+    main_window.Edit4->setText(QString::fromLocal8Bit(argv[3]));
+    main_window.Edit5->setText(QString::fromLocal8Bit(argv[4]));
+  }
+  main_window.CheckBox2->setChecked(true);
   varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
   Save(&main_window, folder, "main_window.png");
   dialogs.PrintTo(folder.filePath("print_window.pdf"));
   varnoka::RunCommand(&main_window, [&] { main_window.N6Click(); });
   dialogs.PrintTo(folder.filePath("print_table_and_graph.pdf"));
   varnoka::RunCommand(&main_window, [&] { main_window.N12Click(); });
-  // The table again with narrower classes, relative frequencies and a unit on the frequency axis.
-  main_window.Edit5->setText(QStringLiteral("0.5"));
+  // The table again with relative frequencies and a unit on the frequency axis.
   main_window.CheckBox1->setChecked(true);
   forms.Form6->Edit2->setText(QStringLiteral("人"));
   varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });

@@ -17,6 +17,7 @@ QPrinter& AtPrintResolution(QPrinter& printer) {
 PrintDocument::PrintDocument(QPrinter& printer)
     : printer_(AtPrintResolution(printer)), painter_(&printer_), canvas_(&painter_) {
   if (!painter_.isActive()) throw InOutError("印刷を開始できません");
+  canvas_.font.face = kPrinterFontFace;
 }
 
 PrintDocument::~PrintDocument() { painter_.end(); }

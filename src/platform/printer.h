@@ -9,7 +9,9 @@ namespace varnoka {
 
 // One print document on a printer that the pupil confirmed in the print dialog: started when made,
 // always ended when it goes, also when drawing fails. Its canvas draws in the printer's device
-// pixels and starts fresh: black pen and text, white brush, the default face with Japanese glyphs.
+// pixels and starts fresh: black pen and text, white brush, and a fixed-pitch Japanese face, whose
+// half-width characters are exactly half as wide as "度", so that ruled tables measured in
+// half-width units fit their texts.
 class PrintDocument {
  public:
   explicit PrintDocument(QPrinter& printer);
@@ -33,5 +35,6 @@ class PrintDocument {
 // the whole-window print shows one window pixel per device pixel: at 150 dots per inch the window
 // fills most of the page's width and stays legible.
 inline constexpr int kPrintDotsPerInch = 150;
+inline constexpr const char* kPrinterFontFace = "ＭＳ ゴシック";
 
 }  // namespace varnoka
