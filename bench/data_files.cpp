@@ -10,7 +10,8 @@
 namespace varnoka {
 
 std::string WriteSampleDataFile(int count) {
-  const auto path = std::filesystem::temp_directory_path() / ("varnoka_bench_" + std::to_string(count) + ".dat");
+  const auto path =
+      std::filesystem::temp_directory_path() / ("varnoka_bench_" + std::to_string(count) + ".dat");
   std::ofstream file(path, std::ios::binary);
   std::mt19937 random(count);
   std::normal_distribution<double> height(152.0, 7.5);

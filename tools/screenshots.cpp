@@ -80,7 +80,8 @@ void SaveGraphs(varnoka::Forms& forms, const QDir& folder) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: %s <data file> <output folder> [<first class bound> <class width>]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <data file> <output folder> [<first class bound> <class width>]\n",
+                 argv[0]);
     return 2;
   }
   varnoka::InstallFontSubstitutions();

@@ -104,9 +104,9 @@ void TForm2::CreateMenus() {
 }
 
 void TForm2::SetTabOrder() {
-  const QWidget* order[] = {StringGrid1, StringGrid2, Edit2,   Edit3,  Button1,   Button2,   Edit4,
-                            Edit5,       StringGrid3, Button3, Button5, Button6,  Memo1,     CheckBox2,
-                            CheckBox1,   Button7,     RadioGroup1};
+  const QWidget* order[] = {StringGrid1, StringGrid2, Edit2,       Edit3,   Button1,    Button2,
+                            Edit4,       Edit5,       StringGrid3, Button3, Button5,    Button6,
+                            Memo1,       CheckBox2,   CheckBox1,   Button7, RadioGroup1};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }

@@ -34,7 +34,8 @@ void RadioGroup::PlaceItems() {
   if (items.isEmpty()) return;
   const QRect area = contentsRect().adjusted(4, 2, 0, -2);
   const int slot = area.height() / items.size();
-  for (int i = 0; i < items.size(); ++i) items[i]->setGeometry(area.left(), area.top() + i * slot, area.width(), slot);
+  for (int i = 0; i < items.size(); ++i)
+    items[i]->setGeometry(area.left(), area.top() + i * slot, area.width(), slot);
 }
 
 void Picture::SetBitmap(QImage bitmap) {
@@ -77,7 +78,8 @@ QFont PixelFont(const QString& face, int pixel_height) {
 void InstallFontSubstitutions() {
   QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
   QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                             {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {

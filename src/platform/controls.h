@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QMenu>
 #include <QStringList>
 #include <string>
 

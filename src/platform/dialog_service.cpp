@@ -38,7 +38,8 @@ class QtDialogService final : public DialogService {
     return path;
   }
 
-  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter, const QString& default_suffix,
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
+                                          const QString& default_suffix,
                                           const QString& suggested_path) override {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -11,7 +11,8 @@ std::string StandardErrorText(std::string_view message) {
 
 std::string ProgramTitle(std::string_view executable_path) {
   const auto slash = executable_path.find_last_of('/');
-  std::string_view name = slash == std::string_view::npos ? executable_path : executable_path.substr(slash + 1);
+  std::string_view name =
+      slash == std::string_view::npos ? executable_path : executable_path.substr(slash + 1);
   return std::string(name.substr(0, name.find('.')));
 }
 

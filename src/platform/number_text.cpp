@@ -1,12 +1,13 @@
 #include "platform/number_text.h"
 
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <locale.h>
 
 #include "platform/errors.h"
 
@@ -181,8 +182,10 @@ double TextToFloat(std::string_view text, std::string_view decimal_separator) {
   const char* const end = magnitude.data() + magnitude.size();
   const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
   if (result.ptr != end) ThrowNotFloat(text);
-  if (result.ec == std::errc::result_out_of_range) value = ParseOutOfRange(magnitude);
-  else if (result.ec != std::errc{}) ThrowNotFloat(text);
+  if (result.ec == std::errc::result_out_of_range)
+    value = ParseOutOfRange(magnitude);
+  else if (result.ec != std::errc{})
+    ThrowNotFloat(text);
   if (!std::isfinite(value)) ThrowNotFloat(text);
   return split.negative ? -value : value;
 }

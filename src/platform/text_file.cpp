@@ -1,10 +1,10 @@
 #include "platform/text_file.h"
 
+#include <iconv.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <iconv.h>
 
 #include "platform/errors.h"
 

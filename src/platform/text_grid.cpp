@@ -19,8 +19,9 @@ class CellDelegate final : public QStyledItemDelegate {
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const QVariant background = index.data(Qt::BackgroundRole);
-    const QBrush brush = selected ? option.palette.highlight()
-                                  : (background.isValid() ? background.value<QBrush>() : option.palette.base());
+    const QBrush brush = selected
+                             ? option.palette.highlight()
+                             : (background.isValid() ? background.value<QBrush>() : option.palette.base());
     painter->save();
     painter->setClipRect(option.rect);
     painter->setBrush(brush);
@@ -153,7 +154,8 @@ void TextGrid::SetColWidth(int col, int width) {
 }
 
 int TextGrid::ColWidth(int col) const {
-  if (col >= 0 && static_cast<size_t>(col) < col_widths_.size() && col_widths_[col] > 0) return col_widths_[col];
+  if (col >= 0 && static_cast<size_t>(col) < col_widths_.size() && col_widths_[col] > 0)
+    return col_widths_[col];
   return default_col_width_;
 }
 

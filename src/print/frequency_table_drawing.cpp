@@ -33,7 +33,8 @@ void DrawRow(Canvas& canvas, const CellTable& table, int row, int x, int top, co
   int cell_left = x;
   for (int col = 0; col < table.ColCount(); ++col) {
     const std::string& text = table.Cell(col, row);
-    canvas.TextOut(cell_left + CellOffset(col, widths[col], HalfWidthLength(text), unit), top + kCellPadding, text);
+    canvas.TextOut(cell_left + CellOffset(col, widths[col], HalfWidthLength(text), unit), top + kCellPadding,
+                   text);
     cell_left += widths[col] * unit;
   }
 }

@@ -7,7 +7,8 @@ int WindowPrintOffset(int page_width) { return page_width / 10; }
 
 int GraphFrameTop(int title_height) { return 30 + 15 * title_height / 14; }
 
-GraphRect PrintedGraphFrame(int page_width, int table_right, int title_height, int panel_width, int panel_height) {
+GraphRect PrintedGraphFrame(int page_width, int table_right, int title_height, int panel_width,
+                            int panel_height) {
   const int free_width = page_width - table_right;
   GraphRect frame;
   frame.Left = table_right + free_width / 10;

@@ -12,6 +12,7 @@ int GraphFrameTop(int title_height);
 
 // The frame of the printed graph to the right of the table: it starts a tenth of the free width
 // right of the table, takes six tenths of it and keeps the graph panel's proportions.
-GraphRect PrintedGraphFrame(int page_width, int table_right, int title_height, int panel_width, int panel_height);
+GraphRect PrintedGraphFrame(int page_width, int table_right, int title_height, int panel_width,
+                            int panel_height);
 
 }  // namespace varnoka

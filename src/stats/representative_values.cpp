@@ -24,7 +24,8 @@ std::vector<double> Modes(std::span<const double> values) {
   std::size_t longest_run = 1;
   for (auto run_start = sorted.begin(); run_start != sorted.end();) {
     const double value = *run_start;
-    const auto run_end = std::find_if(run_start, sorted.end(), [value](double other) { return other != value; });
+    const auto run_end =
+        std::find_if(run_start, sorted.end(), [value](double other) { return other != value; });
     const auto run_length = static_cast<std::size_t>(run_end - run_start);
     if (run_length > longest_run) {
       longest_run = run_length;

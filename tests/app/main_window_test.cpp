@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <QMenuBar>
 
-#include "app/step_menu_window.h"
 #include "app/guide_window.h"
+#include "app/step_menu_window.h"
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
@@ -29,16 +29,18 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_TRUE(f.StringGrid3->isHidden());
   EXPECT_TRUE(f.Button6->isHidden());
   EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
-  for (QWidget* other : std::initializer_list<QWidget*>{forms_.Form1.get(), forms_.Form4.get(), forms_.Form5.get(),
-                                                        forms_.Form6.get(), forms_.Dhist.get()})
+  for (QWidget* other :
+       std::initializer_list<QWidget*>{forms_.Form1.get(), forms_.Form4.get(), forms_.Form5.get(),
+                                       forms_.Form6.get(), forms_.Dhist.get()})
     EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
   TForm2& f = form();
   const std::pair<QWidget*, QRect> designed[] = {
-      {f.StringGrid1, {48, 136, 265, 137}}, {f.StringGrid2, {400, 216, 193, 129}}, {f.Button1, {88, 80, 161, 25}},
-      {f.PaintBox1, {672, 144, 289, 225}},  {f.RadioGroup1, {704, 64, 217, 73}},   {f.Image3, {944, 8, 57, 57}},
+      {f.StringGrid1, {48, 136, 265, 137}}, {f.StringGrid2, {400, 216, 193, 129}},
+      {f.Button1, {88, 80, 161, 25}},       {f.PaintBox1, {672, 144, 289, 225}},
+      {f.RadioGroup1, {704, 64, 217, 73}},  {f.Image3, {944, 8, 57, 57}},
       {f.Memo1, {72, 8, 505, 65}},          {f.Button7, {752, 392, 137, 33}},
   };
   f.show();
@@ -53,8 +55,9 @@ TEST_F(MainWindowTest, MenusHoldEveryCommand) {
     captions << entry->text();
     for (QAction* item : entry->menu()->actions()) captions << "  " + item->text();
   }
-  EXPECT_EQ(captions, QStringList({"ファイル", "  データの読み込み", "  データの作成", "  終了", "印刷", "  フォーム全体",
-                                   "  ヒストグラム", "ヒストグラム", "  オプション", "ヘルプ", "  バージョン情報"}));
+  EXPECT_EQ(captions, QStringList({"ファイル", "  データの読み込み", "  データの作成", "  終了", "印刷",
+                                   "  フォーム全体", "  ヒストグラム", "ヒストグラム", "  オプション",
+                                   "ヘルプ", "  バージョン情報"}));
   EXPECT_EQ(form().N7->text(), "クリップボードへコピー");
   EXPECT_EQ(form().N13->text(), "クリップボードへコピー");
 }
@@ -83,7 +86,8 @@ TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
   form().show();
-  const std::pair<QAction*, QWidget*> commands[] = {{form().N3, forms_.Form5.get()}, {form().N9, forms_.Form6.get()}};
+  const std::pair<QAction*, QWidget*> commands[] = {{form().N3, forms_.Form5.get()},
+                                                    {form().N9, forms_.Form6.get()}};
   for (const auto& [item, window] : commands) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());

@@ -93,9 +93,12 @@ TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
       {"nan", "nan\n", "'nan' は浮動小数点数ではありません.", 0},
       {"inf", "5\ninf\n", "'inf' は浮動小数点数ではありません.", 1},
       {"NUL byte", std::string("1\n2\0\n", 5), "'2?' は浮動小数点数ではありません.", 1},
-      {"UTF-16 text", std::string("\xff\xfe" "1\0\n", 5), "'\uFFFD\uFFFD1?' は浮動小数点数ではありません.", 0},
-      {"megabyte line", megabyte_line + "\n",
-       "'" + QString(64, '7') + "…' は浮動小数点数ではありません.", 0},
+      {"UTF-16 text",
+       std::string("\xff\xfe"
+                   "1\0\n",
+                   5),
+       "'\uFFFD\uFFFD1?' は浮動小数点数ではありません.", 0},
+      {"megabyte line", megabyte_line + "\n", "'" + QString(64, '7') + "…' は浮動小数点数ではありません.", 0},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);

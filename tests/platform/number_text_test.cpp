@@ -123,11 +123,12 @@ TEST(TextToFloatTest, ReadsNumbers) {
 TEST(TextToFloatTest, UnderflowKeepsTheSign) { EXPECT_TRUE(std::signbit(TextToFloat("-1e-400"))); }
 
 TEST(TextToFloatTest, RejectsWhatIsNotADecimalNumber) {
-  const char* const texts[] = {"",    "  ",  "abc",  "1.5x",     "1,5",  "1 2",  "nan",  "NaN",   "inf",
-                               "-inf", "infinity", "0x10", "0x1p3", "1p3",  "--1",  "+-1",  "- 1",   ".",
-                               "e5",  "1e",   "1e+",  "1e400", "-1e400", "1.5.2"};
+  const char* const texts[] = {"",    "  ",   "abc",      "1.5x", "1,5",   "1 2",   "nan",    "NaN",
+                               "inf", "-inf", "infinity", "0x10", "0x1p3", "1p3",   "--1",    "+-1",
+                               "- 1", ".",    "e5",       "1e",   "1e+",   "1e400", "-1e400", "1.5.2"};
   for (const char* text : texts) {
-    EXPECT_EQ(ConversionMessage([&] { TextToFloat(text); }), std::string("'") + text + "' は浮動小数点数ではありません");
+    EXPECT_EQ(ConversionMessage([&] { TextToFloat(text); }),
+              std::string("'") + text + "' は浮動小数点数ではありません");
   }
 }
 
@@ -150,16 +151,23 @@ TEST(TextToIntTest, ReadsThirtyTwoBitIntegers) {
     const char* text;
     std::int32_t expected;
   };
-  const Case cases[] = {{"42", 42},   {" -7\t", -7}, {"+3", 3}, {"007", 7}, {"-0", 0},
-                        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+  const Case cases[] = {{"42", 42},
+                        {" -7\t", -7},
+                        {"+3", 3},
+                        {"007", 7},
+                        {"-0", 0},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", -2147483647 - 1}};
   for (const Case& c : cases) EXPECT_EQ(TextToInt(c.text), c.expected) << c.text;
 }
 
 TEST(TextToIntTest, RejectsWhatIsNotAnInteger) {
-  const char* const texts[] = {"",    " ",   "1.5", "0x10", "$10", "1e3", "12a", "1 2", "+-1", "--1", "+",
-                               "2147483648", "-2147483649", "99999999999999999999999"};
+  const char* const texts[] = {
+      "",    " ",   "1.5", "0x10", "$10",        "1e3",         "12a",
+      "1 2", "+-1", "--1", "+",    "2147483648", "-2147483649", "99999999999999999999999"};
   for (const char* text : texts) {
-    EXPECT_EQ(ConversionMessage([&] { TextToInt(text); }), std::string("'") + text + "' は整数ではありません");
+    EXPECT_EQ(ConversionMessage([&] { TextToInt(text); }),
+              std::string("'") + text + "' は整数ではありません");
   }
 }
 
@@ -179,7 +187,8 @@ TEST(ConversionMessageTest, QuotesAtMostSixtyFourCharactersWithoutControls) {
       {"\t", "?"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ConversionMessage([&] { TextToFloat(c.text); }), "'" + c.quoted + "' は浮動小数点数ではありません");
+    EXPECT_EQ(ConversionMessage([&] { TextToFloat(c.text); }),
+              "'" + c.quoted + "' は浮動小数点数ではありません");
     EXPECT_EQ(ConversionMessage([&] { TextToInt(c.text); }), "'" + c.quoted + "' は整数ではありません");
   }
 }

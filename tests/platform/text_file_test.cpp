@@ -68,7 +68,8 @@ TEST_F(TextFileReaderTest, SplitsLinesAtLineFeeds) {
       {"a\0b\n\0"s, {"a\0b"s, "\0"s}},
       {"\x93\xfa\x96\x7b\r\n1.5", {"\x93\xfa\x96\x7b", "1.5"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadAllLines(WriteFile(c.bytes)), c.lines) << testing::PrintToString(c.bytes);
+  for (const Case& c : cases)
+    EXPECT_EQ(ReadAllLines(WriteFile(c.bytes)), c.lines) << testing::PrintToString(c.bytes);
 }
 
 TEST_F(TextFileReaderTest, ReadsLinesAcrossBufferBoundaries) {
@@ -155,7 +156,8 @@ TEST(ShiftJisTest, ReplacesUndecodableBytes) {
       {"\x82\xa0\xa0\x82\xa0", "あ\uFFFDあ"},
       {"\x80\xff", "\uFFFD\uFFFD"},
   };
-  for (const Encoding& c : cases) EXPECT_EQ(ShiftJisToUtf8(c.shift_jis), c.utf8) << testing::PrintToString(c.shift_jis);
+  for (const Encoding& c : cases)
+    EXPECT_EQ(ShiftJisToUtf8(c.shift_jis), c.utf8) << testing::PrintToString(c.shift_jis);
 }
 
 TEST(ShiftJisTest, ReplacesUnencodableCharacters) {
@@ -163,7 +165,9 @@ TEST(ShiftJisTest, ReplacesUnencodableCharacters) {
       {"a?b", "a€b"},
       {"?", "😀"},
       {"\x82\xa0?\x82\xa0", "あ한あ"},
-      {"?1", "\xff" "1"},
+      {"?1",
+       "\xff"
+       "1"},
       {"\x82\xa0?", "あ\xe3\x81"},
   };
   for (const Encoding& c : cases) EXPECT_EQ(Utf8ToShiftJis(c.utf8), c.shift_jis) << c.utf8;

@@ -1,9 +1,10 @@
+#include "print/frequency_table_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "platform/text_grid.h"
-#include "print/frequency_table_drawing.h"
 #include "support/recording_canvas.h"
 
 namespace varnoka {
@@ -41,9 +42,9 @@ class FrequencyTableDrawingTest : public ::testing::Test {
   }
 
   static int HorizontalRuleCount(const RecordingCanvas& canvas) {
-    return static_cast<int>(std::count_if(canvas.Log().begin(), canvas.Log().end(), [](const CanvasOperation& op) {
-      return op.name == "LineTo" && op.y1 == op.y2;
-    }));
+    return static_cast<int>(
+        std::count_if(canvas.Log().begin(), canvas.Log().end(),
+                      [](const CanvasOperation& op) { return op.name == "LineTo" && op.y1 == op.y2; }));
   }
 
   TextGrid grid_{nullptr};
@@ -65,7 +66,7 @@ TEST_F(FrequencyTableDrawingTest, ColumnsAreMeasuredInHalfWidthUnits) {
   } cases[] = {
       {100, {30, 580, 830, 1430}, {180, 0}, {705, 0}, {605, 0}, {1155, 0}},  // unit 50
       {101, {30, 580, 830, 1430}, {180, 0}, {705, 0}, {605, 0}, {1155, 0}},  // "度" 101 wide: unit 50
-      {66, {30, 393, 558, 954}, {129, 0}, {475, 0}, {409, 0}, {772, 0}},      // unit 33
+      {66, {30, 393, 558, 954}, {129, 0}, {475, 0}, {409, 0}, {772, 0}},     // unit 33
   };
   for (const auto& c : cases) {
     PrinterLikeCanvas canvas(c.char_width);

@@ -1,7 +1,8 @@
+#include "print/print_layout.h"
+
 #include <gtest/gtest.h>
 
 #include "print/frequency_table_drawing.h"
-#include "print/print_layout.h"
 
 namespace varnoka {
 namespace {
@@ -33,8 +34,8 @@ TEST(PrintLayoutTest, WholeWindowCornerIsATenthOfThePageWidth) {
 
 TEST(PrintLayoutTest, HalfWidthLengthCountsShiftJisBytes) {
   const std::pair<std::string, int> cases[] = {
-      {"以上　未満", 10}, {"相対度数(%)", 11}, {"100.0", 5}, {"5～10", 5}, {"10～15", 6},
-      {"度数(人)", 8},    {"ｱｲｳ", 3},          {"", 0},
+      {"以上　未満", 10}, {"相対度数(%)", 11}, {"100.0", 5}, {"5～10", 5},
+      {"10～15", 6},      {"度数(人)", 8},     {"ｱｲｳ", 3},   {"", 0},
   };
   for (const auto& [text, length] : cases) EXPECT_EQ(HalfWidthLength(text), length) << text;
 }

@@ -42,7 +42,8 @@ TEST(RepresentativeValuesTest, MedianMatchesTheMiddleOfTheSortedValues) {
     for (double& value : values) value = draw(random) / 8.0;
     std::vector<double> sorted = values;
     std::sort(sorted.begin(), sorted.end());
-    const double expected = count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
+    const double expected =
+        count % 2 == 1 ? sorted[count / 2] : (sorted[count / 2 - 1] + sorted[count / 2]) / 2;
     EXPECT_EQ(Median(values), expected) << count << " values";
   }
 }

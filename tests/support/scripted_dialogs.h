@@ -21,7 +21,9 @@ class ScriptedDialogs final : public DialogService {
   void AnswerOpen(const std::optional<QString>& path) { open_answers_.push_back(path.value_or(QString())); }
   void AnswerSave(const std::optional<QString>& path) { save_answers_.push_back(path.value_or(QString())); }
   // Queues the answer of the next print dialog: a PDF file to print into, or nothing for Cancel.
-  void AnswerPrint(const std::optional<QString>& pdf_path) { print_answers_.push_back(pdf_path.value_or(QString())); }
+  void AnswerPrint(const std::optional<QString>& pdf_path) {
+    print_answers_.push_back(pdf_path.value_or(QString()));
+  }
 
   const std::vector<Message>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -36,7 +38,8 @@ class ScriptedDialogs final : public DialogService {
 
   void ShowMessage(QWidget* parent, const Message& message) override;
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override;
-  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter, const QString& default_suffix,
+  std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
+                                          const QString& default_suffix,
                                           const QString& suggested_path) override;
   bool ConfirmPrint(QWidget* parent, QPrinter& printer) override;
 
