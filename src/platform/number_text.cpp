@@ -55,20 +55,24 @@ void StripTrailingZeros(std::string& digits) {
   digits.resize(last == std::string::npos ? 1 : last + 1);
 }
 
-std::string ScientificLayout(const DecimalDigits& decimal) {
+std::string ScientificLayout(const DecimalDigits& decimal, std::string_view decimal_separator) {
   std::string text = decimal.digits.substr(0, 1);
-  if (decimal.digits.size() > 1) text += '.' + decimal.digits.substr(1);
+  if (decimal.digits.size() > 1) text += std::string(decimal_separator) + decimal.digits.substr(1);
   return text + 'E' + std::to_string(decimal.exponent);
 }
 
-std::string PlainLayout(const DecimalDigits& decimal) {
-  if (decimal.exponent < 0) return "0." + std::string(-decimal.exponent - 1, '0') + decimal.digits;
+std::string PlainLayout(const DecimalDigits& decimal, std::string_view decimal_separator) {
+  if (decimal.exponent < 0)
+    return "0" + std::string(decimal_separator) + std::string(-decimal.exponent - 1, '0') + decimal.digits;
   const auto integer_digits = static_cast<std::size_t>(decimal.exponent) + 1;
   if (decimal.digits.size() <= integer_digits) {
     return decimal.digits + std::string(integer_digits - decimal.digits.size(), '0');
   }
-  return decimal.digits.substr(0, integer_digits) + '.' + decimal.digits.substr(integer_digits);
+  return decimal.digits.substr(0, integer_digits) + std::string(decimal_separator) +
+         decimal.digits.substr(integer_digits);
 }
+
+std::string_view LocaleDecimalSeparator() { return std::localeconv()->decimal_point; }
 
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "NAN";
@@ -145,33 +149,40 @@ double ParseOutOfRange(const std::string& text) {
 
 }  // namespace
 
-std::string FormatGeneral(double value) {
+std::string FormatGeneral(double value) { return FormatGeneral(value, LocaleDecimalSeparator()); }
+
+std::string FormatGeneral(double value, std::string_view decimal_separator) {
   if (!std::isfinite(value)) return NonFiniteText(value);
   if (value == 0) return "0";
   DecimalDigits decimal = RoundToSignificant(value, kGeneralDigits);
   StripTrailingZeros(decimal.digits);
   const bool scientific = decimal.exponent >= kGeneralDigits || decimal.exponent < kLowestPlainExponent;
-  const std::string text = scientific ? ScientificLayout(decimal) : PlainLayout(decimal);
+  const std::string text =
+      scientific ? ScientificLayout(decimal, decimal_separator) : PlainLayout(decimal, decimal_separator);
   return decimal.negative ? '-' + text : text;
 }
 
 std::string FormatFixed(double value, int precision, int decimals) {
-  if (!std::isfinite(value)) return NonFiniteText(value);
-  const int exponent = value == 0 ? 0 : RoundToSignificant(value, precision).exponent;
-  if (exponent >= precision) return FormatGeneral(value);
-  // Round once, at the coarser of the two limits, and pad with zeros up to `decimals`.
-  const int rounded_decimals = std::min(decimals, precision - 1 - exponent);
-  std::string text = ToChars(value, std::chars_format::fixed, rounded_decimals);
-  if (rounded_decimals < decimals) {
-    if (rounded_decimals == 0) text += '.';
-    text.append(decimals - rounded_decimals, '0');
-  }
-  // A negative value that rounds to zero is shown without its sign.
-  if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
-  return text;
+  return FormatFixed(value, precision, decimals, LocaleDecimalSeparator());
 }
 
-double TextToFloat(std::string_view text) { return TextToFloat(text, std::localeconv()->decimal_point); }
+std::string FormatFixed(double value, int precision, int decimals, std::string_view decimal_separator) {
+  if (!std::isfinite(value)) return NonFiniteText(value);
+  const int exponent = value == 0 ? 0 : RoundToSignificant(value, precision).exponent;
+  if (exponent >= precision) return FormatGeneral(value, decimal_separator);
+  // Round once, at the coarser of the two limits, and pad the decimals with zeros up to `decimals`.
+  const int rounded_decimals = std::min(decimals, precision - 1 - exponent);
+  const std::string rounded = ToChars(value, std::chars_format::fixed, rounded_decimals);
+  const auto point = rounded.find('.');
+  std::string integer_part = rounded.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : rounded.substr(point + 1);
+  fraction.append(decimals - rounded_decimals, '0');
+  // A negative value that rounds to zero is shown without its sign.
+  if (integer_part == "-0" && fraction.find_first_not_of('0') == std::string::npos) integer_part = "0";
+  return decimals > 0 ? integer_part + std::string(decimal_separator) + fraction : integer_part;
+}
+
+double TextToFloat(std::string_view text) { return TextToFloat(text, LocaleDecimalSeparator()); }
 
 double TextToFloat(std::string_view text, std::string_view decimal_separator) {
   const SignedText split = SplitSign(text);

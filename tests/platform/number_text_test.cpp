@@ -146,6 +146,26 @@ TEST(TextToFloatTest, UsesTheGivenDecimalSeparator) {
   }
 }
 
+// What the program writes it reads back later (the first-class bound, the representative values),
+// so writing and reading must use the same separator, the locale's one included.
+TEST(NumberTextTest, WrittenNumbersReadBackWithTheSameSeparator) {
+  const struct {
+    double value;
+    const char* with_comma;
+  } cases[] = {{2.5, "2,5"},       {-1234.5, "-1234,5"}, {0.00012345, "0,00012345"},
+               {1.5e-5, "1,5E-5"}, {-2.5e20, "-2,5E20"}, {7, "7"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatGeneral(c.value, ","), c.with_comma);
+    for (const char* separator : {",", "."})
+      EXPECT_EQ(TextToFloat(FormatGeneral(c.value, separator), separator), c.value) << separator;
+    EXPECT_EQ(TextToFloat(FormatGeneral(c.value)), c.value);
+  }
+  EXPECT_EQ(FormatFixed(100.0 / 3, 4, 1, ","), "33,3");
+  EXPECT_EQ(FormatFixed(1234.56, 4, 1, ","), "1235,0");
+  EXPECT_EQ(FormatFixed(12345.678, 4, 1, ","), "12345,678");
+  EXPECT_EQ(FormatFixed(99.5, 4, 0, ","), "100");
+}
+
 TEST(TextToIntTest, ReadsThirtyTwoBitIntegers) {
   struct Case {
     const char* text;
