@@ -15,8 +15,6 @@ class SpinEdit : public QAbstractSpinBox {
 
   int Value() const;
   void SetValue(int value);
-  int MinValue() const { return minimum_; }
-  int MaxValue() const { return maximum_; }
 
   void stepBy(int steps) override;
 
