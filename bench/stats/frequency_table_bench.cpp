@@ -1,5 +1,5 @@
-// The frequency table build at a million values: the counting alone, the counting with the re-read
-// of the data file, and the whole command on the main window.
+// The frequency table build at a million values: the counting alone, the whole table without and
+// with the re-read of the data file, and the whole command on the main window.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -8,6 +8,7 @@
 
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "data/data_file.h"
 #include "open_dialog_answer.h"
 #include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
@@ -48,23 +49,35 @@ const DataFile& TheDataFile() {
   return file;
 }
 
+TableRequest RequestFor(const benchmark::State& state) {
+  return {.first_bound = 0,
+          .width = WidthFor(state),
+          .maximum = 99.9,
+          .data_count = kValueCount,
+          .relative = true};
+}
+
 void CountClassesOnly(benchmark::State& state) {
   const std::vector<double> values = Values();
-  const double w = WidthFor(state);
+  const ClassScale scale(0, WidthFor(state));
   for (auto _ : state) {
-    const std::vector<double> boundaries = ClassBoundaries(0, w, ClassCount(0, w, 99.9));
+    const std::vector<double> boundaries = scale.Boundaries(scale.Count(99.9));
     benchmark::DoNotOptimize(CountClasses(values, boundaries));
   }
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 
-void ReadAndCountClasses(benchmark::State& state) {
-  const double w = WidthFor(state);
+// Class count, exact boundaries and their labels, counting and the relative frequencies.
+void MakeTableOnly(benchmark::State& state) {
+  const std::vector<double> values = Values();
+  for (auto _ : state) benchmark::DoNotOptimize(MakeFrequencyTable(RequestFor(state), values));
+  state.SetItemsProcessed(state.iterations() * kValueCount);
+}
+
+void ReadAndMakeTable(benchmark::State& state) {
   const std::string& path = TheDataFile().Path();
-  for (auto _ : state) {
-    const std::vector<double> boundaries = ClassBoundaries(0, w, ClassCount(0, w, 99.9));
-    benchmark::DoNotOptimize(CountClasses(ReadDataValues(path, kValueCount), boundaries));
-  }
+  for (auto _ : state)
+    benchmark::DoNotOptimize(MakeFrequencyTable(RequestFor(state), ReadDataValues(path, kValueCount)));
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 
@@ -83,7 +96,8 @@ void Button2Click(benchmark::State& state) {
 }
 
 BENCHMARK(CountClassesOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndCountClasses)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTableOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndMakeTable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Button2Click)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

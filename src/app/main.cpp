@@ -1,10 +1,19 @@
 #include <QApplication>
+#include <clocale>
+#include <iostream>
 
+#include "app/batch_mode.h"
 #include "app/forms.h"
 #include "app/main_window.h"
 #include "platform/controls.h"
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  if (varnoka::WantsBatchMode(arguments)) {
+    // The window's numbers follow the system locale, as Qt sets it up; the batch mode does the same.
+    std::setlocale(LC_ALL, "");
+    return varnoka::RunBatchMode(arguments, std::cout, std::cerr);
+  }
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   varnoka::InstallFontSubstitutions();

@@ -39,8 +39,7 @@ class TForm2 : public QMainWindow {
 
   // Statistics (stats/).
   void Button5Click();
-  double ComputeMedian(int last);
-  void ListModes(int last);
+  void ShowRepresentativeValues();
   void Button2Click();
   void StringGrid2DrawCell(const TextGrid::CellPaint& cell);
   void N13Click();

@@ -1,22 +1,16 @@
 #include <QFile>
+#include <algorithm>
+#include <limits>
 
 #include "app/main_window.h"
 #include "data/data_file.h"
 #include "platform/dialog_service.h"
 #include "platform/number_text.h"
-#include "platform/text_file.h"
 
 namespace varnoka {
 namespace {
 
 constexpr int kDataColumns = 5;
-
-struct Summary {
-  double minimum = 0;
-  double maximum = 0;
-  double sum = 0;
-  int count = 0;
-};
 
 // Runs at the end of every load, also when it fails or is cancelled: the table grid goes back to
 // two columns and the representative values are hidden until asked for.
@@ -51,43 +45,15 @@ void PrepareDataGrid(TextGrid& grid, int count) {
   grid.ClearCells(kDataColumns);
 }
 
-// The second pass: each data line's own text into the grid, five per row, and the running summary.
-// A line that is not a number stops the load with the lines before it in the grid.
-Summary ReadIntoGrid(const std::string& path, TextGrid& grid) {
-  TextFileReader reader(path);
+// The second pass: each data line's own text into the grid, five per row. A line that is not a
+// number stops the load with the lines before it in the grid.
+std::vector<double> ReadIntoGrid(const std::string& path, TextGrid& grid) {
   TextGrid::UpdateBlock update(&grid);
-  std::string line;
-  reader.ReadLine(line);
-  Summary summary;
-  summary.minimum = summary.maximum = TextToFloat(ShiftJisToUtf8(line));
-  while (!line.empty()) {
-    std::string text = ShiftJisToUtf8(line);
-    const double value = TextToFloat(text);
-    grid.SetCell(summary.count % kDataColumns, summary.count / kDataColumns, std::move(text));
-    summary.sum += value;
-    summary.minimum = std::min(summary.minimum, value);
-    summary.maximum = std::max(summary.maximum, value);
-    ++summary.count;
-    if (!reader.ReadLine(line)) line.clear();
-  }
-  return summary;
-}
-
-void ShowSummary(TForm2& form, const Summary& summary) {
-  SetText(form.Edit3, std::to_string(summary.count));
-  TextGrid& values = *form.StringGrid3;
-  const char* labels[] = {"最小値", "最大値", "平均値", "中央値"};
-  for (int row = 1; row <= 4; ++row) values.SetCell(0, row, labels[row - 1]);
-  values.SetCell(1, 1, FormatGeneral(summary.minimum));
-  values.SetCell(1, 2, FormatGeneral(summary.maximum));
-  values.SetCell(1, 3, FormatGeneral(summary.sum / summary.count));
-}
-
-// The values are taken back from the grid's texts, so that every later step sees what the grid shows.
-std::vector<double> ValuesFromGrid(const TextGrid& grid, int count) {
-  std::vector<double> values(static_cast<size_t>(count) + 1, 0.0);
-  for (int i = 0; i < count; ++i) values[i] = TextToFloat(grid.Cell(i % kDataColumns, i / kDataColumns));
-  return values;
+  int count = 0;
+  return ReadDataValues(path, std::numeric_limits<std::int32_t>::max(), [&grid, &count](std::string&& text) {
+    grid.SetCell(count % kDataColumns, count / kDataColumns, std::move(text));
+    ++count;
+  });
 }
 
 }  // namespace
@@ -103,14 +69,10 @@ void TForm2::Button1Click() {
   SetText(Edit2, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
   PrepareDataGrid(*StringGrid1, CountDataLines(path));
-  const Summary summary = ReadIntoGrid(path, *StringGrid1);
-  ShowSummary(*this, summary);
-  DataValues = ValuesFromGrid(*StringGrid1, summary.count);
-
-  const int last = summary.count - 1;
-  StringGrid3->SetCell(1, 4, FormatGeneral(ComputeMedian(last)));
-  SetText(Edit4, FormatGeneral(summary.minimum));
-  ListModes(last);
+  DataValues = ReadIntoGrid(path, *StringGrid1);
+  SetText(Edit3, std::to_string(DataValues.size()));
+  ShowRepresentativeValues();
+  SetText(Edit4, FormatGeneral(*std::min_element(DataValues.begin(), DataValues.end())));
 }
 
 }  // namespace varnoka

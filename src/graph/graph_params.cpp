@@ -14,13 +14,14 @@ histpara GraphParamsFromTexts(const GraphParamTexts& texts) {
   para.DataCount = TextToInt(texts.data_count);
   para.DataMin = TextToFloat(texts.data_min);
   para.DataMax = TextToFloat(texts.data_max);
-  para.ClassCount = ClassCount(para.ClassMin, para.ClassWidth, para.DataMax);
+  para.ClassCount = ClassScale(para.ClassMin, para.ClassWidth).Count(para.DataMax);
   para.TickStep = texts.tick_step;
   para.YUnit = texts.y_unit;
   para.XUnit = texts.x_unit;
   para.Mean = TextToFloat(texts.mean);
   para.Median = TextToFloat(texts.median);
   para.ShowMarkers = texts.show_markers;
+  RequireTickStep(para.TickStep);
   return para;
 }
 

@@ -24,7 +24,8 @@ struct GraphParamTexts {
 
 // The graph record from the texts, converted in the order the build reads them: first-class
 // bound, class width, count, minimum, maximum, then mean and median. The first text that is not a
-// number raises ConversionError; a width of 0 raises FloatError. The class count is the table's.
+// number raises ConversionError; a width of 0 raises FloatError; a tick step below 1 raises
+// InputError (RequireTickStep). The class count is the table's.
 histpara GraphParamsFromTexts(const GraphParamTexts& texts);
 
 // Whether the build draws a graph of `classes` classes: from 1 to the table's limit it does. With

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/errors.h"
-#include "platform/number_text.h"
+#include "stats/class_arithmetic.h"
 
 namespace varnoka {
 namespace {
@@ -91,19 +91,18 @@ void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layo
 
 // Each class boundary value with its left edge on the boundary, and the unit texts at the axis ends.
 void DrawAxisTexts(Canvas& canvas, const Layout& layout, const histpara& para) {
+  const ClassScale scale(para.ClassMin, para.ClassWidth);
   for (std::int32_t j = 0; j <= para.ClassCount; ++j)
-    canvas.TextOut(layout.SlotX(j + 1), layout.YAt(93), FormatGeneral(j * para.ClassWidth + para.ClassMin));
+    canvas.TextOut(layout.SlotX(j + 1), layout.YAt(93), scale.BoundaryText(j));
   if (!para.XUnit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.XUnit + ")");
   if (!para.YUnit.empty()) canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.YUnit + ")");
 }
 
-// The ticks reach one step above the largest frequency. A step of 0 fails like the floating-point
-// division it is.
+// The ticks reach one step above the largest frequency.
 TickScale ScaleOf(const histpara& para, const countdata& counts) {
+  RequireTickStep(para.TickStep);
   const auto classes = counts.begin() + 1;
   const std::int32_t largest = *std::max_element(classes, classes + para.ClassCount);
-  if (para.TickStep == 0)
-    throw FloatError(largest == 0 ? "不正な浮動小数点数演算命令" : "0 による浮動小数点数除算");
   const std::int64_t steps = Trunc(static_cast<double>(largest) / para.TickStep);
   const std::int64_t top_tick = (steps + 1) * para.TickStep;
   return {para.TickStep, steps + 1, static_cast<double>(top_tick + 2)};
@@ -213,6 +212,10 @@ void DrawGraph(Canvas& canvas, const histpara& para, const GraphRect& frame, con
 }
 
 }  // namespace
+
+void RequireTickStep(std::int32_t tick_step) {
+  if (tick_step < 1) throw InputError(kTickStepMessage);
+}
 
 void DrawHistogram(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts) {
   DrawGraph(canvas, para, frame, counts, DrawBars);

@@ -38,11 +38,17 @@ struct GraphRect {
 // The most classes a graph is drawn with.
 inline constexpr std::int32_t kMaxGraphClasses = 1000;
 
+inline constexpr char kTickStepMessage[] = "目盛りの間隔は 1 以上の整数にしてください";
+
+// Raises InputError with kTickStepMessage for a tick step below 1.
+void RequireTickStep(std::int32_t tick_step);
+
 // The histogram of the frequencies inside the frame: white framed panel, axes, class boundary
 // labels, unit texts, frequency ticks with a dotted grid, sky-blue bars and, with ShowMarkers, the
 // dotted mean and median lines with their captions. Class counts from 1 to kMaxGraphClasses with
 // frequencies for every class are drawn; any other input gets the frame and axes only.
-// A TickStep of 0 raises FloatError after the frame, axes, class labels and unit texts.
+// A TickStep below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
+// unit texts.
 void DrawHistogram(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts);
 
 // The frequency polygon: as the histogram, with a black polyline through the class midpoints,

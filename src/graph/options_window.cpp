@@ -58,7 +58,11 @@ void TForm6::FormActivate() {
   SavedYUnit = Edit2->text();
 }
 
-void TForm6::Button1Click() { hide(); }
+// The tick step typed beyond its range is brought into it before the graph reads it.
+void TForm6::Button1Click() {
+  SpinEdit1->CommitRange();
+  hide();
+}
 
 void TForm6::Button2Click() {
   SpinEdit1->SetValue(SavedTickStep);

@@ -12,8 +12,9 @@
 namespace varnoka {
 
 // The options dialog of the graphs: tick step of the frequency axis and the units of both axes.
-// The graph build and the frequency table read its controls every time they run; OK only hides it,
-// Cancel puts back the values the controls had when the dialog last became the active window.
+// The graph build and the frequency table read its controls every time they run; OK brings the
+// tick step into its range and hides it, Cancel puts back the values the controls had when the
+// dialog last became the active window.
 class TForm6 : public SecondaryWindow {
  public:
   TForm6();

@@ -36,4 +36,10 @@ class RangeError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
+// A value the pupil typed that the command cannot work with; the message says what to change.
+class InputError : public PlatformError {
+ public:
+  using PlatformError::PlatformError;
+};
+
 }  // namespace varnoka

@@ -140,11 +140,25 @@ std::string WithPointSeparator(std::string_view magnitude, std::string_view deci
   return text;
 }
 
+// The general-format text of the largest double: its 15th digit rounds up past the double.
+constexpr long double kLargestWrittenMagnitude = 1.79769313486232E308L;
+
 // from_chars reports a result that rounds to zero as out of range, where strtod gives zero (or the
-// nearest denormal); strtod in the "C" locale settles such results.
+// nearest denormal); strtod in the "C" locale settles such results. An overflow up to the text the
+// program writes for the largest double reads as that double.
 double ParseOutOfRange(const std::string& text) {
   static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-  return strtod_l(text.c_str(), nullptr, c_locale);
+  const double value = strtod_l(text.c_str(), nullptr, c_locale);
+  if (std::isinf(value) && strtold_l(text.c_str(), nullptr, c_locale) <= kLargestWrittenMagnitude)
+    return std::numeric_limits<double>::max();
+  return value;
+}
+
+std::string GeneralLayout(const DecimalDigits& decimal, std::string_view decimal_separator) {
+  const bool scientific = decimal.exponent >= kGeneralDigits || decimal.exponent < kLowestPlainExponent;
+  const std::string text =
+      scientific ? ScientificLayout(decimal, decimal_separator) : PlainLayout(decimal, decimal_separator);
+  return decimal.negative ? '-' + text : text;
 }
 
 }  // namespace
@@ -156,10 +170,12 @@ std::string FormatGeneral(double value, std::string_view decimal_separator) {
   if (value == 0) return "0";
   DecimalDigits decimal = RoundToSignificant(value, kGeneralDigits);
   StripTrailingZeros(decimal.digits);
-  const bool scientific = decimal.exponent >= kGeneralDigits || decimal.exponent < kLowestPlainExponent;
-  const std::string text =
-      scientific ? ScientificLayout(decimal, decimal_separator) : PlainLayout(decimal, decimal_separator);
-  return decimal.negative ? '-' + text : text;
+  return GeneralLayout(decimal, decimal_separator);
+}
+
+std::string FormatDecimal(bool negative, std::string_view digits, int exponent) {
+  if (digits == "0") return "0";
+  return GeneralLayout({negative, std::string(digits), exponent}, LocaleDecimalSeparator());
 }
 
 std::string FormatFixed(double value, int precision, int decimals) {
@@ -180,6 +196,17 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
   // A negative value that rounds to zero is shown without its sign.
   if (integer_part == "-0" && fraction.find_first_not_of('0') == std::string::npos) integer_part = "0";
   return decimals > 0 ? integer_part + std::string(decimal_separator) + fraction : integer_part;
+}
+
+std::string FormatScaled(std::int64_t units, int decimals) {
+  std::string digits = std::to_string(units < 0 ? -static_cast<std::uint64_t>(units) : units);
+  if (digits.size() <= static_cast<std::size_t>(decimals))
+    digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::size_t integer_digits = digits.size() - decimals;
+  std::string text = units < 0 ? "-" : "";
+  text += digits.substr(0, integer_digits);
+  if (decimals > 0) text += std::string(LocaleDecimalSeparator()) + digits.substr(integer_digits);
+  return text;
 }
 
 double TextToFloat(std::string_view text) { return TextToFloat(text, LocaleDecimalSeparator()); }

@@ -15,6 +15,10 @@ std::string FormatGeneral(double value);
 // The same with an explicit decimal separator in place of the locale's.
 std::string FormatGeneral(double value, std::string_view decimal_separator);
 
+// An exact decimal in the layout of the general format, with all of its digits: `digits` without
+// leading or trailing zeros (at least one; "0" for zero), `exponent` the power of ten of the first.
+std::string FormatDecimal(bool negative, std::string_view digits, int exponent);
+
 // Fixed notation with the given number of decimals after rounding to `precision` significant
 // digits, falling back to the general format when the value needs more digits than that
 // (33.333 with precision 4 and 1 decimal gives "33.3"; 100 gives "100.0"). The locale's separator.
@@ -23,9 +27,15 @@ std::string FormatFixed(double value, int precision, int decimals);
 // The same with an explicit decimal separator in place of the locale's.
 std::string FormatFixed(double value, int precision, int decimals, std::string_view decimal_separator);
 
+// A whole number of units of 10^−decimals in fixed notation with the locale's separator
+// (−5 with 1 decimal is "-0.5"; 1000 with 1 decimal "100.0"). Zero has no sign.
+std::string FormatScaled(std::int64_t units, int decimals);
+
 // Text to number with the system locale's decimal separator. Blanks around the number are
 // accepted; anything else (including "nan", "inf", hexadecimal and values out of range) raises
-// ConversionError with "'%s' は浮動小数点数ではありません".
+// ConversionError with "'%s' は浮動小数点数ではありません". The general-format text of the largest
+// double ("1.79769313486232E308") lies just beyond it and reads as that double, so that every
+// number the program writes reads back.
 double TextToFloat(std::string_view text);
 
 // The same with an explicit decimal separator (such as "," or ".") in place of the locale's.

@@ -58,11 +58,14 @@ void SpinEdit::keyPressEvent(QKeyEvent* event) {
 
 // Leaving for another window keeps the typed text; only moving to another control corrects it.
 void SpinEdit::focusOutEvent(QFocusEvent* event) {
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-    const int value = Value();
-    if (Clamped(value) != value) SetValue(value);
-  }
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    CommitRange();
   QAbstractSpinBox::focusOutEvent(event);
+}
+
+void SpinEdit::CommitRange() {
+  const int value = Value();
+  if (Clamped(value) != value) SetValue(value);
 }
 
 int SpinEdit::Clamped(int value) const { return std::clamp(value, minimum_, maximum_); }

@@ -8,13 +8,17 @@ namespace varnoka {
 // one (empty, a lone sign, a decimal number) reads as 0. Only digits, the signs and the decimal
 // separator can be typed; other keys beep. Setting the value, by program or by stepping (Up and Down
 // keys, arrow buttons), brings it into the range; a number typed beyond the range is brought into
-// it when the focus moves to another control of the window, and reads as typed until then.
+// it when the focus moves to another control of the window or by CommitRange, and reads as typed
+// until then.
 class SpinEdit : public QAbstractSpinBox {
  public:
   SpinEdit(QWidget* parent, int minimum, int maximum, int value);
 
   int Value() const;
   void SetValue(int value);
+
+  // Brings a number typed beyond the range into it, as leaving the box does.
+  void CommitRange();
 
   void stepBy(int steps) override;
 

@@ -1,32 +1,49 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-namespace varnoka {
+#include "stats/exact_decimal.h"
 
-// Class arithmetic shared by the frequency table and the graphs. A class boundary is the number its
-// label shows: a + r·w rounded to the 15 significant digits of the general format, so a value whose
-// text equals a boundary's text lies exactly on it, whatever binary rounding a + r·w suffered.
+namespace varnoka {
 
 // Raises the FloatError of a floating-point division by zero: "0 による浮動小数点数除算", or
 // "不正な浮動小数点数演算命令" when the dividend is zero too.
 [[noreturn]] void RaiseDivisionByZero(bool dividend_is_zero);
 
-// The value rounded to 15 significant digits, as its general-format text reads back.
-double RoundToGeneralDigits(long double value);
+inline constexpr char kNegativeWidthMessage[] = "「階級の幅」には 0 より大きい数を入力してください。";
+inline constexpr char kBoundaryOutOfRangeMessage[] =
+    "階級の境界が大きすぎて計算できません。「最初の階級の最小値」か「階級の幅」を小さくしてください。";
 
-// The class count C = Trunc((maximum − a) / w) + 1, the quotient taken in extended precision and
-// rounded to 15 significant digits, then settled on the boundaries so that the maximum lies in the
-// last class when it is not below a and w is positive. Saturates at the 32-bit range. A width of 0
-// raises FloatError: "0 による浮動小数点数除算", or "不正な浮動小数点数演算命令" when the maximum
-// equals a.
-std::int32_t ClassCount(double a, double w, double maximum);
+// The classes shared by the frequency table, the graphs and printing. The first bound a and the
+// width w are the decimals their general-format texts show (15 significant digits), and boundary r
+// is exactly a + r·w, as a pupil computes it by hand: near zero it is 0, never a binary remainder.
+class ClassScale {
+ public:
+  ClassScale(double first_bound, double width);
 
-// Boundary r of the classes: a + r·w in extended precision, rounded to 15 significant digits.
-double ClassBoundary(double a, double w, std::int32_t r);
+  // C = Trunc((maximum − a) / w) + 1 from the exact quotient, the maximum taken at its 15 digits
+  // too, so that the maximum lies in the last class. Held within the 32-bit range. A width of 0
+  // raises FloatError: "0 による浮動小数点数除算", or "不正な浮動小数点数演算命令" when the
+  // maximum equals a; a negative width, whose classes would run backwards, raises InputError.
+  std::int32_t Count(double maximum) const;
 
-// Boundaries 0 … classes (element r is boundary r); only boundary 0 when classes ≤ 0.
-std::vector<double> ClassBoundaries(double a, double w, std::int32_t classes);
+  // Boundary r as the double nearest to it, the number values are compared with. A boundary beyond
+  // the range of doubles raises InputError with kBoundaryOutOfRangeMessage.
+  double Boundary(std::int32_t r) const;
+
+  // Boundaries 0 … classes (element r is boundary r); only boundary 0 when classes ≤ 0.
+  std::vector<double> Boundaries(std::int32_t classes) const;
+
+  // The text of boundary r: all of its digits in the general layout ("-0.1", "0", "2.5").
+  std::string BoundaryText(std::int32_t r) const;
+
+ private:
+  ExactDecimal ExactBoundary(std::int32_t r) const { return first_bound_ + width_ * r; }
+
+  ExactDecimal first_bound_;
+  ExactDecimal width_;
+};
 
 }  // namespace varnoka

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,29 +22,61 @@ inline constexpr char kRelativeFrequencyHeader[] = "相対度数(%)";
 inline constexpr char kTotalLabel[] = "合計";
 inline constexpr char kTotalPercent[] = "100.0";
 
-// The data values of a data file, at most `capacity` of them: the lines before the first empty
-// line, each converted like the load does. Lines beyond `capacity` are not read. Raises InOutError
-// when the file cannot be read and ConversionError for a line that is not a number.
-std::vector<double> ReadDataValues(const std::string& path, std::int32_t capacity);
+// A table that is not built, with the warning that says why (shown under the title "警告").
+class TableWarning : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
-// Class frequencies by the cumulative rule over `boundaries` (element r is boundary r): class r
-// gets the values below boundary r that are not below boundary r − 1; values below boundary 1 all
-// count in class 1, values at or above the last boundary nowhere. Element r of the result is the
-// frequency of class r, element 0 is unused, as in countdata. Sorts the values once and counts by
-// binary search.
-countdata CountClasses(std::vector<double> values, std::span<const double> boundaries);
+// What the pupil asked for: first-class bound a, class width w, the count N of the total row, the
+// units of the header and whether the relative frequencies are wanted; and the data's maximum,
+// which fixes the class count.
+struct TableRequest {
+  double first_bound = 0;
+  double width = 0;
+  double maximum = 0;
+  std::int32_t data_count = 0;
+  std::string x_unit{};
+  std::string y_unit{};
+  bool relative = false;
+};
 
-// The range warning for data below a or at or above the upper end U, if any.
-std::optional<std::string> RangeWarning(double minimum, double maximum, double a, double upper);
+// The cells of the table row by row (header, one row per class, total), the frequencies (element r
+// is class r's, element 0 unused, as in countdata) and the range warning, if any.
+struct FrequencyTable {
+  std::vector<std::vector<std::string>> rows;
+  countdata frequencies;
+  std::optional<std::string> range_warning;
+
+  std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
+};
+
+// The whole table of `values`. Raises TableWarning with kTooManyClassesWarning above kMaxClassCount
+// classes, FloatError for a width of 0 or for relative frequencies of N = 0, InputError for
+// boundaries beyond the range of doubles. With no class (a above the maximum) it has the header and
+// the total row only.
+FrequencyTable MakeFrequencyTable(const TableRequest& request, std::vector<double> values);
+
+// Class frequencies over `boundaries` (element r is boundary r): class r holds the values from
+// boundary r − 1, included, to boundary r, excluded. Values below the first boundary or at or above
+// the last are in no class and counted apart.
+struct ClassCounts {
+  countdata frequencies;  // element 0 unused
+  std::int64_t below = 0;
+  std::int64_t above = 0;
+};
+ClassCounts CountClasses(std::vector<double> values, std::span<const double> boundaries);
+
+// The range warning for values below the first class or at or above the end of the last, with how
+// many values the table leaves out on its second line.
+std::optional<std::string> RangeWarning(std::int64_t below, std::int64_t above);
 
 // Header texts of columns 0 and 1, with the unit in parentheses when there is one.
 std::string ClassHeader(const std::string& x_unit);
 std::string FrequencyHeader(const std::string& y_unit);
 
-// "lower～upper", both in general format.
-std::string ClassLabel(double lower, double upper);
-
-// count / n × 100 with one decimal. n = 0 raises FloatError as the division does.
+// count / n in percent with one decimal, rounded half up (四捨五入) from the exact quotient:
+// 1 of 80 is "1.3". n = 0 raises FloatError as the division does.
 std::string RelativeFrequencyText(std::int32_t count, std::int32_t n);
 
 // Height of the table grid for the given number of class rows.

@@ -1,14 +1,12 @@
 #include <QFile>
-#include <algorithm>
-#include <span>
 
 #include "app/forms.h"
 #include "app/main_window.h"
+#include "data/data_file.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/draw_text.h"
 #include "platform/number_text.h"
-#include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 
 namespace varnoka {
@@ -18,77 +16,62 @@ constexpr int kTableWidth = 150;
 constexpr int kTableWidthWithRelative = 215;
 constexpr int kTextTopMargin = 2;
 
-// What the table build reads from the main window, in this order.
-struct TableInputs {
-  double a = 0;
-  double w = 0;
-  std::int32_t count = 0;
-  double minimum = 0;
-  double maximum = 0;
-};
-
-TableInputs ReadInputs(const TForm2& form) {
-  TableInputs inputs;
-  inputs.a = TextToFloat(TextOf(form.Edit4));
-  inputs.w = TextToFloat(TextOf(form.Edit5));
-  inputs.count = TextToInt(TextOf(form.Edit3));
-  inputs.minimum = TextToFloat(form.StringGrid3->Cell(1, 1));
-  inputs.maximum = TextToFloat(form.StringGrid3->Cell(1, 2));
-  return inputs;
+// What the table build reads from the main window and the options dialog, in this order: the
+// first-class bound, the width, the count, the maximum as the values grid shows it.
+TableRequest ReadRequest(const TForm2& form) {
+  TableRequest request;
+  request.first_bound = TextToFloat(TextOf(form.Edit4));
+  request.width = TextToFloat(TextOf(form.Edit5));
+  request.data_count = TextToInt(TextOf(form.Edit3));
+  request.maximum = TextToFloat(form.StringGrid3->Cell(1, 2));
+  const TForm6& options = *form.AllForms().Form6;
+  request.x_unit = options.XUnitText();
+  request.y_unit = options.YUnitText();
+  request.relative = form.CheckBox1->isChecked();
+  return request;
 }
 
 void Warn(TForm2* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
 }
 
-// Rows 1 … C: "lower～upper" and the frequency.
-void WriteClassRows(TextGrid& grid, std::span<const double> boundaries, const countdata& frequencies) {
-  TextGrid::UpdateBlock update(&grid);
-  for (std::size_t r = 1; r < boundaries.size(); ++r) {
-    grid.SetCell(0, static_cast<int>(r), ClassLabel(boundaries[r - 1], boundaries[r]));
-    grid.SetCell(1, static_cast<int>(r), std::to_string(frequencies[r]));
+// The grid sized to the table, its cells written; the total row's "100.0" goes into column 2 even
+// without the relative column, so that it shows as soon as the column is added.
+void ShowTable(TextGrid& grid, const FrequencyTable& table, bool relative) {
+  const std::int32_t classes = table.ClassCount();
+  grid.SetRowCount(classes + 2);
+  grid.resize(grid.width(), TableHeight(classes));
+  if (relative) {
+    grid.SetColCount(3);
+    grid.resize(kTableWidthWithRelative, grid.height());
   }
-}
-
-// Column 2 from the frequencies the table shows.
-void WriteRelativeFrequencies(TextGrid& grid, int class_rows, std::int32_t count) {
-  grid.SetColCount(3);
-  grid.resize(kTableWidthWithRelative, grid.height());
-  grid.SetCell(2, 0, kRelativeFrequencyHeader);
-  for (int r = 1; r <= class_rows; ++r)
-    grid.SetCell(2, r, RelativeFrequencyText(TextToInt(grid.Cell(1, r)), count));
+  TextGrid::UpdateBlock update(&grid);
+  for (std::size_t row = 0; row < table.rows.size(); ++row)
+    for (std::size_t col = 0; col < table.rows[row].size(); ++col)
+      grid.SetCell(static_cast<int>(col), static_cast<int>(row), table.rows[row][col]);
+  grid.SetCell(2, classes + 1, kTotalPercent);
 }
 
 }  // namespace
 
-// The frequency distribution table from the first-class bound and the class width. With no class
-// (a above the maximum) it shows the header and the total row only.
+// The frequency distribution table from the first-class bound and the class width, counting the
+// values loaded from the data file named in Edit2 (the first N of them). With no class (a above the
+// maximum) it shows the header and the total row only.
 void TForm2::Button2Click() {
   StringGrid2->SetColCount(2);
   StringGrid2->resize(kTableWidth, StringGrid2->height());
   if (Edit4->text().isEmpty()) return Warn(this, kNoDataWarning);
 
-  const TableInputs inputs = ReadInputs(*this);
-  const std::int32_t classes = ClassCount(inputs.a, inputs.w, inputs.maximum);
-  if (classes > kMaxClassCount) return Warn(this, kTooManyClassesWarning);
-  const int class_rows = std::max(classes, 0);
-  StringGrid2->SetRowCount(class_rows + 2);
-  StringGrid2->resize(StringGrid2->width(), TableHeight(class_rows));
-  const TForm6& options = *AllForms().Form6;
-  StringGrid2->SetCell(0, 0, ClassHeader(options.XUnitText()));
-  StringGrid2->SetCell(1, 0, FrequencyHeader(options.YUnitText()));
-
-  std::vector<double> values = ReadDataValues(QFile::encodeName(Edit2->text()).toStdString(), inputs.count);
-  const std::vector<double> boundaries = ClassBoundaries(inputs.a, inputs.w, class_rows);
-  WriteClassRows(*StringGrid2, boundaries, CountClasses(std::move(values), boundaries));
-  if (const auto warning = RangeWarning(inputs.minimum, inputs.maximum, inputs.a, boundaries.back()))
-    Warn(this, *warning);
-  if (CheckBox1->isChecked()) WriteRelativeFrequencies(*StringGrid2, class_rows, inputs.count);
-
-  const int total_row = class_rows + 1;
-  StringGrid2->SetCell(0, total_row, kTotalLabel);
-  StringGrid2->SetCell(1, total_row, std::to_string(inputs.count));
-  StringGrid2->SetCell(2, total_row, kTotalPercent);
+  const TableRequest request = ReadRequest(*this);
+  std::vector<double> values =
+      ReadDataValues(QFile::encodeName(Edit2->text()).toStdString(), request.data_count);
+  try {
+    const FrequencyTable table = MakeFrequencyTable(request, std::move(values));
+    ShowTable(*StringGrid2, table, request.relative);
+    if (table.range_warning) Warn(this, *table.range_warning);
+  } catch (const TableWarning& refusal) {
+    Warn(this, refusal.what());
+  }
 }
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred

@@ -1,8 +1,11 @@
 #include "stats/representative_values.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numeric>
 
 #include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace varnoka {
 
@@ -13,8 +16,20 @@ double Median(std::span<const double> values) {
   // nth_element places the upper middle value as sorting would and leaves the smaller ones before it.
   std::nth_element(sorted.begin(), middle, sorted.end());
   if (sorted.size() % 2 == 1) return *middle;
-  const double lower_middle = *std::max_element(sorted.begin(), middle);
-  return (lower_middle + *middle) / 2;
+  return std::midpoint(*std::max_element(sorted.begin(), middle), *middle);
+}
+
+double Mean(std::span<const double> values) {
+  if (values.empty()) throw RangeError("範囲チェックエラー");
+  // Neumaier's summation: the compensation gathers what each addition rounded away.
+  long double sum = 0;
+  long double compensation = 0;
+  for (const double value : values) {
+    const long double next = sum + value;
+    compensation += std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
+    sum = next;
+  }
+  return static_cast<double>((sum + compensation) / static_cast<long double>(values.size()));
 }
 
 std::vector<double> Modes(std::span<const double> values) {
@@ -35,6 +50,21 @@ std::vector<double> Modes(std::span<const double> values) {
     run_start = run_end;
   }
   return modes;
+}
+
+std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values) {
+  if (values.empty()) throw RangeError("範囲チェックエラー");
+  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+  std::vector<LabelledValue> rows{{"最小値", FormatGeneral(*minimum)},
+                                  {"最大値", FormatGeneral(*maximum)},
+                                  {"平均値", FormatGeneral(Mean(values))},
+                                  {"中央値", FormatGeneral(Median(values))}};
+  const std::vector<double> modes = Modes(values);
+  for (std::size_t j = 0; j < modes.size(); ++j) {
+    const std::string label = modes.size() == 1 ? "最頻値" : "最頻値" + std::to_string(j + 1);
+    rows.push_back({label, FormatGeneral(modes[j])});
+  }
+  return rows;
 }
 
 }  // namespace varnoka

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 namespace varnoka {
@@ -9,8 +10,26 @@ namespace varnoka {
 // Requires at least one value.
 double Median(std::span<const double> values);
 
+// The mean of the values, correctly rounded for any data a class meets: a compensated sum in
+// extended precision, which neither overflows within the range of doubles nor depends on the order
+// of the values. Requires at least one value.
+double Mean(std::span<const double> values);
+
 // The modes: every value whose run of equal values (exact equality of doubles) is the longest,
 // in ascending order. Empty when no value occurs more than once.
 std::vector<double> Modes(std::span<const double> values);
+
+// One row of the representative values: its label and its value's text.
+struct LabelledValue {
+  std::string label;
+  std::string text;
+
+  friend bool operator==(const LabelledValue&, const LabelledValue&) = default;
+};
+
+// The representative values as the window lists them, in general format: "最小値", "最大値",
+// "平均値", "中央値", then "最頻値" for a single mode or "最頻値1", "最頻値2", … for several.
+// Requires at least one value.
+std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values);
 
 }  // namespace varnoka

@@ -207,7 +207,7 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   EXPECT_EQ(forms.Form2->Edit3->text(), "6");
   EXPECT_EQ(forms.Form2->StringGrid1->Cell(1, 0), "007");
   EXPECT_EQ(forms.Form2->StringGrid1->Cell(0, 1), "6");
-  EXPECT_EQ(forms.Form2->DataValues, (std::vector<double>{2.5, 7, -4, 9, 1, 6, 0}));
+  EXPECT_EQ(forms.Form2->DataValues, (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
   forms.Form2->N3Click();
   EXPECT_EQ(forms.Form5->Memo1->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");

@@ -23,7 +23,7 @@ TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
   EXPECT_EQ(Cell(f.StringGrid1, 0, 0), "3");
   EXPECT_EQ(Cell(f.StringGrid1, 1, 2), "8");
   EXPECT_EQ(Cell(f.StringGrid1, 2, 2), "");
-  EXPECT_EQ(f.DataValues, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 0}));
+  EXPECT_EQ(f.DataValues, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
   EXPECT_EQ(Column1(f.StringGrid3), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
   EXPECT_EQ(Cell(f.StringGrid3, 0, 5), "最頻値");
   EXPECT_EQ(f.Edit4->text(), "1");
@@ -111,7 +111,7 @@ TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
     EXPECT_EQ(dialogs_.messages()[0].title, "load_command_test");
     EXPECT_EQ(form().Edit2->text(), path);
     EXPECT_EQ(form().Edit3->text(), "2");
-    EXPECT_EQ(form().DataValues, (std::vector<double>{10, 20, 0}));
+    EXPECT_EQ(form().DataValues, (std::vector<double>{10, 20}));
     EXPECT_EQ(Cell(form().StringGrid3, 1, 3), "15");
     int shown = 0;
     while (shown < 5 && !Cell(form().StringGrid1, shown, 0).empty()) ++shown;

@@ -1,5 +1,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
@@ -114,7 +115,7 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsThenFailsAndItsRepaintSaysNothing
 // Builds that draw nothing, or fail while drawing, each after a five-class histogram: the messages of
 // the build come once, none from the repaint, and the record for printing stays the five classes.
 TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
-  const QString kBelowLower = "下限以下のデータがあります";
+  const QString kAllBelowLower = "下限以下のデータがあります\n表に入らないデータが 10 個あります";
   const struct {
     const char* name;
     QString a, w;
@@ -122,11 +123,12 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     std::vector<QString> messages;
     bool panel_kept;
   } cases[] = {
-      {"no class", "15", "5", 5, {kBelowLower}, true},
-      {"class count -1", "21", "5", 5, {kBelowLower}, true},
-      {"class count -3", "31", "5", 5, {kBelowLower, "範囲チェックエラー."}, true},
+      {"no class", "15", "5", 5, {kAllBelowLower}, true},
+      {"class count -1", "21", "5", 5, {kAllBelowLower}, true},
+      {"class count -3", "31", "5", 5, {kAllBelowLower, "範囲チェックエラー."}, true},
       {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}, true},
-      {"tick step 0", "1", "5", 0, {"0 による浮動小数点数除算."}, false},
+      {"tick step 0", "1", "5", 0, {"目盛りの間隔は 1 以上の整数にしてください."}, true},
+      {"tick step -2", "1", "5", -2, {"目盛りの間隔は 1 以上の整数にしてください."}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +136,8 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     forms_.Form6->SpinEdit1->SetValue(5);
     Build("1", "2");
     const QImage histogram = Panel();
-    forms_.Form6->SpinEdit1->SetValue(c.tick_step);
+    // As typed: a number below the range reads as typed until the box is left or OK is pressed.
+    forms_.Form6->SpinEdit1->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintRebuildsTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
@@ -143,15 +146,6 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     EXPECT_EQ(form().LastGraphParams.ClassWidth, 2);
     EXPECT_EQ(form().LastClassCounts, kFiveTwos);
   }
-}
-
-TEST_F(GraphPanelTest, TickStepZeroLeavesFrameAndAxesOnThePanel) {
-  LoadOneToTen();
-  forms_.Form6->SpinEdit1->SetValue(0);
-  Build("1", "2");
-  const QImage panel = Panel();
-  EXPECT_EQ(panel.pixel(43, 100), qRgb(0, 0, 0));  // vertical axis
-  EXPECT_EQ(panel.pixel(kInsideFirstBar), qRgb(255, 255, 255));
 }
 
 TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow) {

@@ -45,6 +45,19 @@ TEST(GraphParamsTest, FirstTextThatIsNotANumberStopsTheRecord) {
   }
 }
 
+TEST(GraphParamsTest, TickStepBelowOneIsRefused) {
+  for (const std::int32_t tick_step : {0, -2, INT32_MIN}) {
+    GraphParamTexts texts = ValidTexts();
+    texts.tick_step = tick_step;
+    try {
+      GraphParamsFromTexts(texts);
+      ADD_FAILURE() << "no error for " << tick_step;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), "目盛りの間隔は 1 以上の整数にしてください");
+    }
+  }
+}
+
 TEST(GraphParamsTest, ClassCountsThatGetAGraph) {
   const struct {
     std::int32_t classes;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/errors.h"
 #include "support/recording_canvas.h"
 
@@ -210,30 +212,22 @@ TEST(DrawGraphTest, CanvasStateLeftBehindWithAndWithoutMarkers) {
   }
 }
 
-TEST(DrawGraphTest, TickStepZeroFailsAfterTheFrameAxesLabelsAndUnits) {
-  struct Case {
-    countdata counts;
-    std::string message;
-  };
+TEST(DrawGraphTest, TickStepBelowOneFailsAfterTheFrameAxesLabelsAndUnits) {
   for (const NamedRenderer& renderer : kRenderers) {
-    for (const Case& failure : {Case{kFiveEqualCounts, "0 による浮動小数点数除算"},
-                                Case{{0, 0, 0, 0, 0, 0}, "不正な浮動小数点数演算命令"}}) {
-      SCOPED_TRACE(std::string(renderer.name) + " " + failure.message);
+    for (const std::int32_t tick_step : {0, -2, std::numeric_limits<std::int32_t>::min()}) {
+      SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(tick_step));
       histpara para = FiveEqualClasses();
-      para.TickStep = 0;
+      para.TickStep = tick_step;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       try {
-        renderer.draw(canvas, para, kPanel, failure.counts);
+        renderer.draw(canvas, para, kPanel, kFiveEqualCounts);
         ADD_FAILURE() << "no error";
-      } catch (const FloatError& error) {
-        EXPECT_EQ(error.what(), failure.message);
+      } catch (const InputError& error) {
+        EXPECT_STREQ(error.what(), kTickStepMessage);
       }
       const std::vector<std::string> shapes = canvas.Shapes();
       ASSERT_EQ(shapes.size(), 11u);
       EXPECT_EQ(shapes.back(), "TextOut 31 9 (人)");
-      EXPECT_EQ(canvas.pen.color, clBlack);
-      EXPECT_EQ(canvas.pen.style, PenStyle::Solid);
-      EXPECT_EQ(canvas.font.size, 9);
     }
   }
 }

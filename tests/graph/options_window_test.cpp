@@ -125,6 +125,14 @@ TEST_F(OptionsWindowTest, TypedValueBeyondTheRangeIsCorrectedWhenFocusMovesToAno
   EXPECT_EQ(form_.SpinEdit1->text(), "");
 }
 
+TEST_F(OptionsWindowTest, OkBringsATypedTickStepIntoTheRange) {
+  for (const auto& [typed, committed] : {std::pair{"-2", 0}, {"25", 20}, {"7", 7}}) {
+    SetSpinText(form_.SpinEdit1, typed);
+    form_.Button1Click();
+    EXPECT_EQ(form_.TickStepValue(), committed) << typed;
+  }
+}
+
 TEST_F(OptionsWindowTest, OnlyNumberCharactersCanBeTyped) {
   SetSpinText(form_.SpinEdit1, "");
   for (const char* key : {"1", "a", "-", "x", "１", "."})

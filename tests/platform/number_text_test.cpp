@@ -166,6 +166,35 @@ TEST(NumberTextTest, WrittenNumbersReadBackWithTheSameSeparator) {
   EXPECT_EQ(FormatFixed(99.5, 4, 0, ","), "100");
 }
 
+// Every text the program writes, the extremes of the doubles included, reads back to the number it
+// shows: written again it gives the same text.
+TEST(NumberTextTest, ExtremeNumbersReadBackToTheirText) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (const double value :
+       {kLargest, -kLargest, std::numeric_limits<double>::min(), kSmallestDenormal, -kSmallestDenormal,
+        1E-300, 0.1 + 0.2, 123456789012345678.0, 9.99999999999999E307}) {
+    const std::string text = FormatGeneral(value);
+    EXPECT_EQ(FormatGeneral(TextToFloat(text)), text) << text;
+  }
+  EXPECT_EQ(TextToFloat("1.79769313486232E308"), kLargest);
+  EXPECT_EQ(TextToFloat("-1.79769313486232E308"), -kLargest);
+  EXPECT_THROW(TextToFloat("1.79769313486233E308"), ConversionError);
+  EXPECT_THROW(TextToFloat("1E309"), ConversionError);
+}
+
+TEST(NumberTextTest, ExactDecimalsAndScaledNumbers) {
+  EXPECT_EQ(FormatDecimal(false, "0", 0), "0");
+  EXPECT_EQ(FormatDecimal(true, "1", -1), "-0.1");
+  EXPECT_EQ(FormatDecimal(false, "1325", 2), "132.5");
+  EXPECT_EQ(FormatDecimal(false, "1000000000000000000001", 20), "1.000000000000000000001E20");
+  EXPECT_EQ(FormatDecimal(false, "12", -5), "1.2E-5");
+  const std::pair<std::int64_t, const char*> scaled[] = {
+      {0, "0.0"}, {5, "0.5"}, {-5, "-0.5"}, {1000, "100.0"}, {13, "1.3"}};
+  for (const auto& [units, text] : scaled) EXPECT_EQ(FormatScaled(units, 1), text);
+  EXPECT_EQ(FormatScaled(7, 3), "0.007");
+  EXPECT_EQ(FormatScaled(42, 0), "42");
+}
+
 TEST(TextToIntTest, ReadsThirtyTwoBitIntegers) {
   struct Case {
     const char* text;

@@ -119,7 +119,7 @@ TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePageAndIsReported) {
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, "0 による浮動小数点数除算.");
+  EXPECT_EQ(dialogs_.messages()[0].text, "目盛りの間隔は 1 以上の整数にしてください.");
 }
 
 TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {

@@ -68,8 +68,9 @@ TEST_F(FrequencyTableCommandTest, BuildsTheTableWithItsRangeWarning) {
   Load(kOneToTen);
   Build("3", "2");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "3～5", "5～7", "7～9", "9～11", "合計"}));
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "4", "2", "2", "2", "10"}));
-  EXPECT_EQ(Warnings(), std::vector<QString>{"下限以下のデータがあります"});
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "2", "2", "2", "2", "10"}));
+  EXPECT_EQ(Warnings(),
+            std::vector<QString>{"下限以下のデータがあります\n表に入らないデータが 2 個あります"});
   EXPECT_EQ(table_.ColCount(), 2);
   EXPECT_EQ(table_.size(), QSize(150, 26 * 6));
 }
@@ -133,7 +134,8 @@ TEST_F(FrequencyTableCommandTest, FirstBoundAboveTheMaximumShowsHeaderAndTotalOn
     EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "10"}));
   }
   EXPECT_EQ(table_.height(), 52);
-  EXPECT_EQ(Warnings(), std::vector<QString>(2, "下限以下のデータがあります"));
+  EXPECT_EQ(Warnings(),
+            std::vector<QString>(2, "下限以下のデータがあります\n表に入らないデータが 10 個あります"));
 }
 
 TEST_F(FrequencyTableCommandTest, ClassWidthZeroRaisesTheFloatError) {

@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <fstream>
-#include <limits>
+#include <algorithm>
 #include <random>
 
 #include "platform/errors.h"
@@ -13,153 +11,210 @@
 namespace varnoka {
 namespace {
 
+using Rows = std::vector<std::vector<std::string>>;
+
 std::vector<double> OneToTen() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 
 std::vector<double> TenthsUpToOne() { return {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}; }
 
-// Class count, frequencies and warning of a whole table, as the table build computes them.
-struct Table {
-  std::int32_t classes;
-  countdata frequencies;
-  std::optional<std::string> warning;
-};
-
-Table BuildTable(const std::vector<double>& values, double a, double w) {
-  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
-  const std::int32_t classes = ClassCount(a, w, *maximum);
-  const std::vector<double> boundaries = ClassBoundaries(a, w, classes);
-  return {classes, CountClasses(values, boundaries), RangeWarning(*minimum, *maximum, a, boundaries.back())};
+// The table as the window builds it right after a load: N every value, the maximum the data's.
+FrequencyTable Build(const std::vector<double>& values, double a, double w, bool relative = false) {
+  const TableRequest request{.first_bound = a,
+                             .width = w,
+                             .maximum = *std::max_element(values.begin(), values.end()),
+                             .data_count = static_cast<std::int32_t>(values.size()),
+                             .relative = relative};
+  return MakeFrequencyTable(request, values);
 }
 
-TEST(FrequencyTableTest, ClassesAndFrequencies) {
-  struct Case {
+// "label frequency" of each class row.
+std::vector<std::string> ClassRows(const FrequencyTable& table) {
+  std::vector<std::string> rows;
+  for (std::size_t r = 1; r + 1 < table.rows.size(); ++r)
+    rows.push_back(table.rows[r][0] + " " + table.rows[r][1]);
+  return rows;
+}
+
+std::string LeftOut(const char* first_line, int count) {
+  return std::string(first_line) + "\n表に入らないデータが " + std::to_string(count) + " 個あります";
+}
+
+TEST(FrequencyTableTest, ClassesAndFrequenciesAsAPupilCountsThem) {
+  const char* const kBelow = "下限以下のデータがあります";
+  const struct {
+    const char* name;
     std::vector<double> values;
     double a;
     double w;
-    std::int32_t classes;
-    countdata frequencies;  // element 0 unused
+    std::vector<std::string> classes;
     std::optional<std::string> warning;
+  } cases[] = {
+      {"whole numbers", OneToTen(), 1, 2, {"1～3 2", "3～5 2", "5～7 2", "7～9 2", "9～11 2"}, std::nullopt},
+      {"on boundaries", OneToTen(), 0, 5, {"0～5 4", "5～10 5", "10～15 1"}, std::nullopt},
+      {"below the first class",
+       OneToTen(),
+       3,
+       2,
+       {"3～5 2", "5～7 2", "7～9 2", "9～11 2"},
+       LeftOut(kBelow, 2)},
+      {"heights below 140",
+       {133.1, 138, 140, 144.9, 145},
+       140,
+       5,
+       {"140～145 2", "145～150 1"},
+       LeftOut(kBelow, 2)},
+      {"negative bound near zero",
+       {-0.3, 0},
+       -0.3,
+       0.1,
+       {"-0.3～-0.2 1", "-0.2～-0.1 0", "-0.1～0 0", "0～0.1 1"},
+       std::nullopt},
+      {"width 0.1",
+       TenthsUpToOne(),
+       0,
+       0.1,
+       {"0～0.1 0", "0.1～0.2 1", "0.2～0.3 1", "0.3～0.4 1", "0.4～0.5 1", "0.5～0.6 1", "0.6～0.7 1",
+        "0.7～0.8 1", "0.8～0.9 1", "0.9～1 1", "1～1.1 1"},
+       std::nullopt},
+      {"width 0.2",
+       TenthsUpToOne(),
+       0,
+       0.2,
+       {"0～0.2 1", "0.2～0.4 2", "0.4～0.6 2", "0.6～0.8 2", "0.8～1 2", "1～1.2 1"},
+       std::nullopt},
+      {"width 0.25",
+       {0, 0.25, 0.5, 0.75, 1},
+       0,
+       0.25,
+       {"0～0.25 1", "0.25～0.5 1", "0.5～0.75 1", "0.75～1 1", "1～1.25 1"},
+       std::nullopt},
+      {"width 0.3",
+       TenthsUpToOne(),
+       0.1,
+       0.3,
+       {"0.1～0.4 3", "0.4～0.7 3", "0.7～1 3", "1～1.3 1"},
+       std::nullopt},
+      {"width 0.3 from 35.7",
+       {35.4, 36.6, 36.9, 37.2, 37.5},
+       35.7,
+       0.3,
+       {"35.7～36 0", "36～36.3 0", "36.3～36.6 0", "36.6～36.9 1", "36.9～37.2 1", "37.2～37.5 1",
+        "37.5～37.8 1"},
+       LeftOut(kBelow, 1)},
+      {"width 2.5",
+       {0.3, 2.8, 4.1, 5.3, 7.8, 10.3},
+       0.3,
+       2.5,
+       {"0.3～2.8 1", "2.8～5.3 2", "5.3～7.8 1", "7.8～10.3 1", "10.3～12.8 1"},
+       std::nullopt},
+      {"temperatures below zero",
+       {-3.5, -1, -0.5, 0, 2},
+       -4,
+       2,
+       {"-4～-2 1", "-2～0 2", "0～2 1", "2～4 1"},
+       std::nullopt},
+      {"a above the maximum", OneToTen(), 20, 5, {}, LeftOut(kBelow, 10)},
+      {"a just above the maximum", OneToTen(), 15, 5, {}, LeftOut(kBelow, 10)},
   };
-  const Case cases[] = {
-      // Whole numbers: a value on a boundary counts in the class above it.
-      {OneToTen(), 1, 2, 5, {0, 2, 2, 2, 2, 2}, std::nullopt},
-      {OneToTen(), 0, 5, 3, {0, 4, 5, 1}, std::nullopt},
-      {OneToTen(), 3, 2, 4, {0, 4, 2, 2, 2}, "下限以下のデータがあります"},
-      {OneToTen(), 1, 3, 4, {0, 3, 3, 3, 1}, std::nullopt},
-      // Classroom data with decimal widths: every value on a boundary counts where its label says,
-      // and the maximum lies in the last class.
-      {TenthsUpToOne(), 0, 0.1, 11, {0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, std::nullopt},
-      {TenthsUpToOne(), 0, 0.2, 6, {0, 1, 2, 2, 2, 2, 1}, std::nullopt},
-      {TenthsUpToOne(), 0.1, 0.3, 4, {0, 3, 3, 3, 1}, std::nullopt},
-      {{1.1, 1.6, 2.1, 2.6, 3.1}, 1.1, 0.5, 5, {0, 1, 1, 1, 1, 1}, std::nullopt},
-      {{0.3, 2.8, 4.1, 5.3, 7.8, 10.3}, 0.3, 2.5, 5, {0, 1, 2, 1, 1, 1}, std::nullopt},
-      {{35.4, 36.6, 36.9, 37.2, 37.5}, 35.7, 0.3, 7, {0, 1, 0, 0, 1, 1, 1, 1}, "下限以下のデータがあります"},
-      // A negative width runs the classes downwards; the rule still applies as it stands.
-      {OneToTen(), 10, -2, 1, {0, 7}, "下限以下のデータや上限以上のデータがあります"},
-      // A first bound above the maximum leaves no class.
-      {OneToTen(), 20, 5, -1, {0}, "下限以下のデータがあります"},
-      {OneToTen(), 15, 5, 0, {0}, "下限以下のデータがあります"},
-  };
-  for (const Case& c : cases) {
-    const Table table = BuildTable(c.values, c.a, c.w);
-    const std::string label =
-        testing::PrintToString(c.values) + " a=" + std::to_string(c.a) + " w=" + std::to_string(c.w);
-    EXPECT_EQ(table.classes, c.classes) << label;
-    EXPECT_EQ(table.frequencies, c.frequencies) << label;
-    EXPECT_EQ(table.warning, c.warning) << label;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FrequencyTable table = Build(c.values, c.a, c.w);
+    EXPECT_EQ(ClassRows(table), c.classes);
+    EXPECT_EQ(table.ClassCount(), static_cast<std::int32_t>(c.classes.size()));
+    EXPECT_EQ(table.range_warning, c.warning);
   }
 }
 
-TEST(FrequencyTableTest, BoundariesAreTheValuesOfTheirLabels) {
-  EXPECT_EQ(ClassBoundary(0, 0.1, 3), 0.3);
-  EXPECT_EQ(ClassBoundary(0, 0.2, 3), 0.6);
-  EXPECT_EQ(ClassBoundary(35.7, 0.3, 6), 37.5);
-  EXPECT_EQ(ClassBoundaries(1, 2, 3), (std::vector<double>{1, 3, 5, 7}));
-  EXPECT_EQ(ClassBoundaries(20, 5, -1), (std::vector<double>{20}));
-  EXPECT_EQ(ClassLabel(ClassBoundary(0, 0.1, 2), ClassBoundary(0, 0.1, 3)), "0.2～0.3");
+// Values at or above the end of the last class: only a count smaller than the file's can leave
+// them out (the window's maximum is that of the whole file).
+TEST(FrequencyTableTest, WarnsOfValuesOnBothSides) {
+  const TableRequest request{.first_bound = 3, .width = 2, .maximum = 6, .data_count = 5};
+  const FrequencyTable table = MakeFrequencyTable(request, {1, 4, 7, 9, 5});
+  EXPECT_EQ(ClassRows(table), (std::vector<std::string>{"3～5 1", "5～7 1"}));
+  EXPECT_EQ(table.range_warning, LeftOut("下限以下のデータや上限以上のデータがあります", 3));
+  const FrequencyTable above =
+      MakeFrequencyTable({.first_bound = 0, .width = 5, .maximum = 6, .data_count = 3}, {1, 12, 6});
+  EXPECT_EQ(above.range_warning, LeftOut("上限以上のデータがあります", 1));
 }
 
-TEST(FrequencyTableTest, CountingMatchesTheCumulativeRule) {
+TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
+  TableRequest request{
+      .first_bound = 0, .width = 5, .maximum = 10, .data_count = 8, .x_unit = "cm", .y_unit = "人"};
+  request.relative = true;
+  const FrequencyTable table = MakeFrequencyTable(request, {0, 1, 2, 5, 6, 7, 8, 10});
+  EXPECT_EQ(table.rows, (Rows{{"以上　未満(cm)", "度数(人)", "相対度数(%)"},
+                              {"0～5", "3", "37.5"},
+                              {"5～10", "4", "50.0"},
+                              {"10～15", "1", "12.5"},
+                              {"合計", "8", "100.0"}}));
+  EXPECT_EQ(table.frequencies, (countdata{0, 3, 4, 1}));
+  request.relative = false;
+  request.x_unit = request.y_unit = "";
+  EXPECT_EQ(MakeFrequencyTable(request, {0, 1, 2, 5, 6, 7, 8, 10}).rows.back(),
+            (std::vector<std::string>{"合計", "8"}));
+  EXPECT_EQ(MakeFrequencyTable(request, {0}).rows.front(), (std::vector<std::string>{"以上　未満", "度数"}));
+}
+
+TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
+  const struct {
+    std::int32_t count;
+    std::int32_t n;
+    const char* text;
+  } cases[] = {{1, 80, "1.3"},
+               {1, 16, "6.3"},
+               {5, 16, "31.3"},
+               {77, 80, "96.3"},
+               {3, 80, "3.8"},
+               {1, 3, "33.3"},
+               {2, 3, "66.7"},
+               {3, 8, "37.5"},
+               {0, 7, "0.0"},
+               {5, 5, "100.0"},
+               {1, 2000, "0.1"},
+               {1, 2001, "0.0"},
+               {999999, 1000000, "100.0"},
+               {2, -4, "-50.0"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(RelativeFrequencyText(c.count, c.n), c.text) << c.count << " of " << c.n;
+  EXPECT_THROW(RelativeFrequencyText(0, 0), FloatError);
+}
+
+TEST(FrequencyTableTest, Refusals) {
+  EXPECT_THROW(Build(OneToTen(), 0, 0.001), TableWarning);
+  EXPECT_THROW(Build(OneToTen(), 0, 0.01), TableWarning);  // 1001 classes
+  EXPECT_EQ(Build(OneToTen(), 0.01, 0.01).ClassCount(), 1000);
+  EXPECT_THROW(Build(OneToTen(), 1, 0), FloatError);
+  EXPECT_THROW(Build(OneToTen(), 1, -2), InputError);
+  EXPECT_THROW(Build({1.7E308}, 1.7E308, 1E308), InputError);
+  const TableRequest no_count{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .relative = true};
+  EXPECT_THROW(MakeFrequencyTable(no_count, {}), FloatError);
+}
+
+// Class r holds exactly the values from boundary r − 1 to boundary r; the rest are counted apart.
+TEST(FrequencyTableTest, CountingMatchesTheDefinitionOfAClass) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> tenths(-50, 450);
   std::vector<double> values(5000);
   for (double& value : values) value = tenths(random) / 10.0;
-  const std::vector<double> boundaries = ClassBoundaries(0, 0.7, 60);
-  const countdata frequencies = CountClasses(values, boundaries);
-  std::int32_t previous = 0;
+  const std::vector<double> boundaries = ClassScale(0, 0.7).Boundaries(60);
+  const ClassCounts counts = CountClasses(values, boundaries);
   for (std::size_t r = 1; r < boundaries.size(); ++r) {
-    const auto below = static_cast<std::int32_t>(
-        std::count_if(values.begin(), values.end(), [&](double v) { return boundaries[r] > v; }));
-    EXPECT_EQ(frequencies[r], below - previous) << "class " << r;
-    previous = below;
+    const auto in_class = std::count_if(
+        values.begin(), values.end(), [&](double v) { return boundaries[r - 1] <= v && v < boundaries[r]; });
+    EXPECT_EQ(counts.frequencies[r], in_class) << "class " << r;
   }
+  EXPECT_EQ(counts.below, std::count_if(values.begin(), values.end(), [](double v) { return v < 0; }));
+  EXPECT_EQ(counts.above,
+            std::count_if(values.begin(), values.end(), [&](double v) { return v >= boundaries.back(); }));
 }
 
-TEST(FrequencyTableTest, ClassWidthZeroIsAFloatError) {
-  struct Case {
-    double maximum;
-    const char* message;
-  };
-  for (const Case c : {Case{10, "0 による浮動小数点数除算"}, Case{1, "不正な浮動小数点数演算命令"}}) {
-    try {
-      ClassCount(1, 0, c.maximum);
-      ADD_FAILURE() << "no error for maximum " << c.maximum;
-    } catch (const FloatError& error) {
-      EXPECT_STREQ(error.what(), c.message);
-    }
-  }
-}
-
-TEST(FrequencyTableTest, TinyWidthsGiveHugeClassCountsWithoutOverflow) {
-  constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
-  constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
-  EXPECT_EQ(ClassCount(0, 0.000001, 100), 100000001);
-  EXPECT_EQ(ClassCount(0, 1E-300, 100), kHighest);
-  EXPECT_EQ(ClassCount(100, 1E-300, 0), kLowest);
-  EXPECT_GT(ClassCount(0, 0.1, 100.1), kMaxClassCount);
-  EXPECT_EQ(ClassCount(0, 0.1, 99.9), kMaxClassCount);
-}
-
-TEST(FrequencyTableTest, Texts) {
+TEST(FrequencyTableTest, TextsAndHeight) {
   EXPECT_EQ(ClassHeader(""), "以上　未満");
   EXPECT_EQ(ClassHeader("cm"), "以上　未満(cm)");
   EXPECT_EQ(FrequencyHeader(""), "度数");
   EXPECT_EQ(FrequencyHeader("人"), "度数(人)");
-  EXPECT_EQ(ClassLabel(1.5, 2), "1.5～2");
-  EXPECT_EQ(RelativeFrequencyText(3, 8), "37.5");
-  EXPECT_EQ(RelativeFrequencyText(1, 3), "33.3");
-  EXPECT_EQ(RelativeFrequencyText(0, 7), "0.0");
-  EXPECT_EQ(RelativeFrequencyText(5, 5), "100.0");
-  EXPECT_THROW(RelativeFrequencyText(0, 0), FloatError);
-}
-
-TEST(FrequencyTableTest, TableHeight) {
-  const std::pair<std::int32_t, int> cases[] = {{0, 52}, {5, 182}, {9, 286}, {10, 312}, {1000, 312}};
-  for (const auto& [rows, height] : cases) EXPECT_EQ(TableHeight(rows), height) << rows << " rows";
-}
-
-class DataFileTest : public testing::Test {
- protected:
-  std::string Write(const std::string& bytes) {
-    const std::string path = directory_.filePath("values.dat").toStdString();
-    std::ofstream(path, std::ios::binary) << bytes;
-    return path;
-  }
-  QTemporaryDir directory_;
-};
-
-TEST_F(DataFileTest, ReadsDataLinesUpToTheCapacity) {
-  const std::string path = Write("1\r\n2.5\n-3\n4\n\n9\n");
-  EXPECT_EQ(ReadDataValues(path, 4), (std::vector<double>{1, 2.5, -3, 4}));
-  EXPECT_EQ(ReadDataValues(path, 2), (std::vector<double>{1, 2.5}));
-  EXPECT_EQ(ReadDataValues(path, 10), (std::vector<double>{1, 2.5, -3, 4}));
-  EXPECT_TRUE(ReadDataValues(path, 0).empty());
-  EXPECT_TRUE(ReadDataValues(path, -5).empty());
-}
-
-TEST_F(DataFileTest, Failures) {
-  EXPECT_THROW(ReadDataValues(Write("1\nx\n"), 5), ConversionError);
-  EXPECT_THROW(ReadDataValues(directory_.filePath("missing.dat").toStdString(), 5), InOutError);
+  const std::pair<std::int32_t, int> heights[] = {{0, 52}, {5, 182}, {9, 286}, {10, 312}, {1000, 312}};
+  for (const auto& [rows, height] : heights) EXPECT_EQ(TableHeight(rows), height) << rows << " rows";
 }
 
 }  // namespace

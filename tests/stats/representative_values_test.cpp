@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
@@ -48,7 +50,41 @@ TEST(RepresentativeValuesTest, MedianMatchesTheMiddleOfTheSortedValues) {
   }
 }
 
-TEST(RepresentativeValuesTest, MedianOfNoValuesIsARangeError) { EXPECT_THROW(Median({}), RangeError); }
+// The mean a pupil computes: the exact sum divided by the count, then written to 15 digits.
+TEST(RepresentativeValuesTest, MeanIsCorrectlyRoundedAndNeverOverflows) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const struct {
+    std::vector<double> values;
+    const char* mean;
+  } cases[] = {
+      {{79.6, 191.2, 22.2}, "97.6666666666667"},
+      {{1E308, 1E308}, "1E308"},
+      {{kLargest, kLargest, kLargest}, "1.79769313486232E308"},
+      {{-kLargest, kLargest}, "0"},
+      {{1E16, 1, -1E16}, "0.333333333333333"},  // summed in file order, the 1 would be lost
+      {std::vector<double>(10, 0.1), "0.1"},
+      {{-2.5}, "-2.5"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatGeneral(Mean(c.values)), c.mean) << testing::PrintToString(c.values);
+  EXPECT_EQ(Median(std::vector<double>{kLargest, kLargest}), kLargest);
+  EXPECT_EQ(Median(std::vector<double>{-kLargest, -kLargest}), -kLargest);
+}
+
+TEST(RepresentativeValuesTest, RowsAsTheWindowListsThem) {
+  const std::vector<LabelledValue> one_mode{
+      {"最小値", "1"}, {"最大値", "3"}, {"平均値", "1.75"}, {"中央値", "1.5"}, {"最頻値", "1"}};
+  EXPECT_EQ(RepresentativeValueRows(std::vector<double>{1, 3, 1, 2}), one_mode);
+  const std::vector<LabelledValue> two_modes{{"最小値", "1"}, {"最大値", "3"},  {"平均値", "1.8"},
+                                             {"中央値", "2"}, {"最頻値1", "1"}, {"最頻値2", "2"}};
+  EXPECT_EQ(RepresentativeValueRows(std::vector<double>{2, 3, 1, 2, 1}), two_modes);
+}
+
+TEST(RepresentativeValuesTest, NoValuesAreARangeError) {
+  EXPECT_THROW(Median({}), RangeError);
+  EXPECT_THROW(Mean({}), RangeError);
+  EXPECT_THROW(RepresentativeValueRows({}), RangeError);
+}
 
 TEST(RepresentativeValuesTest, NoValuesHaveNoModes) { EXPECT_TRUE(Modes({}).empty()); }
 

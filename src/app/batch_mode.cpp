@@ -1,0 +1,127 @@
+#include "app/batch_mode.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "data/data_file.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+#include "stats/frequency_table.h"
+#include "stats/representative_values.h"
+
+namespace varnoka {
+namespace {
+
+constexpr char kUsage[] =
+    "使い方: varnoka --summary FILE | --table FILE [--class-min A] [--class-width W] [--relative] | --help";
+
+constexpr char kHelp[] =
+    "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
+    "\n"
+    "--summary FILE       代表値を「データ数」「最小値」「最大値」「平均値」「中央値」「最頻値…」の順に、\n"
+    "                     1行に1つ「名前<TAB>値」で表示します。\n"
+    "--table FILE         度数分布表を表の行ごとに表示します（見出し、各階級、合計。列の区切りは TAB）。\n"
+    "  --class-min A      最初の階級の最小値（省略するとデータの最小値）\n"
+    "  --class-width W    階級の幅（省略すると 5）\n"
+    "  --relative         相対度数(%)の列を付けます\n"
+    "--help               この説明を表示します\n"
+    "\n"
+    "数はウィンドウと同じ書き方で表示します。警告は標準エラー出力に書き、終了コードは 0 です。\n"
+    "処理できないとき（ファイルがない、数でない行がある、階級の幅が 0、階級が多すぎるなど）は\n"
+    "ウィンドウと同じメッセージを標準エラー出力に書き、終了コード 1 で終わります。\n"
+    "オプションの誤りは終了コード 2 です。\n";
+
+constexpr char kDefaultClassWidth[] = "5";
+
+struct BatchOptions {
+  QCommandLineOption summary{"summary", {}, "FILE"};
+  QCommandLineOption table{"table", {}, "FILE"};
+  QCommandLineOption class_min{"class-min", {}, "A"};
+  QCommandLineOption class_width{"class-width", {}, "W", kDefaultClassWidth};
+  QCommandLineOption relative{"relative"};
+  QCommandLineOption help{"help"};
+};
+
+std::vector<double> ReadAllValues(const QString& path) {
+  return ReadDataValues(QFile::encodeName(path).toStdString(), std::numeric_limits<std::int32_t>::max());
+}
+
+void PrintSummary(const QString& path, std::ostream& out) {
+  const std::vector<double> values = ReadAllValues(path);
+  out << "データ数\t" << values.size() << '\n';
+  for (const LabelledValue& row : RepresentativeValueRows(values))
+    out << row.label << '\t' << row.text << '\n';
+}
+
+// The table as the window builds it right after a load: the first bound is the minimum the load
+// puts in its box, the width the box's first text, N every value.
+void PrintTable(const QCommandLineParser& parser, const BatchOptions& options, std::ostream& out,
+                std::ostream& err) {
+  std::vector<double> values = ReadAllValues(parser.value(options.table));
+  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+  TableRequest request;
+  request.first_bound =
+      parser.isSet(options.class_min) ? TextToFloat(parser.value(options.class_min).toStdString()) : *minimum;
+  request.width = TextToFloat(parser.value(options.class_width).toStdString());
+  request.maximum = *maximum;
+  request.data_count = static_cast<std::int32_t>(values.size());
+  request.relative = parser.isSet(options.relative);
+  const FrequencyTable table = MakeFrequencyTable(request, std::move(values));
+  for (const std::vector<std::string>& row : table.rows) {
+    for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];
+    out << '\n';
+  }
+  if (table.range_warning) err << *table.range_warning << '\n';
+}
+
+int UsageError(const QString& problem, std::ostream& err) {
+  err << "varnoka: " << problem.toStdString() << '\n' << kUsage << '\n';
+  return 2;
+}
+
+}  // namespace
+
+bool WantsBatchMode(const std::vector<std::string>& arguments) {
+  return !arguments.empty() && arguments.front().starts_with("--");
+}
+
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+  const BatchOptions options;
+  QCommandLineParser parser;
+  parser.addOptions({options.summary, options.table, options.class_min, options.class_width, options.relative,
+                     options.help});
+  QStringList command_line{"varnoka"};
+  for (const std::string& argument : arguments) command_line << QString::fromLocal8Bit(argument);
+  if (!parser.parse(command_line)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    return UsageError(unknown.isEmpty() ? parser.errorText() : "不明なオプション「" + unknown.front() + "」",
+                      err);
+  }
+  if (parser.isSet(options.help)) {
+    out << kHelp;
+    return 0;
+  }
+  if (!parser.positionalArguments().isEmpty())
+    return UsageError("余分な引数 " + parser.positionalArguments().join(' '), err);
+  if (parser.isSet(options.summary) == parser.isSet(options.table))
+    return UsageError("--summary か --table のどちらか一つを指定してください", err);
+  try {
+    if (parser.isSet(options.summary))
+      PrintSummary(parser.value(options.summary), out);
+    else
+      PrintTable(parser, options, out, err);
+    return 0;
+  } catch (const PlatformError& error) {
+    err << error.what() << '\n';
+  } catch (const TableWarning& warning) {
+    err << warning.what() << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "メモリが不足しています" << '\n';
+  }
+  return 1;
+}
+
+}  // namespace varnoka

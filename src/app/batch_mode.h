@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace varnoka {
+
+// The batch mode: the representative values or the frequency table of a data file, printed as the
+// window shows them, without a window or a display. It runs the window's own computations.
+
+// Whether the arguments (without the program name) ask for the batch mode rather than the window:
+// they begin with a long option ("--…"). Qt's own options, such as "-platform", keep the window.
+bool WantsBatchMode(const std::vector<std::string>& arguments);
+
+// Runs the batch command: results on `out` (UTF-8, a line per row, cells separated by TAB), warnings
+// and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1 when the command
+// stopped (with the message the window's box would show), 2 for arguments it does not understand.
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+}  // namespace varnoka

@@ -1,0 +1,100 @@
+// The batch mode end to end: the real program on the sample files, without a display.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+
+namespace varnoka {
+namespace {
+
+struct ProgramRun {
+  int exit_code = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun RunVarnoka(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(VARNOKA_EXAMPLES_DIR);
+  process.start(VARNOKA_EXECUTABLE, arguments);
+  if (!process.waitForFinished(30'000)) return {};
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(BatchModeTest, SummaryListsTheRepresentativeValuesAsTheWindowShowsThem) {
+  const ProgramRun run = RunVarnoka({"--summary", "heights_cm.dat"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "データ数\t40\n最小値\t133.1\n最大値\t162.8\n平均値\t150.4375\n中央値\t151.95\n"
+            "最頻値1\t145.9\n最頻値2\t153.8\n最頻値3\t154.7\n最頻値4\t162.8\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(RunVarnoka({"--summary", "50m_times.dat"}).out,
+            "データ数\t40\n最小値\t7.4\n最大値\t9.8\n平均値\t8.5925\n中央値\t8.65\n最頻値\t9\n");
+}
+
+TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {
+  const ProgramRun run = RunVarnoka({"--table", "heights_cm.dat", "--class-min", "140", "--relative"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "以上　未満\t度数\t相対度数(%)\n140～145\t7\t17.5\n145～150\t7\t17.5\n150～155\t9\t22.5\n"
+            "155～160\t8\t20.0\n160～165\t5\t12.5\n合計\t40\t100.0\n");
+  EXPECT_EQ(run.err, "下限以下のデータがあります\n表に入らないデータが 4 個あります\n");
+}
+
+TEST(BatchModeTest, TableDefaultsToTheMinimumAndAWidthOfFive) {
+  const ProgramRun run = RunVarnoka({"--table", "test_scores.dat"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "以上　未満\t度数\n34～39\t2\n39～44\t2\n44～49\t1\n49～54\t1\n54～59\t4\n59～64\t4\n64～69\t4\n"
+            "69～74\t7\n74～79\t3\n79～84\t4\n84～89\t3\n合計\t35\n");
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-min", "-10", "--class-width=50"})
+                  .out.startsWith("以上　未満\t度数\n-10～40\t2\n40～90\t33\n"));
+}
+
+TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
+  QTemporaryDir directory;
+  const QString not_numbers = directory.filePath("scores.dat");
+  std::ofstream(not_numbers.toStdString()) << "67\nabc\n";
+  const struct {
+    QStringList arguments;
+    QString message;
+  } cases[] = {
+      {{"--summary", "missing.dat"}, "ファイルが見つかりません\n"},
+      {{"--summary", not_numbers}, "'abc' は浮動小数点数ではありません\n"},
+      {{"--table", "heights_cm.dat", "--class-width", "0"}, "0 による浮動小数点数除算\n"},
+      {{"--table", "heights_cm.dat", "--class-width", "0.01"},
+       "階級の数が多すぎます。階級の幅を大きくしてください。\n"},
+      {{"--table", "heights_cm.dat", "--class-min", "x"}, "'x' は浮動小数点数ではありません\n"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunVarnoka(c.arguments);
+    EXPECT_EQ(run.exit_code, 1) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
+  const ProgramRun help = RunVarnoka({"--help"});
+  EXPECT_EQ(help.exit_code, 0);
+  for (const char* option : {"--summary", "--table", "--class-min", "--class-width", "--relative"})
+    EXPECT_TRUE(help.out.contains(option)) << option;
+  for (const QStringList& arguments :
+       {QStringList{"--bogus"}, QStringList{"--summary"},
+        QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"}}) {
+    const ProgramRun run = RunVarnoka(arguments);
+    EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
+    EXPECT_TRUE(run.err.contains("使い方: varnoka")) << run.err.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace varnoka

@@ -1,0 +1,95 @@
+#include "stats/class_arithmetic.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/errors.h"
+#include "platform/number_text.h"
+
+namespace varnoka {
+namespace {
+
+TEST(ClassScaleTest, CountFromTheExactQuotient) {
+  constexpr auto kHighest = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kLowest = std::numeric_limits<std::int32_t>::min();
+  const struct {
+    double a, w, maximum;
+    std::int32_t count;
+  } cases[] = {
+      {1, 2, 10, 5},
+      {0, 5, 10, 3},
+      {3, 2, 10, 4},
+      {-0.3, 0.1, 0, 4},
+      {35.7, 0.3, 37.5, 7},
+      {0.1, 0.3, 1, 4},
+      {-35.7, 1, 0.3, 37},
+      {-12.6, 0.2, 0.2, 65},
+      {0, 0.1, 99.9, 1000},
+      {0, 0.1, 100.1, 1002},
+      {0, 0.000001, 100, 100000001},
+      {0, 1E-300, 100, kHighest},
+      {100, 1E-300, 0, kLowest},
+      {20, 5, 10, -1},
+      {15, 5, 10, 0},
+      // The maximum counts at the 15 digits the window shows it with.
+      {0, 0.1, 0.30000000000000004, 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ClassScale(c.a, c.w).Count(c.maximum), c.count)
+        << "a=" << c.a << " w=" << c.w << " max=" << c.maximum;
+}
+
+// Boundaries of classroom bounds and widths carry no binary remainder: each label has no more
+// decimals than a and w together, and each boundary is the number its label reads as.
+TEST(ClassScaleTest, BoundariesAreTheDecimalsOfTheirLabels) {
+  for (int tenths = -500; tenths <= 500; ++tenths) {
+    const double a = tenths / 10.0;
+    for (const double w : {0.1, 0.2, 0.25, 0.3, 1.0, 2.5}) {
+      const ClassScale scale(a, w);
+      for (std::int32_t r = 0; r <= 40; ++r) {
+        const std::string text = scale.BoundaryText(r);
+        const auto point = text.find('.');
+        ASSERT_TRUE(point == std::string::npos || text.size() - point - 1 <= 3) << text;
+        ASSERT_EQ(scale.Boundary(r), TextToFloat(text)) << text;
+      }
+    }
+  }
+  EXPECT_EQ(ClassScale(-0.3, 0.1).BoundaryText(3), "0");
+  EXPECT_EQ(ClassScale(-35.7, 1).BoundaryText(34), "-1.7");
+  EXPECT_EQ(ClassScale(-12.6, 0.2).BoundaryText(64), "0.2");
+  EXPECT_EQ(ClassScale(1, 2).Boundaries(3), (std::vector<double>{1, 3, 5, 7}));
+  EXPECT_EQ(ClassScale(20, 5).Boundaries(-1), (std::vector<double>{20}));
+}
+
+// a and w are taken at the 15 digits their boxes show, whatever binary value they came from.
+TEST(ClassScaleTest, BoundAndWidthAtFifteenDigits) {
+  EXPECT_EQ(ClassScale(0.1 + 0.2, 0.1).BoundaryText(1), "0.4");
+  EXPECT_EQ(ClassScale(1E20, 1).BoundaryText(1), "1.00000000000000000001E20");
+  EXPECT_EQ(ClassScale(1.5E-5, 1E-6).BoundaryText(2), "1.7E-5");
+}
+
+TEST(ClassScaleTest, Refusals) {
+  for (const auto& [maximum, message] :
+       {std::pair{10.0, "0 による浮動小数点数除算"}, std::pair{1.0, "不正な浮動小数点数演算命令"}}) {
+    try {
+      ClassScale(1, 0).Count(maximum);
+      ADD_FAILURE() << "no error for maximum " << maximum;
+    } catch (const FloatError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
+  EXPECT_THROW(ClassScale(10, -2).Count(1), InputError);
+  const ClassScale beyond(1.7E308, 1E308);
+  EXPECT_EQ(beyond.Boundary(0), 1.7E308);
+  try {
+    beyond.Boundary(1);
+    ADD_FAILURE() << "no error";
+  } catch (const InputError& error) {
+    EXPECT_STREQ(error.what(), kBoundaryOutOfRangeMessage);
+  }
+  EXPECT_THROW(ClassScale(-1.7E308, 1E308).Boundary(-1), InputError);
+}
+
+}  // namespace
+}  // namespace varnoka
