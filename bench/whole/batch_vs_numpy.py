@@ -31,16 +31,25 @@ def best_of_three(commands):
     return min(runs)
 
 
-def main():
-    varnoka, pipeline = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 1_000_000
+def generate(path, count):
+    """Heights with one decimal, one per line; returns the first class bound floor(min)."""
     random.seed(5)
     values = [round(random.gauss(150, 8), 1) for _ in range(count)]
+    with open(path, "w", newline="") as file:
+        file.write("".join(f"{value}\r\n" for value in values))
+    print(math.floor(min(values)))
+
+
+def main():
+    if sys.argv[1] == "--generate":
+        return generate(sys.argv[2], int(sys.argv[3]))
+    varnoka, pipeline = sys.argv[1], sys.argv[2]
+    count = int(sys.argv[3]) if len(sys.argv) > 3 else 1_000_000
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "values.dat")
-        with open(path, "w", newline="") as file:
-            file.write("".join(f"{value}\r\n" for value in values))
-        first = str(math.floor(min(values)))
+        # A child of its own, so that the measured children do not inherit its memory.
+        first = subprocess.run([sys.executable, __file__, "--generate", path, str(count)], check=True,
+                               capture_output=True, text=True).stdout.strip()
         sides = {
             "varnoka --summary, --table": [[varnoka, "--summary", path],
                                            [varnoka, "--table", path, "--class-min", first,
