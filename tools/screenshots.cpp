@@ -7,10 +7,10 @@
 #include <QPrinter>
 #include <cstdio>
 
-#include "app/forms.h"
 #include "app/guide_window.h"
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
+#include "app/windows.h"
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
@@ -53,9 +53,9 @@ void Save(QWidget* window, const QDir& folder, const QString& name) {
 // The graph panel with units on both axes: histogram and frequency polygon, with and without the
 // markers, then a copy window of the last one. Each picture of the panel is a repaint, which builds
 // the graph again.
-void SaveGraphs(varnoka::Forms& forms, const QDir& folder) {
-  varnoka::TForm2& main_window = *forms.Form2;
-  forms.Form6->Edit1->setText(QStringLiteral("秒"));
+void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
+  varnoka::MainWindow& main_window = *windows.main_window;
+  windows.options->x_unit_edit_->setText(QStringLiteral("秒"));
   const struct {
     int kind;
     bool markers;
@@ -65,14 +65,14 @@ void SaveGraphs(varnoka::Forms& forms, const QDir& folder) {
                 {1, false, "graph_polygon.png"},
                 {1, true, "graph_polygon_markers.png"}};
   for (const auto& graph : graphs) {
-    main_window.RadioGroup1->SetItemIndex(graph.kind);
-    main_window.CheckBox2->setChecked(graph.markers);
-    varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
-    Save(main_window.PaintBox1, folder, graph.file);
+    main_window.graph_kind_group_->SetItemIndex(graph.kind);
+    main_window.markers_check_->setChecked(graph.markers);
+    varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
+    Save(main_window.graph_panel_, folder, graph.file);
   }
   Save(&main_window, folder, "main_window_polygon.png");
-  varnoka::RunCommand(&main_window, [&] { main_window.Button7Click(); });
-  Save(forms.GraphCopies.back().get(), folder, "graph_copy.png");
+  varnoka::RunCommand(&main_window, [&] { main_window.OpenGraphCopy(); });
+  Save(windows.graph_copies.back().get(), folder, "graph_copy.png");
 }
 
 }  // namespace
@@ -90,40 +90,40 @@ int main(int argc, char** argv) {
   const QDir folder(QString::fromLocal8Bit(argv[2]));
   QDir().mkpath(folder.path());
 
-  varnoka::Forms forms;
-  varnoka::TForm2& main_window = *forms.Form2;
+  varnoka::Windows windows;
+  varnoka::MainWindow& main_window = *windows.main_window;
   main_window.show();
   Save(&main_window, folder, "main_window_start.png");
-  varnoka::RunCommand(&main_window, [&] { main_window.Button1Click(); });
-  varnoka::RunCommand(&main_window, [&] { main_window.Button5Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.RevealRepresentativeValues(); });
   if (argc == 5) {
-    main_window.Edit4->setText(QString::fromLocal8Bit(argv[3]));
-    main_window.Edit5->setText(QString::fromLocal8Bit(argv[4]));
+    main_window.class_min_edit_->setText(QString::fromLocal8Bit(argv[3]));
+    main_window.class_width_edit_->setText(QString::fromLocal8Bit(argv[4]));
   }
-  main_window.CheckBox2->setChecked(true);
-  varnoka::RunCommand(&main_window, [&] { main_window.Button3Click(); });
+  main_window.markers_check_->setChecked(true);
+  varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
   Save(&main_window, folder, "main_window.png");
   dialogs.PrintTo(folder.filePath("print_window.pdf"));
-  varnoka::RunCommand(&main_window, [&] { main_window.N6Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.PrintWindow(); });
   dialogs.PrintTo(folder.filePath("print_table_and_graph.pdf"));
-  varnoka::RunCommand(&main_window, [&] { main_window.N12Click(); });
+  varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
   // The table again with relative frequencies and a unit on the frequency axis.
-  main_window.CheckBox1->setChecked(true);
-  forms.Form6->Edit2->setText(QStringLiteral("人"));
-  varnoka::RunCommand(&main_window, [&] { main_window.Button2Click(); });
+  main_window.relative_check_->setChecked(true);
+  windows.options->y_unit_edit_->setText(QStringLiteral("人"));
+  varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
   Save(&main_window, folder, "main_window_relative.png");
-  SaveGraphs(forms, folder);
-  forms.Form6->show();
-  Save(forms.Form6.get(), folder, "options.png");
+  SaveGraphs(windows, folder);
+  windows.options->show();
+  Save(windows.options.get(), folder, "options.png");
 
-  main_window.N3Click();
-  forms.Form5->Memo1->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
-  Save(forms.Form5.get(), folder, "data_entry.png");
+  main_window.ShowDataEntryWindow();
+  windows.data_entry->data_memo_->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
+  Save(windows.data_entry.get(), folder, "data_entry.png");
 
-  main_window.Button6Click();
-  forms.Form1->RadioGroup1->SetItemIndex(2);
-  forms.Form1->BitBtn1Click();
-  Save(forms.Form1.get(), folder, "step_menu.png");
-  Save(forms.Form4.get(), folder, "guide_step2.png");
+  main_window.ShowStepMenu();
+  windows.step_menu->step_group_->SetItemIndex(2);
+  windows.step_menu->ShowChosenStep();
+  Save(windows.step_menu.get(), folder, "step_menu.png");
+  Save(windows.guide.get(), folder, "guide_step2.png");
   return 0;
 }

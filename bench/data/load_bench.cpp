@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "data_files.h"
 #include "open_dialog_answer.h"
 
@@ -12,9 +12,9 @@ namespace {
 void BM_Load(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   OpenDialogAnswer answer(QString::fromStdString(WriteSampleDataFile(count)));
-  Forms forms;
+  Windows windows;
   const long before = ResidentBytes();
-  for (auto _ : state) forms.Form2->Button1Click();
+  for (auto _ : state) windows.main_window->LoadDataFile();
   state.counters["values"] = count;
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
 }

@@ -2,8 +2,8 @@
 // file, the record from the texts, the graph drawn on the 289 × 225 panel.
 #include <benchmark/benchmark.h>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "data_files.h"
 #include "open_dialog_answer.h"
 
@@ -14,16 +14,16 @@ namespace {
 void GraphBuild(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
-  Forms forms;
-  TForm2& form = *forms.Form2;
-  form.Button1Click();
-  form.Edit5->setText("2");
-  form.CheckBox2->setChecked(true);
-  form.RadioGroup1->SetItemIndex(static_cast<int>(state.range(1)));
-  for (auto _ : state) form.Button3Click();
-  if (form.LastGraphParams.ClassCount < 10 || !dialogs.LastMessage().isEmpty())
+  Windows windows;
+  MainWindow& form = *windows.main_window;
+  form.LoadDataFile();
+  form.class_width_edit_->setText("2");
+  form.markers_check_->setChecked(true);
+  form.graph_kind_group_->SetItemIndex(static_cast<int>(state.range(1)));
+  for (auto _ : state) form.DrawGraph();
+  if (form.last_graph_.class_count < 10 || !dialogs.LastMessage().isEmpty())
     state.SkipWithError("the graph was not built as expected");
-  state.counters["classes"] = form.LastGraphParams.ClassCount;
+  state.counters["classes"] = form.last_graph_.class_count;
   state.SetItemsProcessed(state.iterations() * count);
 }
 

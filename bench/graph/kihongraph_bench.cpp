@@ -8,23 +8,23 @@
 namespace varnoka {
 namespace {
 
-using Renderer = void (*)(Canvas&, const histpara&, const GraphRect&, const countdata&);
+using Renderer = void (*)(Canvas&, const GraphRecord&, const GraphRect&, const ClassFrequencies&);
 
 void Render(benchmark::State& state, Renderer draw) {
   const auto classes = static_cast<std::int32_t>(state.range(0));
-  const histpara para{.ClassMin = 0,
-                      .ClassWidth = 1,
-                      .DataMin = 0,
-                      .DataMax = classes - 1.0,
-                      .DataCount = 0,
-                      .ClassCount = classes,
-                      .TickStep = 5,
-                      .YUnit = "人",
-                      .XUnit = "cm",
-                      .Mean = classes / 2.0,
-                      .Median = classes / 3.0,
-                      .ShowMarkers = true};
-  countdata counts(classes + 1);
+  const GraphRecord para{.class_min = 0,
+                         .class_width = 1,
+                         .data_min = 0,
+                         .data_max = classes - 1.0,
+                         .data_count = 0,
+                         .class_count = classes,
+                         .tick_step = 5,
+                         .y_unit = "人",
+                         .x_unit = "cm",
+                         .mean = classes / 2.0,
+                         .median = classes / 3.0,
+                         .show_markers = true};
+  ClassFrequencies counts(classes + 1);
   for (std::int32_t i = 1; i <= classes; ++i) counts[i] = (i * 7919) % 50;
   QImage bitmap = MakeBitmap(289, 225);
   QtCanvas canvas(&bitmap);

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <random>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "data/data_file.h"
 #include "open_dialog_answer.h"
 #include "stats/class_arithmetic.h"
@@ -81,16 +81,16 @@ void ReadAndMakeTable(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 
-void Button2Click(benchmark::State& state) {
+void BuildFrequencyTable(benchmark::State& state) {
   OpenDialogAnswer dialogs(QString::fromStdString(TheDataFile().Path()));
-  Forms forms;
-  TForm2& form = *forms.Form2;
-  form.Button1Click();
-  form.Edit4->setText("0");
-  form.Edit5->setText(QString::number(WidthFor(state)));
-  form.CheckBox1->setChecked(true);
-  for (auto _ : state) form.Button2Click();
-  if (form.StringGrid2->RowCount() != state.range(0) + 2 || !dialogs.LastMessage().isEmpty())
+  Windows windows;
+  MainWindow& form = *windows.main_window;
+  form.LoadDataFile();
+  form.class_min_edit_->setText("0");
+  form.class_width_edit_->setText(QString::number(WidthFor(state)));
+  form.relative_check_->setChecked(true);
+  for (auto _ : state) form.BuildFrequencyTable();
+  if (form.table_grid_->RowCount() != state.range(0) + 2 || !dialogs.LastMessage().isEmpty())
     state.SkipWithError("the table was not built as expected");
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
@@ -98,7 +98,7 @@ void Button2Click(benchmark::State& state) {
 BENCHMARK(CountClassesOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MakeTableOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadAndMakeTable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(Button2Click)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildFrequencyTable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnoka

@@ -5,20 +5,20 @@
 
 namespace varnoka {
 
-TForm4::TForm4() : SecondaryWindow(QStringLiteral("使い方ガイド"), {252, 154}, {600, 370}) {
-  StaticText1 = MakeLabel(this, {}, {48, 32, 136, 20}, 16);
-  BitBtn1 = MakeButton(this, QStringLiteral("OK"), {248, 272, 105, 33});
-  Memo1 = MakeMemo(this, {88, 88, 385, 161}, 19);
-  HideScrollBars(Memo1);
-  Memo1->setEnabled(false);
-  OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
+GuideWindow::GuideWindow() : SecondaryWindow(QStringLiteral("使い方ガイド"), {252, 154}, {600, 370}) {
+  title_text_ = MakeLabel(this, {}, {48, 32, 136, 20}, 16);
+  ok_button_ = MakeButton(this, QStringLiteral("OK"), {248, 272, 105, 33});
+  explanation_memo_ = MakeMemo(this, {88, 88, 385, 161}, 19);
+  HideScrollBars(explanation_memo_);
+  explanation_memo_->setEnabled(false);
+  OnClick(ok_button_, this, [this] { Accept(); });
 }
 
-void TForm4::BitBtn1Click() { hide(); }
+void GuideWindow::Accept() { hide(); }
 
-void TForm4::SetTitle(const QString& title) {
-  StaticText1->setText(title);
-  StaticText1->adjustSize();
+void GuideWindow::SetTitle(const QString& title) {
+  title_text_->setText(title);
+  title_text_->adjustSize();
 }
 
 }  // namespace varnoka

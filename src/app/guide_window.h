@@ -9,19 +9,19 @@
 namespace varnoka {
 
 // The guide window: the title and explanation of one step of the lesson.
-class TForm4 : public SecondaryWindow {
+class GuideWindow : public SecondaryWindow {
  public:
-  TForm4();
+  GuideWindow();
 
-  void BitBtn1Click();
+  void Accept();
 
   // Sets the title; the static text sizes itself to it.
   void SetTitle(const QString& title);
 
   // Controls, as designed.
-  QLabel* StaticText1;
-  QPushButton* BitBtn1;
-  QPlainTextEdit* Memo1;
+  QLabel* title_text_;
+  QPushButton* ok_button_;
+  QPlainTextEdit* explanation_memo_;
 };
 
 }  // namespace varnoka

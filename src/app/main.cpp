@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/batch_mode.h"
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "platform/controls.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   varnoka::InstallFontSubstitutions();
-  varnoka::Forms forms;
-  forms.Form2->show();
+  varnoka::Windows windows;
+  windows.main_window->show();
   return QApplication::exec();
 }

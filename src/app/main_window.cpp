@@ -6,15 +6,15 @@
 
 #include "app/about.h"
 #include "app/emblem.h"
-#include "app/forms.h"
 #include "app/step_menu_window.h"
+#include "app/windows.h"
 #include "data/data_entry_window.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/window.h"
 
 namespace varnoka {
-TForm2::TForm2(Forms& forms) : forms_(forms), client_(new QWidget(this)) {
+MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidget(this)) {
   setWindowTitle(QStringLiteral("Varnoka"));
   setFont(WindowFont());
   setCentralWidget(client_);
@@ -24,133 +24,137 @@ TForm2::TForm2(Forms& forms) : forms_(forms), client_(new QWidget(this)) {
   ConnectCommands();
   resize(1007, 619 + menuBar()->sizeHint().height());
   move(-6, 99);
-  FormCreate();
+  ResetGraphState();
 }
 
-void TForm2::CreateControls() {
+void MainWindow::CreateControls() {
   QWidget* c = client_;
-  Label1 = MakeLabel(c, QStringLiteral("データ"), {8, 80, 51, 19}, 19);
-  StringGrid1 = new TextGrid(c);
-  StringGrid1->setGeometry(48, 136, 265, 137);
-  StringGrid1->SetDefaultColWidth(50);
-  StringGrid1->SetColCount(5);
-  StringGrid1->SetRowCount(5);
-  Label2 = MakeLabel(c, QStringLiteral("問題"), {8, 8, 38, 19}, 19);
-  Label3 = MakeLabel(c, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
-  StringGrid2 = new TextGrid(c);
-  StringGrid2->setGeometry(400, 216, 193, 129);
-  StringGrid2->SetColCount(2);
-  StringGrid2->SetRowCount(5);
-  StringGrid2->SetFixed(1, 0);
-  StringGrid2->SetColWidth(0, 82);
-  StringGrid2->SetColWidth(1, 62);
-  Label4 = MakeLabel(c, QStringLiteral("ファイル名"), {32, 116, 53, 12});
-  Edit2 = MakeEdit(c, {}, {96, 112, 137, 20});
-  Label5 = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
-  Edit3 = MakeEdit(c, {}, {160, 304, 81, 20});
-  Button1 = MakeButton(c, QStringLiteral("保存データの読み込み"), {88, 80, 161, 25});
-  Button2 = MakeButton(c, QStringLiteral("度数分布表の作成"), {544, 120, 105, 25});
-  Edit4 = MakeEdit(c, {}, {448, 120, 81, 20});
-  Edit5 = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
-  Label6 = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
-  Label7 = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
-  StringGrid3 = new TextGrid(c);
-  StringGrid3->setGeometry(88, 400, 137, 185);
-  StringGrid3->SetColCount(2);
-  StringGrid3->SetRowCount(5);
-  StringGrid3->SetFixed(1, 1);
-  StringGrid3->hide();
-  Button3 = MakeButton(c, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
-  PaintBox1 = new PaintBox(c);
-  PaintBox1->setGeometry(672, 144, 289, 225);
-  Button5 = MakeButton(c, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
-  Button6 = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
-  Button6->hide();
-  Memo1 = MakeMemo(c, {72, 8, 505, 65}, 24);
-  CheckBox2 = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
-  Image1 = new Picture(c);
-  Image1->setGeometry(520, 384, 97, 49);
-  Image2 = new Picture(c);
-  Image2->setGeometry(416, 384, 97, 49);
-  CheckBox1 = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
-  Button7 = MakeButton(c, QStringLiteral("グラフのコピー"), {752, 392, 137, 33});
-  RadioGroup1 = new RadioGroup(c, QStringLiteral("グラフの種類"),
-                               {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形")});
-  RadioGroup1->setGeometry(704, 64, 217, 73);
-  RadioGroup1->SetItemIndex(0);
-  Image3 = new Picture(c);
-  Image3->setGeometry(944, 8, 57, 57);
-  Image3->SetBitmap(Emblem());
+  data_title_label_ = MakeLabel(c, QStringLiteral("データ"), {8, 80, 51, 19}, 19);
+  data_grid_ = new TextGrid(c);
+  data_grid_->setGeometry(48, 136, 265, 137);
+  data_grid_->SetDefaultColWidth(50);
+  data_grid_->SetColCount(5);
+  data_grid_->SetRowCount(5);
+  problem_title_label_ = MakeLabel(c, QStringLiteral("問題"), {8, 8, 38, 19}, 19);
+  table_title_label_ = MakeLabel(c, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
+  table_grid_ = new TextGrid(c);
+  table_grid_->setGeometry(400, 216, 193, 129);
+  table_grid_->SetColCount(2);
+  table_grid_->SetRowCount(5);
+  table_grid_->SetFixed(1, 0);
+  table_grid_->SetColWidth(0, 82);
+  table_grid_->SetColWidth(1, 62);
+  file_name_label_ = MakeLabel(c, QStringLiteral("ファイル名"), {32, 116, 53, 12});
+  file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
+  data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
+  data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
+  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み"), {88, 80, 161, 25});
+  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成"), {544, 120, 105, 25});
+  class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
+  class_width_edit_ = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
+  class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
+  class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
+  summary_grid_ = new TextGrid(c);
+  summary_grid_->setGeometry(88, 400, 137, 185);
+  summary_grid_->SetColCount(2);
+  summary_grid_->SetRowCount(5);
+  summary_grid_->SetFixed(1, 1);
+  summary_grid_->hide();
+  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
+  graph_panel_ = new PaintBox(c);
+  graph_panel_->setGeometry(672, 144, 289, 225);
+  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
+  guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
+  guide_button_->hide();
+  problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
+  markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
+  graph_clipboard_picture_ = new Picture(c);
+  graph_clipboard_picture_->setGeometry(520, 384, 97, 49);
+  table_clipboard_picture_ = new Picture(c);
+  table_clipboard_picture_->setGeometry(416, 384, 97, 49);
+  relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
+  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), {752, 392, 137, 33});
+  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"),
+                                     {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形")});
+  graph_kind_group_->setGeometry(704, 64, 217, 73);
+  graph_kind_group_->SetItemIndex(0);
+  emblem_picture_ = new Picture(c);
+  emblem_picture_->setGeometry(944, 8, 57, 57);
+  emblem_picture_->SetBitmap(Emblem());
 }
 
-void TForm2::CreateMenus() {
-  N1 = menuBar()->addMenu(QStringLiteral("ファイル"));
-  N2 = N1->addAction(QStringLiteral("データの読み込み"));
-  N3 = N1->addAction(QStringLiteral("データの作成"));
-  N4 = N1->addAction(QStringLiteral("終了"));
-  N5 = menuBar()->addMenu(QStringLiteral("印刷"));
-  N6 = N5->addAction(QStringLiteral("フォーム全体"));
-  N12 = N5->addAction(QStringLiteral("ヒストグラム"));
-  N8 = menuBar()->addMenu(QStringLiteral("ヒストグラム"));
-  N9 = N8->addAction(QStringLiteral("オプション"));
-  N10 = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  N11 = N10->addAction(QStringLiteral("バージョン情報"));
-  PopupMenu1 = new QMenu(this);
-  N7 = PopupMenu1->addAction(QStringLiteral("クリップボードへコピー"));
-  AttachPopupMenu(PaintBox1, PopupMenu1);
-  PopupMenu2 = new QMenu(this);
-  N13 = PopupMenu2->addAction(QStringLiteral("クリップボードへコピー"));
-  AttachPopupMenu(StringGrid2, PopupMenu2);
+void MainWindow::CreateMenus() {
+  file_menu_ = menuBar()->addMenu(QStringLiteral("ファイル"));
+  load_action_ = file_menu_->addAction(QStringLiteral("データの読み込み"));
+  create_data_action_ = file_menu_->addAction(QStringLiteral("データの作成"));
+  exit_action_ = file_menu_->addAction(QStringLiteral("終了"));
+  print_menu_ = menuBar()->addMenu(QStringLiteral("印刷"));
+  print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体"));
+  print_table_and_graph_action_ = print_menu_->addAction(QStringLiteral("ヒストグラム"));
+  graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム"));
+  options_action_ = graph_menu_->addAction(QStringLiteral("オプション"));
+  help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ"));
+  about_action_ = help_menu_->addAction(QStringLiteral("バージョン情報"));
+  graph_popup_ = new QMenu(this);
+  copy_graph_action_ = graph_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  AttachPopupMenu(graph_panel_, graph_popup_);
+  table_popup_ = new QMenu(this);
+  copy_table_action_ = table_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  AttachPopupMenu(table_grid_, table_popup_);
 }
 
-void TForm2::SetTabOrder() {
-  const QWidget* order[] = {StringGrid1, StringGrid2, Edit2,       Edit3,   Button1,    Button2,
-                            Edit4,       Edit5,       StringGrid3, Button3, Button5,    Button6,
-                            Memo1,       CheckBox2,   CheckBox1,   Button7, RadioGroup1};
+void MainWindow::SetTabOrder() {
+  const QWidget* order[] = {data_grid_,       table_grid_,         file_name_edit_, data_count_edit_,
+                            load_button_,     build_table_button_, class_min_edit_, class_width_edit_,
+                            summary_grid_,    draw_graph_button_,  summary_button_, guide_button_,
+                            problem_memo_,    markers_check_,      relative_check_, copy_graph_button_,
+                            graph_kind_group_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
 
-void TForm2::ConnectCommands() {
-  OnClick(Button1, this, [this] { Button1Click(); });
-  OnClick(N2, this, [this] { N2Click(); });
-  OnClick(N3, this, [this] { N3Click(); });
-  OnClick(N4, this, [this] { N4Click(); });
-  OnClick(Button2, this, [this] { Button2Click(); });
-  OnClick(N13, this, [this] { N13Click(); });
-  OnClick(Button5, this, [this] { Button5Click(); });
-  OnClick(Button3, this, [this] { Button3Click(); });
-  OnClick(N7, this, [this] { N7Click(); });
-  OnClick(Button7, this, [this] { Button7Click(); });
-  OnClick(N9, this, [this] { N9Click(); });
-  OnClick(N6, this, [this] { N6Click(); });
-  OnClick(N12, this, [this] { N12Click(); });
-  OnClick(N11, this, [this] { N11Click(); });
-  OnClick(Button6, this, [this] { Button6Click(); });
-  StringGrid2->SetDrawCellHandler([this](const TextGrid::CellPaint& cell) { StringGrid2DrawCell(cell); });
+void MainWindow::ConnectCommands() {
+  OnClick(load_button_, this, [this] { LoadDataFile(); });
+  OnClick(load_action_, this, [this] { LoadDataFileFromMenu(); });
+  OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
+  OnClick(exit_action_, this, [this] { ExitProgram(); });
+  OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
+  OnClick(copy_table_action_, this, [this] { CopyTableToClipboard(); });
+  OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
+  OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
+  OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
+  OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
+  OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
+  OnClick(print_window_action_, this, [this] { PrintWindow(); });
+  OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });
+  OnClick(about_action_, this, [this] { ShowAboutBox(); });
+  OnClick(guide_button_, this, [this] { ShowStepMenu(); });
+  table_grid_->SetDrawCellHandler([this](const TextGrid::CellPaint& cell) { DrawTableCell(cell); });
   // A repaint shows no box: a box over the panel would bring the same repaint, and the box, back.
-  PaintBox1->SetPaintHandler([this] {
+  graph_panel_->SetPaintHandler([this] {
     SilentMessages silent;
-    RunCommand(this, [this] { PaintBox1Paint(); });
+    RunCommand(this, [this] { PaintGraphPanel(); });
   });
 }
 
-void TForm2::FormCreate() { GraphShown = false; }
+void MainWindow::ResetGraphState() { graph_shown_ = false; }
 
-void TForm2::N2Click() { Button1Click(); }
+void MainWindow::LoadDataFileFromMenu() { LoadDataFile(); }
 
-void TForm2::N3Click() { ShowWindow(forms_.Form5.get()); }
+void MainWindow::ShowDataEntryWindow() { ShowWindow(windows_.data_entry.get()); }
 
-void TForm2::N4Click() { QApplication::quit(); }
+void MainWindow::ExitProgram() { QApplication::quit(); }
 
-void TForm2::N9Click() { ShowWindow(forms_.Form6.get()); }
+void MainWindow::ShowOptionsDialog() { ShowWindow(windows_.options.get()); }
 
-void TForm2::Button6Click() { ShowWindow(forms_.Form1.get()); }
+void MainWindow::ShowStepMenu() { ShowWindow(windows_.step_menu.get()); }
 
-void TForm2::N11Click() { ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText()); }
+void MainWindow::ShowAboutBox() {
+  ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText());
+}
 
 // Closing the main window ends the program, whatever other windows are open.
-void TForm2::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   QApplication::quit();
 }

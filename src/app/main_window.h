@@ -17,97 +17,97 @@
 
 namespace varnoka {
 
-struct Forms;
+struct Windows;
 
 // The main window: the whole lesson on one screen. Commands pass values to one another as texts in
 // its fields and grid cells. Each subsystem defines its handlers in its own folder.
-class TForm2 : public QMainWindow {
+class MainWindow : public QMainWindow {
  public:
-  explicit TForm2(Forms& forms);
+  explicit MainWindow(Windows& windows);
 
   // Shell commands (app/).
-  void FormCreate();
-  void N2Click();
-  void N3Click();
-  void N4Click();
-  void N9Click();
-  void N11Click();
-  void Button6Click();
+  void ResetGraphState();
+  void LoadDataFileFromMenu();
+  void ShowDataEntryWindow();
+  void ExitProgram();
+  void ShowOptionsDialog();
+  void ShowAboutBox();
+  void ShowStepMenu();
 
   // Data (data/).
-  void Button1Click();
+  void LoadDataFile();
 
   // Statistics (stats/).
-  void Button5Click();
-  void ShowRepresentativeValues();
-  void Button2Click();
-  void StringGrid2DrawCell(const TextGrid::CellPaint& cell);
-  void N13Click();
+  void RevealRepresentativeValues();
+  void WriteRepresentativeValues();
+  void BuildFrequencyTable();
+  void DrawTableCell(const TextGrid::CellPaint& cell);
+  void CopyTableToClipboard();
 
   // Graphs (graph/).
-  void Button3Click();
-  void PaintBox1Paint();
-  void N7Click();
-  void Button7Click();
+  void DrawGraph();
+  void PaintGraphPanel();
+  void CopyGraphToClipboard();
+  void OpenGraphCopy();
 
   // Printing (print/).
-  void N6Click();
-  void N12Click();
+  void PrintWindow();
+  void PrintTableAndGraph();
 
   QWidget* Client() const { return client_; }
-  Forms& AllForms() const { return forms_; }
+  Windows& AllWindows() const { return windows_; }
 
   // Controls, as designed.
-  QLabel* Label1;
-  TextGrid* StringGrid1;
-  QLabel* Label2;
-  QLabel* Label3;
-  TextGrid* StringGrid2;
-  QLabel* Label4;
-  QLineEdit* Edit2;
-  QLabel* Label5;
-  QLineEdit* Edit3;
-  QPushButton* Button1;
-  QMenu* N1;
-  QAction* N2;
-  QAction* N3;
-  QAction* N4;
-  QPushButton* Button2;
-  QLineEdit* Edit4;
-  QLineEdit* Edit5;
-  QLabel* Label6;
-  QLabel* Label7;
-  TextGrid* StringGrid3;
-  QPushButton* Button3;
-  PaintBox* PaintBox1;
-  QPushButton* Button5;
-  QPushButton* Button6;
-  QPlainTextEdit* Memo1;
-  QMenu* N5;
-  QAction* N6;
-  QCheckBox* CheckBox2;
-  QMenu* PopupMenu1;
-  QAction* N7;
-  Picture* Image1;
-  QMenu* N8;
-  QAction* N9;
-  QMenu* N10;
-  QAction* N11;
-  QAction* N12;
-  QMenu* PopupMenu2;
-  QAction* N13;
-  Picture* Image2;
-  QCheckBox* CheckBox1;
-  QPushButton* Button7;
-  RadioGroup* RadioGroup1;
-  Picture* Image3;
+  QLabel* data_title_label_;
+  TextGrid* data_grid_;
+  QLabel* problem_title_label_;
+  QLabel* table_title_label_;
+  TextGrid* table_grid_;
+  QLabel* file_name_label_;
+  QLineEdit* file_name_edit_;
+  QLabel* data_count_label_;
+  QLineEdit* data_count_edit_;
+  QPushButton* load_button_;
+  QMenu* file_menu_;
+  QAction* load_action_;
+  QAction* create_data_action_;
+  QAction* exit_action_;
+  QPushButton* build_table_button_;
+  QLineEdit* class_min_edit_;
+  QLineEdit* class_width_edit_;
+  QLabel* class_min_label_;
+  QLabel* class_width_label_;
+  TextGrid* summary_grid_;
+  QPushButton* draw_graph_button_;
+  PaintBox* graph_panel_;
+  QPushButton* summary_button_;
+  QPushButton* guide_button_;
+  QPlainTextEdit* problem_memo_;
+  QMenu* print_menu_;
+  QAction* print_window_action_;
+  QCheckBox* markers_check_;
+  QMenu* graph_popup_;
+  QAction* copy_graph_action_;
+  Picture* graph_clipboard_picture_;
+  QMenu* graph_menu_;
+  QAction* options_action_;
+  QMenu* help_menu_;
+  QAction* about_action_;
+  QAction* print_table_and_graph_action_;
+  QMenu* table_popup_;
+  QAction* copy_table_action_;
+  Picture* table_clipboard_picture_;
+  QCheckBox* relative_check_;
+  QPushButton* copy_graph_button_;
+  RadioGroup* graph_kind_group_;
+  Picture* emblem_picture_;
 
   // Program-wide values of the main window.
-  std::vector<double> DataValues;
-  bool GraphShown = false;
-  histpara LastGraphParams;
-  countdata LastClassCounts;
-  std::int32_t CopyCounter = 0;
+  std::vector<double> data_values_;
+  bool graph_shown_ = false;
+  GraphRecord last_graph_;
+  ClassFrequencies last_class_counts_;
+  std::int32_t copy_counter_ = 0;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,7 +118,7 @@ class TForm2 : public QMainWindow {
   void SetTabOrder();
   void ConnectCommands();
 
-  Forms& forms_;
+  Windows& windows_;
   QWidget* client_;
 };
 

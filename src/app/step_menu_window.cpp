@@ -1,8 +1,8 @@
 #include "app/step_menu_window.h"
 
-#include "app/forms.h"
 #include "app/guide_window.h"
 #include "app/lesson_steps.h"
+#include "app/windows.h"
 #include "platform/command.h"
 
 namespace varnoka {
@@ -16,27 +16,27 @@ QStringList StepItems() {
 
 }  // namespace
 
-TForm1::TForm1(Forms& forms)
-    : SecondaryWindow(QStringLiteral("Form1"), {-1, 110}, {263, 428}), forms_(forms) {
-  Label1 = MakeLabel(this, QStringLiteral("資料を活用しよう"), {16, 24, 231, 33}, 32);
-  RadioGroup1 = new RadioGroup(this, QString(), StepItems());
-  RadioGroup1->setFont(PixelFont(font().family(), 19));
-  RadioGroup1->setGeometry(16, 88, 225, 233);
-  BitBtn1 = MakeButton(this, QStringLiteral("実行"), {72, 336, 105, 41});
-  OnClick(BitBtn1, this, [this] { BitBtn1Click(); });
+StepMenuWindow::StepMenuWindow(Windows& windows)
+    : SecondaryWindow(QStringLiteral("Form1"), {-1, 110}, {263, 428}), windows_(windows) {
+  title_label_ = MakeLabel(this, QStringLiteral("資料を活用しよう"), {16, 24, 231, 33}, 32);
+  step_group_ = new RadioGroup(this, QString(), StepItems());
+  step_group_->setFont(PixelFont(font().family(), 19));
+  step_group_->setGeometry(16, 88, 225, 233);
+  run_button_ = MakeButton(this, QStringLiteral("実行"), {72, 336, 105, 41});
+  OnClick(run_button_, this, [this] { ShowChosenStep(); });
 }
 
 // "実行": the guide window at its showing size, then the selected step's title and lines in it.
-void TForm1::BitBtn1Click() {
-  TForm4& guide = *forms_.Form4;
+void StepMenuWindow::ShowChosenStep() {
+  GuideWindow& guide = *windows_.guide;
   guide.SetOuterSize({600, 400});
   guide.SetTitle({});
-  const int index = RadioGroup1->ItemIndex();
+  const int index = step_group_->ItemIndex();
   if (index < 0) return;
   const LessonStep& step = LessonSteps()[index];
   guide.SetTitle(step.title);
-  guide.Memo1->clear();
-  for (const QString& line : step.lines) AppendLine(guide.Memo1, line);
+  guide.explanation_memo_->clear();
+  for (const QString& line : step.lines) AppendLine(guide.explanation_memo_, line);
   ShowWindow(&guide);
 }
 

@@ -8,22 +8,22 @@
 
 namespace varnoka {
 
-struct Forms;
+struct Windows;
 
 // The step menu of the lesson guide: the pupil picks a step and "実行" shows its guide.
-class TForm1 : public SecondaryWindow {
+class StepMenuWindow : public SecondaryWindow {
  public:
-  explicit TForm1(Forms& forms);
+  explicit StepMenuWindow(Windows& windows);
 
-  void BitBtn1Click();
+  void ShowChosenStep();
 
   // Controls, as designed.
-  QLabel* Label1;
-  RadioGroup* RadioGroup1;
-  QPushButton* BitBtn1;
+  QLabel* title_label_;
+  RadioGroup* step_group_;
+  QPushButton* run_button_;
 
  private:
-  Forms& forms_;
+  Windows& windows_;
 };
 
 }  // namespace varnoka

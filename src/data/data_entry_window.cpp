@@ -8,53 +8,54 @@
 
 namespace varnoka {
 
-TForm5::TForm5() : SecondaryWindow(QStringLiteral("Form5"), {246, 105}, QSize(611, 573) + kWindowFrame) {
+DataEntryWindow::DataEntryWindow()
+    : SecondaryWindow(QStringLiteral("Form5"), {246, 105}, QSize(611, 573) + kWindowFrame) {
   setFont(PixelFont(QStringLiteral("Tahoma"), 11));
   CreateControls();
   ConnectCommands();
 }
 
 // Created in tab order.
-void TForm5::CreateControls() {
-  Memo1 = MakeMemo(this, {32, 113, 409, 361});
-  HideScrollBars(Memo1);
-  Memo1->setTabChangesFocus(true);
-  Button1 = MakeButton(this, QStringLiteral("保存"), {73, 496, 137, 33});
-  Memo2 = MakeMemo(this, {73, 8, 328, 57}, 19);
-  HideScrollBars(Memo2);
+void DataEntryWindow::CreateControls() {
+  data_memo_ = MakeMemo(this, {32, 113, 409, 361});
+  HideScrollBars(data_memo_);
+  data_memo_->setTabChangesFocus(true);
+  save_button_ = MakeButton(this, QStringLiteral("保存"), {73, 496, 137, 33});
+  instructions_memo_ = MakeMemo(this, {73, 8, 328, 57}, 19);
+  HideScrollBars(instructions_memo_);
   // The box was sized to hold each instruction on one line; unwrapped, a glyph that does not quite
   // fit is cut at the edge instead of pushing the second instruction out of sight.
-  Memo2->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo2->document()->setDocumentMargin(2);
-  Memo2->setPlainText(
+  instructions_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  instructions_memo_->document()->setDocumentMargin(2);
+  instructions_memo_->setPlainText(
       QStringLiteral("下の箱の中に，データを入力してください。\n"
                      "データは，1行に一つずつ入れてください。"));
-  Memo2->setEnabled(false);
-  Button2 = MakeButton(this, QStringLiteral("キャンセル"), {264, 496, 113, 33});
-  Button3 = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
+  instructions_memo_->setEnabled(false);
+  cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {264, 496, 113, 33});
+  spreadsheet_hint_button_ = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
 }
 
-void TForm5::ConnectCommands() {
-  OnClick(Button1, this, [this] { Button1Click(); });
-  OnClick(Button2, this, [this] { Button2Click(); });
-  OnClick(Button3, this, [this] { Button3Click(); });
+void DataEntryWindow::ConnectCommands() {
+  OnClick(save_button_, this, [this] { SaveData(); });
+  OnClick(cancel_button_, this, [this] { Cancel(); });
+  OnClick(spreadsheet_hint_button_, this, [this] { ShowSpreadsheetHint(); });
 }
 
 // Save: the input box's text as typed, then hide. A failed write raises before the window hides,
 // so the pupil keeps the window and its text.
-void TForm5::Button1Click() {
+void DataEntryWindow::SaveData() {
   const auto chosen = Dialogs().ChooseFileToSave(this, QStringLiteral("dataファイル|*.dat"),
                                                  QStringLiteral("dat"), save_dialog_file_name_);
   if (chosen) {
     save_dialog_file_name_ = *chosen;
-    WriteFileReplacing(*chosen, DataFileBytes(Memo1->toPlainText().toStdString()));
+    WriteFileReplacing(*chosen, DataFileBytes(data_memo_->toPlainText().toStdString()));
   }
   hide();
 }
 
-void TForm5::Button2Click() { hide(); }
+void DataEntryWindow::Cancel() { hide(); }
 
-void TForm5::Button3Click() {
+void DataEntryWindow::ShowSpreadsheetHint() {
   ShowOkBox(this, MessageKind::Plain, QStringLiteral("Excelデータの活用"),
             QStringLiteral("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
                            "入力部分に貼り付けることでデータを作成できます。"));

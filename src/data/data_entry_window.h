@@ -8,20 +8,20 @@
 namespace varnoka {
 
 // The data-entry window: the pupil types values, one per line, and saves them as a data file.
-class TForm5 : public SecondaryWindow {
+class DataEntryWindow : public SecondaryWindow {
  public:
-  TForm5();
+  DataEntryWindow();
 
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
+  void SaveData();
+  void Cancel();
+  void ShowSpreadsheetHint();
 
   // Controls, as designed.
-  QPlainTextEdit* Memo1;
-  QPushButton* Button1;
-  QPlainTextEdit* Memo2;
-  QPushButton* Button2;
-  QPushButton* Button3;
+  QPlainTextEdit* data_memo_;
+  QPushButton* save_button_;
+  QPlainTextEdit* instructions_memo_;
+  QPushButton* cancel_button_;
+  QPushButton* spreadsheet_hint_button_;
 
  private:
   void CreateControls();

@@ -16,28 +16,28 @@ constexpr int kDataColumns = 5;
 // two columns and the representative values are hidden until asked for.
 class LoadEnd {
  public:
-  explicit LoadEnd(TForm2& form) : form_(form) {}
+  explicit LoadEnd(MainWindow& form) : form_(form) {}
   ~LoadEnd() {
-    form_.StringGrid3->hide();
-    form_.StringGrid2->SetColCount(2);
-    form_.StringGrid2->resize(145, form_.StringGrid2->height());
+    form_.summary_grid_->hide();
+    form_.table_grid_->SetColCount(2);
+    form_.table_grid_->resize(145, form_.table_grid_->height());
   }
   LoadEnd(const LoadEnd&) = delete;
   LoadEnd& operator=(const LoadEnd&) = delete;
 
  private:
-  TForm2& form_;
+  MainWindow& form_;
 };
 
-void ResetTableAndPanel(TForm2& form) {
-  form.StringGrid2->SetColCount(5);
-  form.StringGrid2->resize(form.StringGrid2->width(), 130);
+void ResetTableAndPanel(MainWindow& form) {
+  form.table_grid_->SetColCount(5);
+  form.table_grid_->resize(form.table_grid_->width(), 130);
   for (int row = 1; row <= 5; ++row)
-    for (int col = 0; col <= 1; ++col) form.StringGrid2->SetCell(col, row, {});
-  Canvas& panel = form.PaintBox1->GetCanvas();
+    for (int col = 0; col <= 1; ++col) form.table_grid_->SetCell(col, row, {});
+  Canvas& panel = form.graph_panel_->GetCanvas();
   panel.brush.SetColor(clWhite);
-  panel.Rectangle(0, 0, form.PaintBox1->width(), form.PaintBox1->height());
-  form.PaintBox1->ShowDrawing();
+  panel.Rectangle(0, 0, form.graph_panel_->width(), form.graph_panel_->height());
+  form.graph_panel_->ShowDrawing();
 }
 
 void PrepareDataGrid(TextGrid& grid, int count) {
@@ -58,21 +58,21 @@ std::vector<double> ReadIntoGrid(const std::string& path, TextGrid& grid) {
 
 }  // namespace
 
-void TForm2::Button1Click() {
-  GraphShown = false;
-  CopyCounter = 1;
+void MainWindow::LoadDataFile() {
+  graph_shown_ = false;
+  copy_counter_ = 1;
   LoadEnd load_end(*this);
   ResetTableAndPanel(*this);
   const auto chosen = Dialogs().ChooseFileToOpen(this, QStringLiteral("dat|*.dat|すべてのファイル|*.*"));
   if (!chosen) return;
 
-  SetText(Edit2, *chosen);
+  SetText(file_name_edit_, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  PrepareDataGrid(*StringGrid1, CountDataLines(path));
-  DataValues = ReadIntoGrid(path, *StringGrid1);
-  SetText(Edit3, std::to_string(DataValues.size()));
-  ShowRepresentativeValues();
-  SetText(Edit4, FormatGeneral(*std::min_element(DataValues.begin(), DataValues.end())));
+  PrepareDataGrid(*data_grid_, CountDataLines(path));
+  data_values_ = ReadIntoGrid(path, *data_grid_);
+  SetText(data_count_edit_, std::to_string(data_values_.size()));
+  WriteRepresentativeValues();
+  SetText(class_min_edit_, FormatGeneral(*std::min_element(data_values_.begin(), data_values_.end())));
 }
 
 }  // namespace varnoka

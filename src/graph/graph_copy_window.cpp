@@ -4,15 +4,15 @@
 
 namespace varnoka {
 
-TDhist::TDhist() : SecondaryWindow(QString(), {214, 138}, {302, 261}) {
-  Image1 = new Picture(this);
-  Image1->setGeometry(0, 0, 289, 225);
-  PopupMenu1 = new QMenu(this);
-  N7 = PopupMenu1->addAction(QStringLiteral("クリップボードへコピー"));
-  AttachPopupMenu(Image1, PopupMenu1);
-  OnClick(N7, this, [this] { N7Click(); });
+GraphCopyWindow::GraphCopyWindow() : SecondaryWindow(QString(), {214, 138}, {302, 261}) {
+  picture_ = new Picture(this);
+  picture_->setGeometry(0, 0, 289, 225);
+  popup_menu_ = new QMenu(this);
+  copy_action_ = popup_menu_->addAction(QStringLiteral("クリップボードへコピー"));
+  AttachPopupMenu(picture_, popup_menu_);
+  OnClick(copy_action_, this, [this] { CopyPictureToClipboard(); });
 }
 
-void TDhist::N7Click() { CopyToClipboard(Image1->Bitmap()); }
+void GraphCopyWindow::CopyPictureToClipboard() { CopyToClipboard(picture_->Bitmap()); }
 
 }  // namespace varnoka

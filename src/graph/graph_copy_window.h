@@ -9,17 +9,17 @@
 namespace varnoka {
 
 // A still copy of the graph panel, in a numbered window of its own. Closing it only hides it.
-class TDhist : public SecondaryWindow {
+class GraphCopyWindow : public SecondaryWindow {
  public:
-  TDhist();
+  GraphCopyWindow();
 
   // Puts the window's picture on the clipboard.
-  void N7Click();
+  void CopyPictureToClipboard();
 
   // Controls, as designed.
-  Picture* Image1;
-  QMenu* PopupMenu1;
-  QAction* N7;
+  Picture* picture_;
+  QMenu* popup_menu_;
+  QAction* copy_action_;
 };
 
 }  // namespace varnoka

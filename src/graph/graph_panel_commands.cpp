@@ -1,5 +1,5 @@
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "graph/graph_copy_window.h"
 #include "graph/graph_params.h"
 #include "graph/options_window.h"
@@ -12,12 +12,12 @@ namespace {
 constexpr int kHistogram = 0;
 constexpr int kFrequencyPolygon = 1;
 
-GraphParamTexts ReadGraphTexts(const TForm2& form) {
-  const TextGrid& values = *form.StringGrid3;
-  const TForm6& options = *form.AllForms().Form6;
-  return {.class_min = TextOf(form.Edit4),
-          .class_width = TextOf(form.Edit5),
-          .data_count = TextOf(form.Edit3),
+GraphParamTexts ReadGraphTexts(const MainWindow& form) {
+  const TextGrid& values = *form.summary_grid_;
+  const OptionsDialog& options = *form.AllWindows().options;
+  return {.class_min = TextOf(form.class_min_edit_),
+          .class_width = TextOf(form.class_width_edit_),
+          .data_count = TextOf(form.data_count_edit_),
           .data_min = values.Cell(1, 1),
           .data_max = values.Cell(1, 2),
           .mean = values.Cell(1, 3),
@@ -25,12 +25,12 @@ GraphParamTexts ReadGraphTexts(const TForm2& form) {
           .tick_step = options.TickStepValue(),
           .y_unit = options.YUnitText(),
           .x_unit = options.XUnitText(),
-          .show_markers = form.CheckBox2->isChecked()};
+          .show_markers = form.markers_check_->isChecked()};
 }
 
 // The frequencies of classes 1 … classes from the table's column 1; element 0 unused.
-countdata ReadClassCounts(const TextGrid& table, std::int32_t classes) {
-  countdata counts(static_cast<std::size_t>(classes) + 1, 0);
+ClassFrequencies ReadClassCounts(const TextGrid& table, std::int32_t classes) {
+  ClassFrequencies counts(static_cast<std::size_t>(classes) + 1, 0);
   for (std::int32_t i = 1; i <= classes; ++i) counts[i] = TextToInt(table.Cell(1, i));
   return counts;
 }
@@ -49,7 +49,7 @@ class ShowPanelOnExit {
 };
 
 // Draws the graph of the chosen kind on the panel; false when the choice is neither kind.
-bool DrawChosenGraph(PaintBox& panel, int kind, const histpara& para, const countdata& counts) {
+bool DrawChosenGraph(PaintBox& panel, int kind, const GraphRecord& para, const ClassFrequencies& counts) {
   if (kind != kHistogram && kind != kFrequencyPolygon) return false;
   const GraphRect frame{0, 0, panel.width(), panel.height()};
   ShowPanelOnExit show(panel);
@@ -68,43 +68,43 @@ QString CopyCaption(int kind, std::int32_t number) {
 // The graph build: the table again, the record from the texts, the frequencies from the table, the
 // graph on the panel. The record and the frequencies are kept for printing only together, after a
 // drawing that succeeded, so that they always belong to each other.
-void TForm2::Button3Click() {
-  GraphShown = true;
-  Button2Click();
-  const histpara para = GraphParamsFromTexts(ReadGraphTexts(*this));
-  if (!GraphHasClasses(para.ClassCount)) return;
-  countdata counts = ReadClassCounts(*StringGrid2, para.ClassCount);
-  if (!DrawChosenGraph(*PaintBox1, RadioGroup1->ItemIndex(), para, counts)) return;
-  LastGraphParams = para;
-  LastClassCounts = std::move(counts);
+void MainWindow::DrawGraph() {
+  graph_shown_ = true;
+  BuildFrequencyTable();
+  const GraphRecord para = GraphParamsFromTexts(ReadGraphTexts(*this));
+  if (!GraphHasClasses(para.class_count)) return;
+  ClassFrequencies counts = ReadClassCounts(*table_grid_, para.class_count);
+  if (!DrawChosenGraph(*graph_panel_, graph_kind_group_->ItemIndex(), para, counts)) return;
+  last_graph_ = para;
+  last_class_counts_ = std::move(counts);
 }
 
 // Once a graph was built the panel keeps no picture: each repaint builds it again from the controls.
-void TForm2::PaintBox1Paint() {
-  Canvas& canvas = PaintBox1->GetCanvas();
+void MainWindow::PaintGraphPanel() {
+  Canvas& canvas = graph_panel_->GetCanvas();
   canvas.brush.SetColor(clWhite);
-  if (GraphShown) return Button3Click();
-  canvas.Rectangle(0, 0, PaintBox1->width(), PaintBox1->height());
+  if (graph_shown_) return DrawGraph();
+  canvas.Rectangle(0, 0, graph_panel_->width(), graph_panel_->height());
 }
 
-// What the panel shows, through the hidden Image1, onto the clipboard; the panel is not redrawn.
-void TForm2::N7Click() {
-  Image1->resize(PaintBox1->size());
-  Image1->hide();
-  Image1->SetBitmap(PaintBox1->Surface());
-  CopyToClipboard(Image1->Bitmap());
+// What the panel shows, through the hidden picture, onto the clipboard; the panel is not redrawn.
+void MainWindow::CopyGraphToClipboard() {
+  graph_clipboard_picture_->resize(graph_panel_->size());
+  graph_clipboard_picture_->hide();
+  graph_clipboard_picture_->SetBitmap(graph_panel_->Surface());
+  CopyToClipboard(graph_clipboard_picture_->Bitmap());
 }
 
 // A new numbered window with a still copy of what the panel shows, titled by the graph kind chosen
 // now.
-void TForm2::Button7Click() {
-  TDhist& copy = *forms_.GraphCopies.emplace_back(std::make_unique<TDhist>());
-  copy.setWindowTitle(CopyCaption(RadioGroup1->ItemIndex(), CopyCounter));
-  ++CopyCounter;
+void MainWindow::OpenGraphCopy() {
+  GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(std::make_unique<GraphCopyWindow>());
+  copy.setWindowTitle(CopyCaption(graph_kind_group_->ItemIndex(), copy_counter_));
+  ++copy_counter_;
   ShowWindow(&copy);
   copy.activateWindow();
-  copy.Image1->resize(PaintBox1->size());
-  copy.Image1->SetBitmap(PaintBox1->Surface());
+  copy.picture_->resize(graph_panel_->size());
+  copy.picture_->SetBitmap(graph_panel_->Surface());
 }
 
 }  // namespace varnoka

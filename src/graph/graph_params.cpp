@@ -7,21 +7,21 @@
 
 namespace varnoka {
 
-histpara GraphParamsFromTexts(const GraphParamTexts& texts) {
-  histpara para;
-  para.ClassMin = TextToFloat(texts.class_min);
-  para.ClassWidth = TextToFloat(texts.class_width);
-  para.DataCount = TextToInt(texts.data_count);
-  para.DataMin = TextToFloat(texts.data_min);
-  para.DataMax = TextToFloat(texts.data_max);
-  para.ClassCount = ClassScale(para.ClassMin, para.ClassWidth).Count(para.DataMax);
-  para.TickStep = texts.tick_step;
-  para.YUnit = texts.y_unit;
-  para.XUnit = texts.x_unit;
-  para.Mean = TextToFloat(texts.mean);
-  para.Median = TextToFloat(texts.median);
-  para.ShowMarkers = texts.show_markers;
-  RequireTickStep(para.TickStep);
+GraphRecord GraphParamsFromTexts(const GraphParamTexts& texts) {
+  GraphRecord para;
+  para.class_min = TextToFloat(texts.class_min);
+  para.class_width = TextToFloat(texts.class_width);
+  para.data_count = TextToInt(texts.data_count);
+  para.data_min = TextToFloat(texts.data_min);
+  para.data_max = TextToFloat(texts.data_max);
+  para.class_count = ClassScale(para.class_min, para.class_width).Count(para.data_max);
+  para.tick_step = texts.tick_step;
+  para.y_unit = texts.y_unit;
+  para.x_unit = texts.x_unit;
+  para.mean = TextToFloat(texts.mean);
+  para.median = TextToFloat(texts.median);
+  para.show_markers = texts.show_markers;
+  RequireTickStep(para.tick_step);
   return para;
 }
 

@@ -26,7 +26,7 @@ struct GraphParamTexts {
 // bound, class width, count, minimum, maximum, then mean and median. The first text that is not a
 // number raises ConversionError; a width of 0 raises FloatError; a tick step below 1 raises
 // InputError (RequireTickStep). The class count is the table's.
-histpara GraphParamsFromTexts(const GraphParamTexts& texts);
+GraphRecord GraphParamsFromTexts(const GraphParamTexts& texts);
 
 // Whether the build draws a graph of `classes` classes: from 1 to the table's limit it does. With
 // 0 or −1 classes there is nothing to draw, and above the limit the table has refused to build

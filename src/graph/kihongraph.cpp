@@ -59,8 +59,8 @@ class Layout {
   }
 
   // Where a value falls on the class boundary scale, before truncation.
-  double MarkerOffset(double value, const histpara& para) const {
-    return ((value - para.ClassMin) / ((classes_ + 1) * para.ClassWidth) + 1.0 / (classes_ + 1)) *
+  double MarkerOffset(double value, const GraphRecord& para) const {
+    return ((value - para.class_min) / ((classes_ + 1) * para.class_width) + 1.0 / (classes_ + 1)) *
                scale_width_ +
            axis_x_;
   }
@@ -73,9 +73,9 @@ class Layout {
   double axis_y_;
 };
 
-bool HasClasses(const histpara& para, const countdata& counts) {
-  return para.ClassCount >= 1 && para.ClassCount <= kMaxGraphClasses &&
-         counts.size() > static_cast<std::size_t>(para.ClassCount);
+bool HasClasses(const GraphRecord& para, const ClassFrequencies& counts) {
+  return para.class_count >= 1 && para.class_count <= kMaxGraphClasses &&
+         counts.size() > static_cast<std::size_t>(para.class_count);
 }
 
 void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layout) {
@@ -90,22 +90,22 @@ void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layo
 }
 
 // Each class boundary value with its left edge on the boundary, and the unit texts at the axis ends.
-void DrawAxisTexts(Canvas& canvas, const Layout& layout, const histpara& para) {
-  const ClassScale scale(para.ClassMin, para.ClassWidth);
-  for (std::int32_t j = 0; j <= para.ClassCount; ++j)
+void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  const ClassScale scale(para.class_min, para.class_width);
+  for (std::int32_t j = 0; j <= para.class_count; ++j)
     canvas.TextOut(layout.SlotX(j + 1), layout.YAt(93), scale.BoundaryText(j));
-  if (!para.XUnit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.XUnit + ")");
-  if (!para.YUnit.empty()) canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.YUnit + ")");
+  if (!para.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.x_unit + ")");
+  if (!para.y_unit.empty()) canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.y_unit + ")");
 }
 
 // The ticks reach one step above the largest frequency.
-TickScale ScaleOf(const histpara& para, const countdata& counts) {
-  RequireTickStep(para.TickStep);
+TickScale ScaleOf(const GraphRecord& para, const ClassFrequencies& counts) {
+  RequireTickStep(para.tick_step);
   const auto classes = counts.begin() + 1;
-  const std::int32_t largest = *std::max_element(classes, classes + para.ClassCount);
-  const std::int64_t steps = Trunc(static_cast<double>(largest) / para.TickStep);
-  const std::int64_t top_tick = (steps + 1) * para.TickStep;
-  return {para.TickStep, steps + 1, static_cast<double>(top_tick + 2)};
+  const std::int32_t largest = *std::max_element(classes, classes + para.class_count);
+  const std::int64_t steps = Trunc(static_cast<double>(largest) / para.tick_step);
+  const std::int64_t top_tick = (steps + 1) * para.tick_step;
+  return {para.tick_step, steps + 1, static_cast<double>(top_tick + 2)};
 }
 
 // The label ends one space left of the axis and is centred on the tick.
@@ -135,7 +135,7 @@ void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
 }
 
 // Sky-blue bars outlined in black; neighbouring bars share their boundary.
-void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, const countdata& counts,
+void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, const ClassFrequencies& counts,
               std::int32_t classes) {
   canvas.pen.style = PenStyle::Solid;
   for (std::int32_t i = 1; i <= classes; ++i) {
@@ -151,7 +151,7 @@ void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, cons
 
 // A black polyline through the class midpoints, from the axis half a class before the first class
 // to the axis half a class after the last, with a sky-blue disc on every vertex.
-void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, const countdata& counts,
+void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, const ClassFrequencies& counts,
                  std::int32_t classes) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
@@ -177,9 +177,9 @@ void DrawMarkerLine(Canvas& canvas, const Layout& layout, double offset, Color c
 
 // Dotted lines at the mean and the median with their captions above the axis; both captions are
 // placed with the half width of the mean's caption.
-void DrawMarkers(Canvas& canvas, const Layout& layout, const histpara& para) {
-  const double mean = layout.MarkerOffset(para.Mean, para);
-  const double median = layout.MarkerOffset(para.Median, para);
+void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  const double mean = layout.MarkerOffset(para.mean, para);
+  const double median = layout.MarkerOffset(para.median, para);
   canvas.pen.style = PenStyle::Dot;
   DrawMarkerLine(canvas, layout, mean, clRed);
   DrawMarkerLine(canvas, layout, median, clBlue);
@@ -191,20 +191,20 @@ void DrawMarkers(Canvas& canvas, const Layout& layout, const histpara& para) {
   canvas.TextOut(layout.X(median - half_width), layout.YAt(7), kMedianCaption);
 }
 
-using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, const countdata&, std::int32_t);
+using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, const ClassFrequencies&, std::int32_t);
 
 // The drawing both graph kinds share, with the plot of the frequencies drawn over the grid.
-void DrawGraph(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts,
-               PlotDrawer draw_plot) {
-  const Layout layout(frame, para.ClassCount);
+void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+               const ClassFrequencies& counts, PlotDrawer draw_plot) {
+  const Layout layout(frame, para.class_count);
   DrawFrameAndAxes(canvas, frame, layout);
   if (!HasClasses(para, counts)) return;
   DrawAxisTexts(canvas, layout, para);
   const TickScale scale = ScaleOf(para, counts);
   DrawTicks(canvas, layout, scale);
-  draw_plot(canvas, layout, scale, counts, para.ClassCount);
+  draw_plot(canvas, layout, scale, counts, para.class_count);
   canvas.brush.SetColor(clWhite);
-  if (!para.ShowMarkers) return;
+  if (!para.show_markers) return;
   DrawMarkers(canvas, layout, para);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clNone;
@@ -217,12 +217,13 @@ void RequireTickStep(std::int32_t tick_step) {
   if (tick_step < 1) throw InputError(kTickStepMessage);
 }
 
-void DrawHistogram(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts) {
+void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                   const ClassFrequencies& counts) {
   DrawGraph(canvas, para, frame, counts, DrawBars);
 }
 
-void DrawFrequencyPolygon(Canvas& canvas, const histpara& para, const GraphRect& frame,
-                          const countdata& counts) {
+void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                          const ClassFrequencies& counts) {
   DrawGraph(canvas, para, frame, counts, DrawPolygon);
 }
 

@@ -9,23 +9,23 @@
 namespace varnoka {
 
 // Everything a graph renderer needs besides the canvas, the frame and the class frequencies.
-struct histpara {
-  double ClassMin = 0;
-  double ClassWidth = 0;
-  double DataMin = 0;
-  double DataMax = 0;
-  std::int32_t DataCount = 0;
-  std::int32_t ClassCount = 0;
-  std::int32_t TickStep = 0;
-  std::string YUnit;
-  std::string XUnit;
-  double Mean = 0;
-  double Median = 0;
-  bool ShowMarkers = false;
+struct GraphRecord {
+  double class_min = 0;
+  double class_width = 0;
+  double data_min = 0;
+  double data_max = 0;
+  std::int32_t data_count = 0;
+  std::int32_t class_count = 0;
+  std::int32_t tick_step = 0;
+  std::string y_unit;
+  std::string x_unit;
+  double mean = 0;
+  double median = 0;
+  bool show_markers = false;
 };
 
 // Class frequencies: element i is the frequency of class i; element 0 is not used.
-using countdata = std::vector<std::int32_t>;
+using ClassFrequencies = std::vector<std::int32_t>;
 
 // The frame of a graph on a canvas, in the canvas's pixels.
 struct GraphRect {
@@ -49,12 +49,13 @@ void RequireTickStep(std::int32_t tick_step);
 // frequencies for every class are drawn; any other input gets the frame and axes only.
 // A TickStep below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
 // unit texts.
-void DrawHistogram(Canvas& canvas, const histpara& para, const GraphRect& frame, const countdata& counts);
+void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                   const ClassFrequencies& counts);
 
 // The frequency polygon: as the histogram, with a black polyline through the class midpoints,
 // closed on the axis half a class before and after the classes, and a sky-blue disc on each vertex
 // in place of the bars.
-void DrawFrequencyPolygon(Canvas& canvas, const histpara& para, const GraphRect& frame,
-                          const countdata& counts);
+void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                          const ClassFrequencies& counts);
 
 }  // namespace varnoka

@@ -20,54 +20,55 @@ QLabel* MakeCaption(QWidget* parent, const QString& caption, QPoint position, in
 
 }  // namespace
 
-TForm6::TForm6() : SecondaryWindow(QStringLiteral("ヒストグラムのオプション"), {178, 167}, {319, 206}) {
+OptionsDialog::OptionsDialog()
+    : SecondaryWindow(QStringLiteral("ヒストグラムのオプション"), {178, 167}, {319, 206}) {
   CreateControls();
-  OnClick(Button1, this, [this] { Button1Click(); });
-  OnClick(Button2, this, [this] { Button2Click(); });
+  OnClick(ok_button_, this, [this] { Accept(); });
+  OnClick(cancel_button_, this, [this] { Cancel(); });
 }
 
-void TForm6::CreateControls() {
-  Label3 = MakeCaption(this, QStringLiteral("ヒストグラムのオプション"), {56, 8}, kTitleFontPixels);
-  Label1 = MakeCaption(this, QStringLiteral("Y軸の刻み幅"), {56, 51}, kCaptionFontPixels);
-  Label2 = MakeCaption(this, QStringLiteral("X軸の単位"), {56, 75}, kCaptionFontPixels);
-  Label4 = MakeCaption(this, QStringLiteral("Ｙ軸の単位"), {56, 99}, kCaptionFontPixels);
-  SpinEdit1 = new SpinEdit(this, 0, 20, 5);
-  SpinEdit1->setGeometry(144, 48, 57, 21);
-  Edit1 = MakeEdit(this, {}, {144, 72, 57, 20});
-  Edit2 = MakeEdit(this, {}, {144, 96, 57, 20});
-  Button1 = MakeButton(this, QStringLiteral("OK"), {56, 128, 73, 25});
-  Button2 = MakeButton(this, QStringLiteral("キャンセル"), {168, 128, 81, 25});
-  setTabOrder(SpinEdit1, Edit1);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, Button1);
-  setTabOrder(Button1, Button2);
+void OptionsDialog::CreateControls() {
+  title_label_ = MakeCaption(this, QStringLiteral("ヒストグラムのオプション"), {56, 8}, kTitleFontPixels);
+  tick_step_label_ = MakeCaption(this, QStringLiteral("Y軸の刻み幅"), {56, 51}, kCaptionFontPixels);
+  x_unit_label_ = MakeCaption(this, QStringLiteral("X軸の単位"), {56, 75}, kCaptionFontPixels);
+  y_unit_label_ = MakeCaption(this, QStringLiteral("Ｙ軸の単位"), {56, 99}, kCaptionFontPixels);
+  tick_step_spin_ = new SpinEdit(this, 0, 20, 5);
+  tick_step_spin_->setGeometry(144, 48, 57, 21);
+  x_unit_edit_ = MakeEdit(this, {}, {144, 72, 57, 20});
+  y_unit_edit_ = MakeEdit(this, {}, {144, 96, 57, 20});
+  ok_button_ = MakeButton(this, QStringLiteral("OK"), {56, 128, 73, 25});
+  cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {168, 128, 81, 25});
+  setTabOrder(tick_step_spin_, x_unit_edit_);
+  setTabOrder(x_unit_edit_, y_unit_edit_);
+  setTabOrder(y_unit_edit_, ok_button_);
+  setTabOrder(ok_button_, cancel_button_);
 }
 
-std::string TForm6::XUnitText() const { return TextOf(Edit1); }
+std::string OptionsDialog::XUnitText() const { return TextOf(x_unit_edit_); }
 
-std::string TForm6::YUnitText() const { return TextOf(Edit2); }
+std::string OptionsDialog::YUnitText() const { return TextOf(y_unit_edit_); }
 
-bool TForm6::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) FormActivate();
+bool OptionsDialog::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) SaveValuesForCancel();
   return SecondaryWindow::event(event);
 }
 
-void TForm6::FormActivate() {
-  SavedTickStep = SpinEdit1->Value();
-  SavedXUnit = Edit1->text();
-  SavedYUnit = Edit2->text();
+void OptionsDialog::SaveValuesForCancel() {
+  saved_tick_step_ = tick_step_spin_->Value();
+  saved_x_unit_ = x_unit_edit_->text();
+  saved_y_unit_ = y_unit_edit_->text();
 }
 
 // The tick step typed beyond its range is brought into it before the graph reads it.
-void TForm6::Button1Click() {
-  SpinEdit1->CommitRange();
+void OptionsDialog::Accept() {
+  tick_step_spin_->CommitRange();
   hide();
 }
 
-void TForm6::Button2Click() {
-  SpinEdit1->SetValue(SavedTickStep);
-  Edit1->setText(SavedXUnit);
-  Edit2->setText(SavedYUnit);
+void OptionsDialog::Cancel() {
+  tick_step_spin_->SetValue(saved_tick_step_);
+  x_unit_edit_->setText(saved_x_unit_);
+  y_unit_edit_->setText(saved_y_unit_);
   hide();
 }
 

@@ -15,34 +15,34 @@ namespace varnoka {
 // The graph build and the frequency table read its controls every time they run; OK brings the
 // tick step into its range and hides it, Cancel puts back the values the controls had when the
 // dialog last became the active window.
-class TForm6 : public SecondaryWindow {
+class OptionsDialog : public SecondaryWindow {
  public:
-  TForm6();
+  OptionsDialog();
 
-  void FormActivate();
-  void Button1Click();
-  void Button2Click();
+  void SaveValuesForCancel();
+  void Accept();
+  void Cancel();
 
   // What the graph build and the frequency table read.
-  std::int32_t TickStepValue() const { return SpinEdit1->Value(); }
+  std::int32_t TickStepValue() const { return tick_step_spin_->Value(); }
   std::string XUnitText() const;
   std::string YUnitText() const;
 
   // Controls, as designed.
-  QLabel* Label3;
-  QLabel* Label1;
-  QLabel* Label2;
-  QLabel* Label4;
-  SpinEdit* SpinEdit1;
-  QLineEdit* Edit1;
-  QLineEdit* Edit2;
-  QPushButton* Button1;
-  QPushButton* Button2;
+  QLabel* title_label_;
+  QLabel* tick_step_label_;
+  QLabel* x_unit_label_;
+  QLabel* y_unit_label_;
+  SpinEdit* tick_step_spin_;
+  QLineEdit* x_unit_edit_;
+  QLineEdit* y_unit_edit_;
+  QPushButton* ok_button_;
+  QPushButton* cancel_button_;
 
   // The values captured at the last activation, for Cancel.
-  std::int32_t SavedTickStep = 0;
-  QString SavedXUnit;
-  QString SavedYUnit;
+  std::int32_t saved_tick_step_ = 0;
+  QString saved_x_unit_;
+  QString saved_y_unit_;
 
  protected:
   bool event(QEvent* event) override;

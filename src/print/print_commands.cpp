@@ -12,13 +12,13 @@ constexpr int kTableCorner = 30;
 constexpr int kGraphTitlePoints = 14;
 
 // The recorded graph can be drawn when it has classes and a frequency for each of them.
-bool HasPrintableGraph(const histpara& params, const countdata& counts) {
-  return params.ClassCount >= 1 && counts.size() >= static_cast<size_t>(params.ClassCount) + 1;
+bool HasPrintableGraph(const GraphRecord& params, const ClassFrequencies& counts) {
+  return params.class_count >= 1 && counts.size() >= static_cast<size_t>(params.class_count) + 1;
 }
 
 }  // namespace
 
-void TForm2::N6Click() {
+void MainWindow::PrintWindow() {
   QPrinter printer(QPrinter::HighResolution);
   if (!Dialogs().ConfirmPrint(this, printer)) return;
   PrintDocument document(printer);
@@ -27,24 +27,24 @@ void TForm2::N6Click() {
 }
 
 // The frequency table at the top left and, to its right, the last graph built, with its title.
-void TForm2::N12Click() {
+void MainWindow::PrintTableAndGraph() {
   QPrinter printer(QPrinter::HighResolution);
   if (!Dialogs().ConfirmPrint(this, printer)) return;
   PrintDocument document(printer);
   Canvas& canvas = document.GetCanvas();
-  const TableExtent table = DrawFrequencyTable(canvas, kTableCorner, kTableCorner, *StringGrid2);
-  if (!HasPrintableGraph(LastGraphParams, LastClassCounts)) return;
+  const TableExtent table = DrawFrequencyTable(canvas, kTableCorner, kTableCorner, *table_grid_);
+  if (!HasPrintableGraph(last_graph_, last_class_counts_)) return;
 
-  const bool polygon = RadioGroup1->ItemIndex() == 1;
+  const bool polygon = graph_kind_group_->ItemIndex() == 1;
   const std::string title = polygon ? "度数多角形" : "ヒストグラム";
   canvas.font.size = kGraphTitlePoints;
   canvas.TextOut(table.Right, kTableCorner, title);
   const GraphRect frame = PrintedGraphFrame(document.PageWidth(), table.Right, canvas.TextHeight(title),
-                                            PaintBox1->width(), PaintBox1->height());
+                                            graph_panel_->width(), graph_panel_->height());
   if (polygon)
-    DrawFrequencyPolygon(canvas, LastGraphParams, frame, LastClassCounts);
+    DrawFrequencyPolygon(canvas, last_graph_, frame, last_class_counts_);
   else
-    DrawHistogram(canvas, LastGraphParams, frame, LastClassCounts);
+    DrawHistogram(canvas, last_graph_, frame, last_class_counts_);
 }
 
 }  // namespace varnoka

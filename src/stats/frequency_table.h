@@ -42,10 +42,10 @@ struct TableRequest {
 };
 
 // The cells of the table row by row (header, one row per class, total), the frequencies (element r
-// is class r's, element 0 unused, as in countdata) and the range warning, if any.
+// is class r's, element 0 unused, as in ClassFrequencies) and the range warning, if any.
 struct FrequencyTable {
   std::vector<std::vector<std::string>> rows;
-  countdata frequencies;
+  ClassFrequencies frequencies;
   std::optional<std::string> range_warning;
 
   std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
@@ -61,7 +61,7 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::vector<doubl
 // boundary r − 1, included, to boundary r, excluded. Values below the first boundary or at or above
 // the last are in no class and counted apart.
 struct ClassCounts {
-  countdata frequencies;  // element 0 unused
+  ClassFrequencies frequencies;  // element 0 unused
   std::int64_t below = 0;
   std::int64_t above = 0;
 };

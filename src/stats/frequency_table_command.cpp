@@ -1,7 +1,7 @@
 #include <QFile>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "data/data_file.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
@@ -18,20 +18,20 @@ constexpr int kTextTopMargin = 2;
 
 // What the table build reads from the main window and the options dialog, in this order: the
 // first-class bound, the width, the count, the maximum as the values grid shows it.
-TableRequest ReadRequest(const TForm2& form) {
+TableRequest ReadRequest(const MainWindow& form) {
   TableRequest request;
-  request.first_bound = TextToFloat(TextOf(form.Edit4));
-  request.width = TextToFloat(TextOf(form.Edit5));
-  request.data_count = TextToInt(TextOf(form.Edit3));
-  request.maximum = TextToFloat(form.StringGrid3->Cell(1, 2));
-  const TForm6& options = *form.AllForms().Form6;
+  request.first_bound = TextToFloat(TextOf(form.class_min_edit_));
+  request.width = TextToFloat(TextOf(form.class_width_edit_));
+  request.data_count = TextToInt(TextOf(form.data_count_edit_));
+  request.maximum = TextToFloat(form.summary_grid_->Cell(1, 2));
+  const OptionsDialog& options = *form.AllWindows().options;
   request.x_unit = options.XUnitText();
   request.y_unit = options.YUnitText();
-  request.relative = form.CheckBox1->isChecked();
+  request.relative = form.relative_check_->isChecked();
   return request;
 }
 
-void Warn(TForm2* form, const std::string& text) {
+void Warn(MainWindow* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
 }
 
@@ -55,19 +55,19 @@ void ShowTable(TextGrid& grid, const FrequencyTable& table, bool relative) {
 }  // namespace
 
 // The frequency distribution table from the first-class bound and the class width, counting the
-// values loaded from the data file named in Edit2 (the first N of them). With no class (a above the
-// maximum) it shows the header and the total row only.
-void TForm2::Button2Click() {
-  StringGrid2->SetColCount(2);
-  StringGrid2->resize(kTableWidth, StringGrid2->height());
-  if (Edit4->text().isEmpty()) return Warn(this, kNoDataWarning);
+// values loaded from the data file named in the file name box (the first N of them). With no class (a above
+// the maximum) it shows the header and the total row only.
+void MainWindow::BuildFrequencyTable() {
+  table_grid_->SetColCount(2);
+  table_grid_->resize(kTableWidth, table_grid_->height());
+  if (class_min_edit_->text().isEmpty()) return Warn(this, kNoDataWarning);
 
   const TableRequest request = ReadRequest(*this);
   std::vector<double> values =
-      ReadDataValues(QFile::encodeName(Edit2->text()).toStdString(), request.data_count);
+      ReadDataValues(QFile::encodeName(file_name_edit_->text()).toStdString(), request.data_count);
   try {
     const FrequencyTable table = MakeFrequencyTable(request, std::move(values));
-    ShowTable(*StringGrid2, table, request.relative);
+    ShowTable(*table_grid_, table, request.relative);
     if (table.range_warning) Warn(this, *table.range_warning);
   } catch (const TableWarning& refusal) {
     Warn(this, refusal.what());
@@ -76,22 +76,22 @@ void TForm2::Button2Click() {
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
 // in the header row and the class column, right-aligned elsewhere.
-void TForm2::StringGrid2DrawCell(const TextGrid::CellPaint& cell) {
+void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {
   cell.painter.fillRect(cell.rect, cell.painter.brush());
   const QRect text_rect = cell.rect.adjusted(0, kTextTopMargin, 0, 0);
   const Qt::Alignment horizontal = cell.row == 0 || cell.col == 0 ? Qt::AlignHCenter : Qt::AlignRight;
-  DrawTextInRect(cell.painter, text_rect, QString::fromStdString(StringGrid2->Cell(cell.col, cell.row)),
+  DrawTextInRect(cell.painter, text_rect, QString::fromStdString(table_grid_->Cell(cell.col, cell.row)),
                  horizontal);
 }
 
-// A picture of the table as it shows on screen, put on the clipboard through the hidden Image2.
-void TForm2::N13Click() {
-  Image2->hide();
-  Image2->resize(StringGrid2->size());
-  QImage bitmap = MakeBitmap(StringGrid2->width(), StringGrid2->height());
-  QPainter(&bitmap).drawPixmap(0, 0, StringGrid2->grab(QRect(QPoint(0, 0), StringGrid2->size())));
-  Image2->SetBitmap(std::move(bitmap));
-  CopyToClipboard(Image2->Bitmap());
+// A picture of the table as it shows on screen, put on the clipboard through the hidden picture.
+void MainWindow::CopyTableToClipboard() {
+  table_clipboard_picture_->hide();
+  table_clipboard_picture_->resize(table_grid_->size());
+  QImage bitmap = MakeBitmap(table_grid_->width(), table_grid_->height());
+  QPainter(&bitmap).drawPixmap(0, 0, table_grid_->grab(QRect(QPoint(0, 0), table_grid_->size())));
+  table_clipboard_picture_->SetBitmap(std::move(bitmap));
+  CopyToClipboard(table_clipboard_picture_->Bitmap());
 }
 
 }  // namespace varnoka

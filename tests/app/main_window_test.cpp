@@ -15,33 +15,34 @@ class MainWindowTest : public LessonFixture {};
 
 TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   form().show();
-  TForm2& f = form();
+  MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
   EXPECT_EQ(f.Client()->size(), QSize(1007, 619));
-  EXPECT_FALSE(f.GraphShown);
-  EXPECT_EQ(f.CopyCounter, 0);
-  EXPECT_TRUE(f.DataValues.empty());
-  EXPECT_EQ(f.Edit5->text(), "5");
-  for (QLineEdit* edit : {f.Edit2, f.Edit3, f.Edit4}) EXPECT_TRUE(edit->text().isEmpty());
-  EXPECT_EQ(f.RadioGroup1->ItemIndex(), 0);
-  EXPECT_FALSE(f.CheckBox1->isChecked());
-  EXPECT_FALSE(f.CheckBox2->isChecked());
-  EXPECT_TRUE(f.StringGrid3->isHidden());
-  EXPECT_TRUE(f.Button6->isHidden());
-  EXPECT_TRUE(f.Memo1->toPlainText().isEmpty());
-  for (QWidget* other :
-       std::initializer_list<QWidget*>{forms_.Form1.get(), forms_.Form4.get(), forms_.Form5.get(),
-                                       forms_.Form6.get(), forms_.Dhist.get()})
+  EXPECT_FALSE(f.graph_shown_);
+  EXPECT_EQ(f.copy_counter_, 0);
+  EXPECT_TRUE(f.data_values_.empty());
+  EXPECT_EQ(f.class_width_edit_->text(), "5");
+  for (QLineEdit* edit : {f.file_name_edit_, f.data_count_edit_, f.class_min_edit_})
+    EXPECT_TRUE(edit->text().isEmpty());
+  EXPECT_EQ(f.graph_kind_group_->ItemIndex(), 0);
+  EXPECT_FALSE(f.relative_check_->isChecked());
+  EXPECT_FALSE(f.markers_check_->isChecked());
+  EXPECT_TRUE(f.summary_grid_->isHidden());
+  EXPECT_TRUE(f.guide_button_->isHidden());
+  EXPECT_TRUE(f.problem_memo_->toPlainText().isEmpty());
+  for (QWidget* other : std::initializer_list<QWidget*>{windows_.step_menu.get(), windows_.guide.get(),
+                                                        windows_.data_entry.get(), windows_.options.get(),
+                                                        windows_.startup_graph_copy.get()})
     EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
-  TForm2& f = form();
+  MainWindow& f = form();
   const std::pair<QWidget*, QRect> designed[] = {
-      {f.StringGrid1, {48, 136, 265, 137}}, {f.StringGrid2, {400, 216, 193, 129}},
-      {f.Button1, {88, 80, 161, 25}},       {f.PaintBox1, {672, 144, 289, 225}},
-      {f.RadioGroup1, {704, 64, 217, 73}},  {f.Image3, {944, 8, 57, 57}},
-      {f.Memo1, {72, 8, 505, 65}},          {f.Button7, {752, 392, 137, 33}},
+      {f.data_grid_, {48, 136, 265, 137}},       {f.table_grid_, {400, 216, 193, 129}},
+      {f.load_button_, {88, 80, 161, 25}},       {f.graph_panel_, {672, 144, 289, 225}},
+      {f.graph_kind_group_, {704, 64, 217, 73}}, {f.emblem_picture_, {944, 8, 57, 57}},
+      {f.problem_memo_, {72, 8, 505, 65}},       {f.copy_graph_button_, {752, 392, 137, 33}},
   };
   f.show();
   f.resize(600, 400);
@@ -58,12 +59,12 @@ TEST_F(MainWindowTest, MenusHoldEveryCommand) {
   EXPECT_EQ(captions, QStringList({"ファイル", "  データの読み込み", "  データの作成", "  終了", "印刷",
                                    "  フォーム全体", "  ヒストグラム", "ヒストグラム", "  オプション",
                                    "ヘルプ", "  バージョン情報"}));
-  EXPECT_EQ(form().N7->text(), "クリップボードへコピー");
-  EXPECT_EQ(form().N13->text(), "クリップボードへコピー");
+  EXPECT_EQ(form().copy_graph_action_->text(), "クリップボードへコピー");
+  EXPECT_EQ(form().copy_table_action_->text(), "クリップボードへコピー");
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
-  form().N11->trigger();
+  form().about_action_->trigger();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& about = dialogs_.messages()[0];
   EXPECT_EQ(about.kind, MessageKind::Information);
@@ -79,15 +80,15 @@ TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
 
 TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
   dialogs_.AnswerOpen(std::nullopt);
-  form().N2->trigger();
+  form().load_action_->trigger();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"dat|*.dat|すべてのファイル|*.*"});
-  EXPECT_EQ(form().CopyCounter, 1);
+  EXPECT_EQ(form().copy_counter_, 1);
 }
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
   form().show();
-  const std::pair<QAction*, QWidget*> commands[] = {{form().N3, forms_.Form5.get()},
-                                                    {form().N9, forms_.Form6.get()}};
+  const std::pair<QAction*, QWidget*> commands[] = {{form().create_data_action_, windows_.data_entry.get()},
+                                                    {form().options_action_, windows_.options.get()}};
   for (const auto& [item, window] : commands) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());
@@ -101,11 +102,11 @@ TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
 }
 
 TEST_F(MainWindowTest, SecondaryWindowsHaveTheirCaptions) {
-  EXPECT_EQ(forms_.Form1->windowTitle(), "Form1");
-  EXPECT_EQ(forms_.Form4->windowTitle(), "使い方ガイド");
-  EXPECT_EQ(forms_.Form5->windowTitle(), "Form5");
-  EXPECT_EQ(forms_.Form6->windowTitle(), "ヒストグラムのオプション");
-  EXPECT_EQ(forms_.Form5->size(), QSize(611, 573));
+  EXPECT_EQ(windows_.step_menu->windowTitle(), "Form1");
+  EXPECT_EQ(windows_.guide->windowTitle(), "使い方ガイド");
+  EXPECT_EQ(windows_.data_entry->windowTitle(), "Form5");
+  EXPECT_EQ(windows_.options->windowTitle(), "ヒストグラムのオプション");
+  EXPECT_EQ(windows_.data_entry->size(), QSize(611, 573));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 
-#include "app/forms.h"
 #include "app/guide_window.h"
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
+#include "app/windows.h"
 
 namespace varnoka {
 namespace {
@@ -13,13 +13,13 @@ namespace {
 class StepGuideTest : public ::testing::Test {
  protected:
   void Run(int index) {
-    menu_.RadioGroup1->SetItemIndex(index);
-    menu_.BitBtn1Click();
+    menu_.step_group_->SetItemIndex(index);
+    menu_.ShowChosenStep();
   }
 
-  Forms forms_;
-  TForm1& menu_ = *forms_.Form1;
-  TForm4& guide_ = *forms_.Form4;
+  Windows windows_;
+  StepMenuWindow& menu_ = *windows_.step_menu;
+  GuideWindow& guide_ = *windows_.guide;
 };
 
 TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
@@ -48,28 +48,28 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
        {"代表値ボタンを押すと，最小値や最大値，平均値，中央値などの値が示されます。"}},
       {"終了", "終了しましょう", {"上のファイルメニューから終了を選び，ファイルを作成します"}},
   };
-  const auto items = menu_.RadioGroup1->findChildren<QAbstractButton*>();
+  const auto items = menu_.step_group_->findChildren<QAbstractButton*>();
   ASSERT_EQ(items.size(), std::ssize(steps));
   for (int i = 0; i < std::ssize(steps); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(items[i]->text(), steps[i].item);
     Run(i);
-    EXPECT_EQ(guide_.StaticText1->text(), steps[i].title);
-    EXPECT_EQ(guide_.Memo1->toPlainText(), steps[i].lines.join('\n'));
+    EXPECT_EQ(guide_.title_text_->text(), steps[i].title);
+    EXPECT_EQ(guide_.explanation_memo_->toPlainText(), steps[i].lines.join('\n'));
     EXPECT_TRUE(guide_.isVisible());
   }
   EXPECT_TRUE(menu_.isHidden());
 }
 
 TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
-  menu_.BitBtn1Click();
-  EXPECT_EQ(menu_.RadioGroup1->ItemIndex(), -1);
+  menu_.ShowChosenStep();
+  EXPECT_EQ(menu_.step_group_->ItemIndex(), -1);
   EXPECT_FALSE(guide_.isVisible());
 
   Run(1);
   Run(-1);
-  EXPECT_EQ(guide_.StaticText1->text(), QString());
-  EXPECT_TRUE(guide_.Memo1->toPlainText().startsWith("データ読み込みボタン"));
+  EXPECT_EQ(guide_.title_text_->text(), QString());
+  EXPECT_TRUE(guide_.explanation_memo_->toPlainText().startsWith("データ読み込みボタン"));
 }
 
 TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
@@ -81,12 +81,12 @@ TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
 }
 
 TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
-  forms_.Form2->Button6Click();
+  windows_.main_window->ShowStepMenu();
   Run(4);
-  guide_.BitBtn1Click();
+  guide_.Accept();
   EXPECT_FALSE(guide_.isVisible());
   EXPECT_TRUE(menu_.isVisible());
-  EXPECT_EQ(menu_.RadioGroup1->ItemIndex(), 4);
+  EXPECT_EQ(menu_.step_group_->ItemIndex(), 4);
 }
 
 }  // namespace

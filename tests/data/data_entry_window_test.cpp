@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "support/scripted_dialogs.h"
 
 namespace varnoka {
@@ -34,14 +34,14 @@ class DataEntryWindowTest : public ::testing::Test {
 
   // Types `text`, presses "保存" as the pupil does (errors go to the error box) and confirms `path`.
   void SaveAs(const QString& text, const QString& path) {
-    form_.Memo1->setPlainText(text);
+    form_.data_memo_->setPlainText(text);
     dialogs_.AnswerSave(path);
-    form_.Button1->click();
+    form_.save_button_->click();
   }
 
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
-  TForm5 form_;
+  DataEntryWindow form_;
 };
 
 TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
@@ -74,9 +74,9 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
 }
 
 TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
-  form_.Memo1->insertPlainText(QStringLiteral("10\r\n20\r\n"));
+  form_.data_memo_->insertPlainText(QStringLiteral("10\r\n20\r\n"));
   dialogs_.AnswerSave(PathOf("pasted.dat"));
-  form_.Button1Click();
+  form_.SaveData();
   EXPECT_EQ(ReadBytes(PathOf("pasted.dat")), "10\r\n20\r\n");
 }
 
@@ -84,7 +84,7 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
   const QString first = PathOf("first.dat");
   SaveAs("1", first);
   dialogs_.AnswerSave(std::nullopt);
-  form_.Button1Click();
+  form_.SaveData();
   SaveAs("2", PathOf("second.dat"));
 
   const auto& requests = dialogs_.save_requests();
@@ -99,15 +99,15 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
 }
 
 TEST_F(DataEntryWindowTest, CancelHidesTheWindowAndKeepsTheText) {
-  form_.Memo1->setPlainText("5\n6");
+  form_.data_memo_->setPlainText("5\n6");
   form_.show();
   dialogs_.AnswerSave(std::nullopt);
-  form_.Button1Click();
+  form_.SaveData();
   EXPECT_FALSE(form_.isVisible());
   form_.show();
-  form_.Button2Click();
+  form_.Cancel();
   EXPECT_FALSE(form_.isVisible());
-  EXPECT_EQ(form_.Memo1->toPlainText(), "5\n6");
+  EXPECT_EQ(form_.data_memo_->toPlainText(), "5\n6");
   EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
@@ -125,7 +125,7 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     EXPECT_EQ(box.text,
               QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません.").arg(path));
     EXPECT_TRUE(form_.isVisible());
-    EXPECT_EQ(form_.Memo1->toPlainText(), "1\n2");
+    EXPECT_EQ(form_.data_memo_->toPlainText(), "1\n2");
   }
 }
 
@@ -175,11 +175,11 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());
-  EXPECT_EQ(form_.Memo1->toPlainText(), text);
+  EXPECT_EQ(form_.data_memo_->toPlainText(), text);
 }
 
 TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
-  form_.Button3Click();
+  form_.ShowSpreadsheetHint();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& box = dialogs_.messages()[0];
   EXPECT_EQ(box.kind, MessageKind::Plain);
@@ -194,23 +194,23 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   QTemporaryDir folder;
   const QString path = QDir(folder.path()).filePath("typed.dat");
   ScriptedDialogs dialogs;
-  Forms forms;
-  forms.Form2->N3Click();
-  ASSERT_TRUE(forms.Form5->isVisible());
-  forms.Form5->Memo1->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
+  Windows windows;
+  windows.main_window->ShowDataEntryWindow();
+  ASSERT_TRUE(windows.data_entry->isVisible());
+  windows.data_entry->data_memo_->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
   dialogs.AnswerSave(path);
-  forms.Form5->Button1Click();
+  windows.data_entry->SaveData();
 
   dialogs.AnswerOpen(path);
-  forms.Form2->Button1Click();
+  windows.main_window->LoadDataFile();
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(forms.Form2->Edit3->text(), "6");
-  EXPECT_EQ(forms.Form2->StringGrid1->Cell(1, 0), "007");
-  EXPECT_EQ(forms.Form2->StringGrid1->Cell(0, 1), "6");
-  EXPECT_EQ(forms.Form2->DataValues, (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
+  EXPECT_EQ(windows.main_window->data_count_edit_->text(), "6");
+  EXPECT_EQ(windows.main_window->data_grid_->Cell(1, 0), "007");
+  EXPECT_EQ(windows.main_window->data_grid_->Cell(0, 1), "6");
+  EXPECT_EQ(windows.main_window->data_values_, (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
-  forms.Form2->N3Click();
-  EXPECT_EQ(forms.Form5->Memo1->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
+  windows.main_window->ShowDataEntryWindow();
+  EXPECT_EQ(windows.data_entry->data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
 }
 
 }  // namespace

@@ -17,19 +17,19 @@ class LoadCommandTest : public LessonFixture {
 
 TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
   LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n97\r\n98\r\n");
-  TForm2& f = form();
-  EXPECT_EQ(f.Edit3->text(), "12");
-  EXPECT_EQ(f.StringGrid1->RowCount(), 3);
-  EXPECT_EQ(Cell(f.StringGrid1, 0, 0), "3");
-  EXPECT_EQ(Cell(f.StringGrid1, 1, 2), "8");
-  EXPECT_EQ(Cell(f.StringGrid1, 2, 2), "");
-  EXPECT_EQ(f.DataValues, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
-  EXPECT_EQ(Column1(f.StringGrid3), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
-  EXPECT_EQ(Cell(f.StringGrid3, 0, 5), "最頻値");
-  EXPECT_EQ(f.Edit4->text(), "1");
-  EXPECT_TRUE(f.StringGrid3->isHidden());
-  f.Button5->click();
-  EXPECT_FALSE(f.StringGrid3->isHidden());
+  MainWindow& f = form();
+  EXPECT_EQ(f.data_count_edit_->text(), "12");
+  EXPECT_EQ(f.data_grid_->RowCount(), 3);
+  EXPECT_EQ(Cell(f.data_grid_, 0, 0), "3");
+  EXPECT_EQ(Cell(f.data_grid_, 1, 2), "8");
+  EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
+  EXPECT_EQ(f.data_values_, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
+  EXPECT_EQ(Column1(f.summary_grid_), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
+  EXPECT_EQ(Cell(f.summary_grid_, 0, 5), "最頻値");
+  EXPECT_EQ(f.class_min_edit_->text(), "1");
+  EXPECT_TRUE(f.summary_grid_->isHidden());
+  f.summary_button_->click();
+  EXPECT_FALSE(f.summary_grid_->isHidden());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -37,21 +37,21 @@ TEST_F(LoadCommandTest, GridRowsFollowTheCount) {
   const std::pair<std::string, int> cases[] = {{"1\n2\n3\n4\n5\n", 1}, {"1\n2\n3\n4\n5\n6", 2}, {"7", 1}};
   for (const auto& [data, rows] : cases) {
     LoadData(data);
-    EXPECT_EQ(form().StringGrid1->RowCount(), rows) << data;
+    EXPECT_EQ(form().data_grid_->RowCount(), rows) << data;
   }
 }
 
 TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   LoadData("007\n2.50\n");
-  EXPECT_EQ(Cell(form().StringGrid1, 0, 0), "007");
-  EXPECT_EQ(Cell(form().StringGrid1, 1, 0), "2.50");
-  EXPECT_EQ(Cell(form().StringGrid3, 1, 2), "7");
-  EXPECT_EQ(form().Edit4->text(), "2.5");
+  EXPECT_EQ(Cell(form().data_grid_, 0, 0), "007");
+  EXPECT_EQ(Cell(form().data_grid_, 1, 0), "2.50");
+  EXPECT_EQ(Cell(form().summary_grid_, 1, 2), "7");
+  EXPECT_EQ(form().class_min_edit_->text(), "2.5");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   LoadData("1\n1\n2\n2\n3\n");
-  const TextGrid* values = form().StringGrid3;
+  const TextGrid* values = form().summary_grid_;
   EXPECT_EQ(values->RowCount(), 7);
   EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
   EXPECT_EQ(Cell(values, 1, 5), "1");
@@ -62,19 +62,19 @@ TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
 }
 
 TEST_F(LoadCommandTest, ResetsTableAndGraphStateEvenWhenCancelled) {
-  form().GraphShown = true;
-  form().StringGrid2->SetColCount(3);
-  form().StringGrid2->SetCell(0, 1, "1～3");
-  form().StringGrid2->SetCell(2, 1, "10.0");
+  form().graph_shown_ = true;
+  form().table_grid_->SetColCount(3);
+  form().table_grid_->SetCell(0, 1, "1～3");
+  form().table_grid_->SetCell(2, 1, "10.0");
   dialogs_.AnswerOpen(std::nullopt);
-  Click(&TForm2::Button1Click);
-  EXPECT_FALSE(form().GraphShown);
-  EXPECT_EQ(form().CopyCounter, 1);
-  EXPECT_EQ(form().StringGrid2->ColCount(), 2);
-  EXPECT_EQ(form().StringGrid2->width(), 145);
-  EXPECT_EQ(Cell(form().StringGrid2, 0, 1), "");
-  EXPECT_EQ(Cell(form().StringGrid2, 2, 1), "10.0");
-  EXPECT_TRUE(form().Edit2->text().isEmpty());
+  Click(&MainWindow::LoadDataFile);
+  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().copy_counter_, 1);
+  EXPECT_EQ(form().table_grid_->ColCount(), 2);
+  EXPECT_EQ(form().table_grid_->width(), 145);
+  EXPECT_EQ(Cell(form().table_grid_, 0, 1), "");
+  EXPECT_EQ(Cell(form().table_grid_, 2, 1), "10.0");
+  EXPECT_TRUE(form().file_name_edit_->text().isEmpty());
 }
 
 // Each bad file ends the load with one error box and leaves the previous statistics in place.
@@ -109,12 +109,12 @@ TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
     EXPECT_EQ(MessageTexts(), std::vector<QString>{bad.message});
     EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs_.messages()[0].title, "load_command_test");
-    EXPECT_EQ(form().Edit2->text(), path);
-    EXPECT_EQ(form().Edit3->text(), "2");
-    EXPECT_EQ(form().DataValues, (std::vector<double>{10, 20}));
-    EXPECT_EQ(Cell(form().StringGrid3, 1, 3), "15");
+    EXPECT_EQ(form().file_name_edit_->text(), path);
+    EXPECT_EQ(form().data_count_edit_->text(), "2");
+    EXPECT_EQ(form().data_values_, (std::vector<double>{10, 20}));
+    EXPECT_EQ(Cell(form().summary_grid_, 1, 3), "15");
     int shown = 0;
-    while (shown < 5 && !Cell(form().StringGrid1, shown, 0).empty()) ++shown;
+    while (shown < 5 && !Cell(form().data_grid_, shown, 0).empty()) ++shown;
     EXPECT_EQ(shown, bad.lines_shown);
   }
 }

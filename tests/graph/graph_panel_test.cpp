@@ -23,36 +23,36 @@ class GraphPanelTest : public LessonFixture {
   }
 
   void Build(const QString& a, const QString& w) {
-    form().Edit4->setText(a);
-    form().Edit5->setText(w);
-    Click(&TForm2::Button3Click);
+    form().class_min_edit_->setText(a);
+    form().class_width_edit_->setText(w);
+    Click(&MainWindow::DrawGraph);
   }
 
   // The window system has the panel painted, as when a window over it goes away.
-  void Repaint() { form().PaintBox1->grab(); }
+  void Repaint() { form().graph_panel_->grab(); }
 
   // Whether a repaint ran the table build, which narrows the table grid before anything else.
   bool RepaintRebuildsTheTable() {
-    form().StringGrid2->resize(999, form().StringGrid2->height());
+    form().table_grid_->resize(999, form().table_grid_->height());
     Repaint();
-    return form().StringGrid2->width() != 999;
+    return form().table_grid_->width() != 999;
   }
 
-  QImage Panel() { return form().PaintBox1->Surface().copy(); }
+  QImage Panel() { return form().graph_panel_->Surface().copy(); }
 
   void WipePanel() {
-    Canvas& canvas = form().PaintBox1->GetCanvas();
+    Canvas& canvas = form().graph_panel_->GetCanvas();
     canvas.brush.SetColor(clRed);
     canvas.FillRect(0, 0, kPanelSize.width(), kPanelSize.height());
   }
 
   std::vector<QString> GraphCopyTitles() const {
     std::vector<QString> titles;
-    for (const auto& copy : forms_.GraphCopies) titles.push_back(copy->windowTitle());
+    for (const auto& copy : windows_.graph_copies) titles.push_back(copy->windowTitle());
     return titles;
   }
 
-  const countdata kFiveTwos{0, 2, 2, 2, 2, 2};
+  const ClassFrequencies kFiveTwos{0, 2, 2, 2, 2, 2};
 };
 
 // White inside a one-pixel outline, or white all over before the panel was first painted.
@@ -68,18 +68,18 @@ TEST_F(GraphPanelTest, RepaintBuildsTheGraphAgainFromTheControls) {
   Build("1", "2");
   const QImage histogram = Panel();
   EXPECT_EQ(histogram.pixel(kInsideFirstBar), kSkyBlue);
-  EXPECT_EQ(form().LastClassCounts, kFiveTwos);
-  EXPECT_EQ(form().LastGraphParams.ClassCount, 5);
+  EXPECT_EQ(form().last_class_counts_, kFiveTwos);
+  EXPECT_EQ(form().last_graph_.class_count, 5);
 
   WipePanel();
   Repaint();
   EXPECT_EQ(Panel(), histogram);
 
-  form().Edit4->setText("0");
-  form().Edit5->setText("5");
+  form().class_min_edit_->setText("0");
+  form().class_width_edit_->setText("5");
   Repaint();
-  EXPECT_EQ(form().StringGrid2->RowCount(), 3 + 2);
-  EXPECT_EQ(form().LastClassCounts, (countdata{0, 4, 5, 1}));
+  EXPECT_EQ(form().table_grid_->RowCount(), 3 + 2);
+  EXPECT_EQ(form().last_class_counts_, (ClassFrequencies{0, 4, 5, 1}));
   EXPECT_NE(Panel(), histogram);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -90,7 +90,7 @@ TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
   LoadOneToTen();
   Build("1", "2");
   LoadOneToTen();
-  EXPECT_FALSE(form().GraphShown);
+  EXPECT_FALSE(form().graph_shown_);
   WipePanel();
   Repaint();
   EXPECT_TRUE(IsBlank(Panel()));
@@ -98,13 +98,13 @@ TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
 }
 
 TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsThenFailsAndItsRepaintSaysNothing) {
-  Click(&TForm2::Button3Click);
+  Click(&MainWindow::DrawGraph);
   ASSERT_EQ(dialogs_.messages().size(), 2u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
   EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
   EXPECT_EQ(MessageTexts(),
             (std::vector<QString>{"まず保存データを選んでください", "'' は浮動小数点数ではありません."}));
-  EXPECT_TRUE(form().GraphShown);
+  EXPECT_TRUE(form().graph_shown_);
   EXPECT_TRUE(IsBlank(Panel()));
 
   dialogs_.ClearMessages();
@@ -133,60 +133,60 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadOneToTen();
-    forms_.Form6->SpinEdit1->SetValue(5);
+    windows_.options->tick_step_spin_->SetValue(5);
     Build("1", "2");
     const QImage histogram = Panel();
     // As typed: a number below the range reads as typed until the box is left or OK is pressed.
-    forms_.Form6->SpinEdit1->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
+    windows_.options->tick_step_spin_->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintRebuildsTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
     EXPECT_EQ(Panel() == histogram, c.panel_kept);
-    EXPECT_EQ(form().LastGraphParams.ClassCount, 5);
-    EXPECT_EQ(form().LastGraphParams.ClassWidth, 2);
-    EXPECT_EQ(form().LastClassCounts, kFiveTwos);
+    EXPECT_EQ(form().last_graph_.class_count, 5);
+    EXPECT_EQ(form().last_graph_.class_width, 2);
+    EXPECT_EQ(form().last_class_counts_, kFiveTwos);
   }
 }
 
 TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow) {
-  Click(&TForm2::Button7Click);
+  Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
-  Click(&TForm2::Button7Click);
-  Click(&TForm2::Button7Click);
-  form().RadioGroup1->SetItemIndex(1);
-  Click(&TForm2::Button7Click);
+  Click(&MainWindow::OpenGraphCopy);
+  Click(&MainWindow::OpenGraphCopy);
+  form().graph_kind_group_->SetItemIndex(1);
+  Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
-  Click(&TForm2::Button7Click);
+  Click(&MainWindow::OpenGraphCopy);
 
   EXPECT_EQ(GraphCopyTitles(), (std::vector<QString>{"ヒストグラム0", "ヒストグラム1", "ヒストグラム2",
                                                      "度数多角形3", "度数多角形1"}));
-  EXPECT_EQ(form().CopyCounter, 2);
-  for (const auto& copy : forms_.GraphCopies) {
+  EXPECT_EQ(form().copy_counter_, 2);
+  for (const auto& copy : windows_.graph_copies) {
     EXPECT_TRUE(copy->isVisible());
     EXPECT_EQ(copy->pos(), QPoint(214, 138));
-    EXPECT_EQ(copy->Image1->Bitmap().size(), kPanelSize);
+    EXPECT_EQ(copy->picture_->Bitmap().size(), kPanelSize);
   }
-  EXPECT_TRUE(IsBlank(forms_.GraphCopies[0]->Image1->Bitmap()));
-  EXPECT_EQ(forms_.GraphCopies[3]->Image1->Bitmap(), histogram);
-  EXPECT_TRUE(IsBlank(forms_.GraphCopies[4]->Image1->Bitmap()));
-  EXPECT_FALSE(forms_.Dhist->isVisible());
+  EXPECT_TRUE(IsBlank(windows_.graph_copies[0]->picture_->Bitmap()));
+  EXPECT_EQ(windows_.graph_copies[3]->picture_->Bitmap(), histogram);
+  EXPECT_TRUE(IsBlank(windows_.graph_copies[4]->picture_->Bitmap()));
+  EXPECT_FALSE(windows_.startup_graph_copy->isVisible());
 }
 
 TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
   LoadOneToTen();
   Build("1", "2");
-  Click(&TForm2::N7Click);
+  Click(&MainWindow::CopyGraphToClipboard);
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(copied.size(), kPanelSize);
   EXPECT_EQ(copied, Panel());
-  EXPECT_TRUE(form().Image1->isHidden());
+  EXPECT_TRUE(form().graph_clipboard_picture_->isHidden());
 
-  Click(&TForm2::Button7Click);
+  Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
-  TDhist& copy = *forms_.GraphCopies.back();
-  copy.N7->trigger();
+  GraphCopyWindow& copy = *windows_.graph_copies.back();
+  copy.copy_action_->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied);
 }
 

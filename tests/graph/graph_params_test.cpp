@@ -10,19 +10,19 @@ namespace {
 GraphParamTexts ValidTexts() { return {"1", "2", "10", "1", "10", "5.5", "5.25", 5, "人", "cm", true}; }
 
 TEST(GraphParamsTest, RecordFromTheTexts) {
-  const histpara para = GraphParamsFromTexts(ValidTexts());
-  EXPECT_EQ(para.ClassMin, 1);
-  EXPECT_EQ(para.ClassWidth, 2);
-  EXPECT_EQ(para.DataCount, 10);
-  EXPECT_EQ(para.DataMin, 1);
-  EXPECT_EQ(para.DataMax, 10);
-  EXPECT_EQ(para.ClassCount, 5);
-  EXPECT_EQ(para.TickStep, 5);
-  EXPECT_EQ(para.YUnit, "人");
-  EXPECT_EQ(para.XUnit, "cm");
-  EXPECT_EQ(para.Mean, 5.5);
-  EXPECT_EQ(para.Median, 5.25);
-  EXPECT_TRUE(para.ShowMarkers);
+  const GraphRecord para = GraphParamsFromTexts(ValidTexts());
+  EXPECT_EQ(para.class_min, 1);
+  EXPECT_EQ(para.class_width, 2);
+  EXPECT_EQ(para.data_count, 10);
+  EXPECT_EQ(para.data_min, 1);
+  EXPECT_EQ(para.data_max, 10);
+  EXPECT_EQ(para.class_count, 5);
+  EXPECT_EQ(para.tick_step, 5);
+  EXPECT_EQ(para.y_unit, "人");
+  EXPECT_EQ(para.x_unit, "cm");
+  EXPECT_EQ(para.mean, 5.5);
+  EXPECT_EQ(para.median, 5.25);
+  EXPECT_TRUE(para.show_markers);
 }
 
 // With every text from the k-th on spoiled, the error names the k-th: the texts are read in order.

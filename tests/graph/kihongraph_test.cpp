@@ -10,7 +10,7 @@
 namespace varnoka {
 namespace {
 
-using Renderer = void (*)(Canvas&, const histpara&, const GraphRect&, const countdata&);
+using Renderer = void (*)(Canvas&, const GraphRecord&, const GraphRect&, const ClassFrequencies&);
 struct NamedRenderer {
   const char* name;
   Renderer draw;
@@ -24,29 +24,29 @@ constexpr int kCharWidth = 6;
 constexpr int kTextHeight = 12;
 
 // Five classes from 1 with width 2, two values each, mean and median 5.5.
-histpara FiveEqualClasses() {
-  return {.ClassMin = 1,
-          .ClassWidth = 2,
-          .ClassCount = 5,
-          .TickStep = 5,
-          .YUnit = "人",
-          .XUnit = "cm",
-          .Mean = 5.5,
-          .Median = 5.5,
-          .ShowMarkers = true};
+GraphRecord FiveEqualClasses() {
+  return {.class_min = 1,
+          .class_width = 2,
+          .class_count = 5,
+          .tick_step = 5,
+          .y_unit = "人",
+          .x_unit = "cm",
+          .mean = 5.5,
+          .median = 5.5,
+          .show_markers = true};
 }
-const countdata kFiveEqualCounts{0, 2, 2, 2, 2, 2};
+const ClassFrequencies kFiveEqualCounts{0, 2, 2, 2, 2, 2};
 
 // Three classes from 0 with width 5: frequencies 4, 5, 1.
-histpara ThreeClasses() {
-  return {.ClassMin = 0, .ClassWidth = 5, .ClassCount = 3, .TickStep = 5, .YUnit = "", .XUnit = ""};
+GraphRecord ThreeClasses() {
+  return {.class_min = 0, .class_width = 5, .class_count = 3, .tick_step = 5, .y_unit = "", .x_unit = ""};
 }
-const countdata kThreeCounts{0, 4, 5, 1};
+const ClassFrequencies kThreeCounts{0, 4, 5, 1};
 
 struct Drawing {
   RecordingCanvas canvas{kCharWidth, kTextHeight};
 
-  Drawing(Renderer draw, const histpara& para, const countdata& counts) {
+  Drawing(Renderer draw, const GraphRecord& para, const ClassFrequencies& counts) {
     draw(canvas, para, kPanel, counts);
   }
 
@@ -75,8 +75,8 @@ std::vector<std::string> Join(std::vector<std::string> first, const std::vector<
 
 TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
   struct Example {
-    histpara para;
-    countdata counts;
+    GraphRecord para;
+    ClassFrequencies counts;
     std::vector<std::string> shapes;
   };
   const Example examples[] = {
@@ -125,15 +125,15 @@ TEST(DrawHistogramTest, EachPartIsDrawnInItsColours) {
 
 TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
   struct Example {
-    histpara para;
-    countdata counts;
+    GraphRecord para;
+    ClassFrequencies counts;
     std::vector<std::pair<int, int>> vertices;
   };
-  histpara one_class = ThreeClasses();
-  one_class.ClassWidth = 10;
-  one_class.ClassCount = 1;
-  histpara all_zero = ThreeClasses();
-  all_zero.TickStep = 1;
+  GraphRecord one_class = ThreeClasses();
+  one_class.class_width = 10;
+  one_class.class_count = 1;
+  GraphRecord all_zero = ThreeClasses();
+  all_zero.tick_step = 1;
   const Example examples[] = {
       {FiveEqualClasses(),
        kFiveEqualCounts,
@@ -173,8 +173,8 @@ TEST(DrawFrequencyPolygonTest, DrawsEverythingButTheBarsLikeTheHistogram) {
 }
 
 TEST(DrawGraphTest, AllZeroFrequenciesGiveTwoTicksAndFlatBars) {
-  histpara para = ThreeClasses();
-  para.TickStep = 1;
+  GraphRecord para = ThreeClasses();
+  para.tick_step = 1;
   const Drawing drawing(DrawHistogram, para, {0, 0, 0, 0});
   std::vector<std::string> ticks, bar_tops;
   for (const CanvasOperation& operation : drawing.canvas.Log()) {
@@ -189,8 +189,8 @@ TEST(DrawGraphTest, CanvasStateLeftBehindWithAndWithoutMarkers) {
   for (const NamedRenderer& renderer : kRenderers) {
     for (const bool markers : {false, true}) {
       SCOPED_TRACE(std::string(renderer.name) + (markers ? " with markers" : " without markers"));
-      histpara para = FiveEqualClasses();
-      para.ShowMarkers = markers;
+      GraphRecord para = FiveEqualClasses();
+      para.show_markers = markers;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       canvas.font.color = clMedGray;
       canvas.brush.style = BrushStyle::Clear;
@@ -216,8 +216,8 @@ TEST(DrawGraphTest, TickStepBelowOneFailsAfterTheFrameAxesLabelsAndUnits) {
   for (const NamedRenderer& renderer : kRenderers) {
     for (const std::int32_t tick_step : {0, -2, std::numeric_limits<std::int32_t>::min()}) {
       SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(tick_step));
-      histpara para = FiveEqualClasses();
-      para.TickStep = tick_step;
+      GraphRecord para = FiveEqualClasses();
+      para.tick_step = tick_step;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       try {
         renderer.draw(canvas, para, kPanel, kFiveEqualCounts);
@@ -235,15 +235,16 @@ TEST(DrawGraphTest, TickStepBelowOneFailsAfterTheFrameAxesLabelsAndUnits) {
 TEST(DrawGraphTest, WithoutClassesOrFrequenciesOnlyTheFrameAndAxes) {
   struct Case {
     std::int32_t classes;
-    countdata counts;
+    ClassFrequencies counts;
   };
-  const Case cases[] = {{0, {0}},       {-1, {}}, {-5, {}},
-                        {5, {0, 2, 2}}, {1, {}},  {kMaxGraphClasses + 1, countdata(kMaxGraphClasses + 2, 1)}};
+  const Case cases[] = {{0, {0}}, {-1, {}},
+                        {-5, {}}, {5, {0, 2, 2}},
+                        {1, {}},  {kMaxGraphClasses + 1, ClassFrequencies(kMaxGraphClasses + 2, 1)}};
   for (const NamedRenderer& renderer : kRenderers) {
     for (const Case& invalid : cases) {
       SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(invalid.classes));
-      histpara para = FiveEqualClasses();
-      para.ClassCount = invalid.classes;
+      GraphRecord para = FiveEqualClasses();
+      para.class_count = invalid.classes;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       renderer.draw(canvas, para, kPanel, invalid.counts);
       EXPECT_EQ(canvas.Shapes(), kFrameAndAxes);
@@ -252,15 +253,15 @@ TEST(DrawGraphTest, WithoutClassesOrFrequenciesOnlyTheFrameAndAxes) {
 }
 
 TEST(DrawGraphTest, MeanBelowTheFirstClassStandsLeftOfTheAxis) {
-  histpara para = FiveEqualClasses();
-  para.Mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
+  GraphRecord para = FiveEqualClasses();
+  para.mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
   const Drawing drawing(DrawHistogram, para, kFiveEqualCounts);
   EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "LineTo 27 202 27 22");
 }
 
 TEST(DrawGraphTest, DenseTicksAreDrawnOncePerHeight) {
-  histpara para = ThreeClasses();
-  para.TickStep = 1;
+  GraphRecord para = ThreeClasses();
+  para.tick_step = 1;
   const Drawing drawing(DrawHistogram, para, {0, 1000000, 5, 1});
   std::vector<std::string> ticks;
   for (const CanvasOperation& operation : drawing.canvas.Log())

@@ -29,7 +29,7 @@ void SetSpinText(SpinEdit* spin, const QString& text) { spin->findChild<QLineEdi
 
 class OptionsWindowTest : public testing::Test {
  protected:
-  TForm6 form_;
+  OptionsDialog form_;
 };
 
 TEST_F(OptionsWindowTest, StartsWithTickStepFiveAndNoUnits) {
@@ -43,20 +43,20 @@ TEST_F(OptionsWindowTest, StartsWithTickStepFiveAndNoUnits) {
 TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
   form_.show();
   Activate(&form_);
-  form_.SpinEdit1->SetValue(8);
-  form_.Edit1->setText("cm");
-  form_.Button2Click();
+  form_.tick_step_spin_->SetValue(8);
+  form_.x_unit_edit_->setText("cm");
+  form_.Cancel();
   EXPECT_EQ(form_.TickStepValue(), 5);
   EXPECT_EQ(form_.XUnitText(), "");
   EXPECT_FALSE(form_.isVisible());
 
   form_.show();
   Activate(&form_);
-  form_.SpinEdit1->SetValue(8);
-  form_.Edit2->setText("人");
+  form_.tick_step_spin_->SetValue(8);
+  form_.y_unit_edit_->setText("人");
   Activate(&form_);  // back from the main window
-  form_.Edit1->setText("kg");
-  form_.Button2Click();
+  form_.x_unit_edit_->setText("kg");
+  form_.Cancel();
   EXPECT_EQ(form_.TickStepValue(), 8);
   EXPECT_EQ(form_.XUnitText(), "");
   EXPECT_EQ(form_.YUnitText(), "人");
@@ -65,9 +65,9 @@ TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
 TEST_F(OptionsWindowTest, OkOnlyHides) {
   form_.show();
   Activate(&form_);
-  form_.SpinEdit1->SetValue(3);
-  form_.Edit2->setText("人");
-  form_.Button1Click();
+  form_.tick_step_spin_->SetValue(3);
+  form_.y_unit_edit_->setText("人");
+  form_.Accept();
   EXPECT_FALSE(form_.isVisible());
   EXPECT_EQ(form_.TickStepValue(), 3);
   EXPECT_EQ(form_.YUnitText(), "人");
@@ -76,7 +76,8 @@ TEST_F(OptionsWindowTest, OkOnlyHides) {
 TEST_F(OptionsWindowTest, EnterAndEscapePressNoButton) {
   form_.show();
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    for (QWidget* control : std::initializer_list<QWidget*>{form_.Edit1, form_.Button1, form_.Button2}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{form_.x_unit_edit_, form_.ok_button_, form_.cancel_button_}) {
       PressKey(control, key);
       EXPECT_TRUE(form_.isVisible()) << key;
     }
@@ -88,7 +89,7 @@ TEST_F(OptionsWindowTest, SpinTextThatIsNoWholeNumberReadsAsZero) {
   const std::pair<QString, int> cases[] = {{"", 0},    {"-", 0},   {"+", 0},  {"2.5", 0},
                                            {"12", 12}, {"25", 25}, {"-3", -3}};
   for (const auto& [text, value] : cases) {
-    SetSpinText(form_.SpinEdit1, text);
+    SetSpinText(form_.tick_step_spin_, text);
     EXPECT_EQ(form_.TickStepValue(), value) << text.toStdString();
   }
 }
@@ -96,48 +97,48 @@ TEST_F(OptionsWindowTest, SpinTextThatIsNoWholeNumberReadsAsZero) {
 TEST_F(OptionsWindowTest, SpinValueIsBroughtIntoRangeBySettingAndStepping) {
   const std::pair<int, int> set[] = {{-3, 0}, {0, 0}, {20, 20}, {21, 20}};
   for (const auto& [value, shown] : set) {
-    form_.SpinEdit1->SetValue(value);
-    EXPECT_EQ(form_.SpinEdit1->text(), QString::number(shown));
+    form_.tick_step_spin_->SetValue(value);
+    EXPECT_EQ(form_.tick_step_spin_->text(), QString::number(shown));
   }
-  form_.SpinEdit1->SetValue(19);
-  PressKey(form_.SpinEdit1, Qt::Key_Up);
-  PressKey(form_.SpinEdit1, Qt::Key_Up);
+  form_.tick_step_spin_->SetValue(19);
+  PressKey(form_.tick_step_spin_, Qt::Key_Up);
+  PressKey(form_.tick_step_spin_, Qt::Key_Up);
   EXPECT_EQ(form_.TickStepValue(), 20);
-  SetSpinText(form_.SpinEdit1, "");
-  PressKey(form_.SpinEdit1, Qt::Key_Down);
+  SetSpinText(form_.tick_step_spin_, "");
+  PressKey(form_.tick_step_spin_, Qt::Key_Down);
   EXPECT_EQ(form_.TickStepValue(), 0);
-  SetSpinText(form_.SpinEdit1, "30");
-  form_.SpinEdit1->stepBy(-1);
+  SetSpinText(form_.tick_step_spin_, "30");
+  form_.tick_step_spin_->stepBy(-1);
   EXPECT_EQ(form_.TickStepValue(), 20);
 }
 
 TEST_F(OptionsWindowTest, TypedValueBeyondTheRangeIsCorrectedWhenFocusMovesToAnotherControl) {
-  SetSpinText(form_.SpinEdit1, "25");
-  LoseFocus(form_.SpinEdit1, Qt::ActiveWindowFocusReason);
+  SetSpinText(form_.tick_step_spin_, "25");
+  LoseFocus(form_.tick_step_spin_, Qt::ActiveWindowFocusReason);
   EXPECT_EQ(form_.TickStepValue(), 25);
-  LoseFocus(form_.SpinEdit1, Qt::TabFocusReason);
+  LoseFocus(form_.tick_step_spin_, Qt::TabFocusReason);
   EXPECT_EQ(form_.TickStepValue(), 20);
-  SetSpinText(form_.SpinEdit1, "-4");
-  LoseFocus(form_.SpinEdit1, Qt::MouseFocusReason);
+  SetSpinText(form_.tick_step_spin_, "-4");
+  LoseFocus(form_.tick_step_spin_, Qt::MouseFocusReason);
   EXPECT_EQ(form_.TickStepValue(), 0);
-  SetSpinText(form_.SpinEdit1, "");
-  LoseFocus(form_.SpinEdit1, Qt::TabFocusReason);
-  EXPECT_EQ(form_.SpinEdit1->text(), "");
+  SetSpinText(form_.tick_step_spin_, "");
+  LoseFocus(form_.tick_step_spin_, Qt::TabFocusReason);
+  EXPECT_EQ(form_.tick_step_spin_->text(), "");
 }
 
 TEST_F(OptionsWindowTest, OkBringsATypedTickStepIntoTheRange) {
   for (const auto& [typed, committed] : {std::pair{"-2", 0}, {"25", 20}, {"7", 7}}) {
-    SetSpinText(form_.SpinEdit1, typed);
-    form_.Button1Click();
+    SetSpinText(form_.tick_step_spin_, typed);
+    form_.Accept();
     EXPECT_EQ(form_.TickStepValue(), committed) << typed;
   }
 }
 
 TEST_F(OptionsWindowTest, OnlyNumberCharactersCanBeTyped) {
-  SetSpinText(form_.SpinEdit1, "");
+  SetSpinText(form_.tick_step_spin_, "");
   for (const char* key : {"1", "a", "-", "x", "１", "."})
-    PressKey(form_.SpinEdit1, 0, QString::fromUtf8(key));
-  EXPECT_EQ(form_.SpinEdit1->text(), "1-.");
+    PressKey(form_.tick_step_spin_, 0, QString::fromUtf8(key));
+  EXPECT_EQ(form_.tick_step_spin_->text(), "1-.");
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
 class PrintCommandsTest : public LessonFixture {
  protected:
   // Prints with `handler` into a PDF file and returns its first page as an image.
-  QImage PrintPage(void (TForm2::*handler)()) {
+  QImage PrintPage(void (MainWindow::*handler)()) {
     const QString pdf = folder_.filePath("page.pdf");
     QFile::remove(pdf);
     dialogs_.AnswerPrint(pdf);
@@ -59,19 +59,19 @@ class PrintCommandsTest : public LessonFixture {
   // A table of five classes with the histogram recorded by a graph build of it.
   void PrepareLesson() {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    form().Edit5->setText("2");
-    Click(&TForm2::Button2Click);
-    histpara& recorded = form().LastGraphParams;
-    recorded.ClassMin = 1;
-    recorded.ClassWidth = 2;
-    recorded.ClassCount = 5;
-    recorded.TickStep = 5;
-    form().LastClassCounts = {0, 2, 2, 2, 2, 2};
+    form().class_width_edit_->setText("2");
+    Click(&MainWindow::BuildFrequencyTable);
+    GraphRecord& recorded = form().last_graph_;
+    recorded.class_min = 1;
+    recorded.class_width = 2;
+    recorded.class_count = 5;
+    recorded.tick_step = 5;
+    form().last_class_counts_ = {0, 2, 2, 2, 2, 2};
   }
 };
 
 TEST_F(PrintCommandsTest, CancelPrintsNothing) {
-  for (auto handler : {&TForm2::N6Click, &TForm2::N12Click}) {
+  for (auto handler : {&MainWindow::PrintWindow, &MainWindow::PrintTableAndGraph}) {
     dialogs_.AnswerPrint(std::nullopt);
     Click(handler);
   }
@@ -81,7 +81,7 @@ TEST_F(PrintCommandsTest, CancelPrintsNothing) {
 
 TEST_F(PrintCommandsTest, TableWithTheGraphBesideIt) {
   PrepareLesson();
-  const QImage page = PrintPage(&TForm2::N12Click);
+  const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
   ASSERT_FALSE(page.isNull());
   const QPoint corner = PrintableCorner();
   // The left rule of the table runs down from below the title at x 30.
@@ -100,12 +100,12 @@ TEST_F(PrintCommandsTest, TableWithTheGraphBesideIt) {
 }
 
 TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
-  const std::pair<std::int32_t, countdata> unusable[] = {{0, {}}, {5, {0, 1, 2}}, {-1, {}}};
+  const std::pair<std::int32_t, ClassFrequencies> unusable[] = {{0, {}}, {5, {0, 1, 2}}, {-1, {}}};
   for (const auto& [classes, counts] : unusable) {
     PrepareLesson();
-    form().LastGraphParams.ClassCount = classes;
-    form().LastClassCounts = counts;
-    const QImage page = PrintPage(&TForm2::N12Click);
+    form().last_graph_.class_count = classes;
+    form().last_class_counts_ = counts;
+    const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
     EXPECT_EQ(CountPixels(page, page.rect(), [](QRgb p) { return QColor(p) == kSkyBlue; }), 0) << classes;
     EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100) << classes;
   }
@@ -114,8 +114,8 @@ TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
 
 TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePageAndIsReported) {
   PrepareLesson();
-  form().LastGraphParams.TickStep = 0;
-  const QImage page = PrintPage(&TForm2::N12Click);
+  form().last_graph_.tick_step = 0;
+  const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
@@ -124,7 +124,7 @@ TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePageAndIsReported) {
 
 TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
   PrepareLesson();
-  const QImage page = PrintPage(&TForm2::N6Click);
+  const QImage page = PrintPage(&MainWindow::PrintWindow);
   ASSERT_FALSE(page.isNull());
   const QPoint corner = PrintableCorner() + QPoint(1, 1) * (PrintableWidth() / 10 / kScale);
   const auto not_white = [](QRgb p) { return QColor(p) != Qt::white; };

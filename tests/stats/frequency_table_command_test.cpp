@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "graph/options_window.h"
 #include "platform/errors.h"
 #include "support/scripted_dialogs.h"
@@ -21,7 +21,7 @@ class FrequencyTableCommandTest : public testing::Test {
   void Load(const std::string& lines) {
     WriteData(lines);
     dialogs_.AnswerOpen(path_);
-    form_.Button1Click();
+    form_.LoadDataFile();
     dialogs_.ClearMessages();
   }
 
@@ -32,9 +32,9 @@ class FrequencyTableCommandTest : public testing::Test {
   }
 
   void Build(const QString& a, const QString& w) {
-    form_.Edit4->setText(a);
-    form_.Edit5->setText(w);
-    form_.Button2Click();
+    form_.class_min_edit_->setText(a);
+    form_.class_width_edit_->setText(w);
+    form_.BuildFrequencyTable();
   }
 
   std::vector<std::string> Column(int col) const {
@@ -57,9 +57,9 @@ class FrequencyTableCommandTest : public testing::Test {
   QTemporaryDir directory_;
   QString path_ = directory_.filePath("data.dat");
   ScriptedDialogs dialogs_;
-  Forms forms_;
-  TForm2& form_ = *forms_.Form2;
-  TextGrid& table_ = *form_.StringGrid2;
+  Windows windows_;
+  MainWindow& form_ = *windows_.main_window;
+  TextGrid& table_ = *form_.table_grid_;
 };
 
 const char kOneToTen[] = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
@@ -86,9 +86,9 @@ TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {
 
 TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   Load("1\n2\n3\n11\n12\n13\n14\n15\n");
-  forms_.Form6->Edit1->setText("cm");
-  forms_.Form6->Edit2->setText("人");
-  form_.CheckBox1->setChecked(true);
+  windows_.options->x_unit_edit_->setText("cm");
+  windows_.options->y_unit_edit_->setText("人");
+  form_.relative_check_->setChecked(true);
   Build("1", "10");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
@@ -107,7 +107,7 @@ TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
 }
 
 TEST_F(FrequencyTableCommandTest, NoDataLoadedGivesTheWarningOnly) {
-  form_.Button2Click();
+  form_.BuildFrequencyTable();
   EXPECT_EQ(Warnings(), std::vector<QString>{"まず保存データを選んでください"});
   EXPECT_EQ(table_.width(), 150);
   EXPECT_EQ(table_.Cell(0, 0), "");
@@ -140,8 +140,8 @@ TEST_F(FrequencyTableCommandTest, FirstBoundAboveTheMaximumShowsHeaderAndTotalOn
 
 TEST_F(FrequencyTableCommandTest, ClassWidthZeroRaisesTheFloatError) {
   Load(kOneToTen);
-  form_.Edit5->setText("0");
-  EXPECT_THROW(form_.Button2Click(), FloatError);
+  form_.class_width_edit_->setText("0");
+  EXPECT_THROW(form_.BuildFrequencyTable(), FloatError);
 }
 
 TEST_F(FrequencyTableCommandTest, ReadsNoMoreValuesThanTheCount) {
@@ -154,18 +154,18 @@ TEST_F(FrequencyTableCommandTest, ReadsNoMoreValuesThanTheCount) {
 TEST_F(FrequencyTableCommandTest, VanishedFileRaisesTheInputOutputError) {
   Load(kOneToTen);
   QFile::remove(path_);
-  EXPECT_THROW(form_.Button2Click(), InOutError);
+  EXPECT_THROW(form_.BuildFrequencyTable(), InOutError);
 }
 
 // The columns of a painted cell that differ from its background.
-std::pair<int, int> InkColumns(TForm2& form, int col, int row, QRect rect) {
+std::pair<int, int> InkColumns(MainWindow& form, int col, int row, QRect rect) {
   QImage image(rect.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     painter.setBrush(Qt::white);
     painter.setPen(Qt::black);
-    form.StringGrid2DrawCell({painter, col, row, rect, false});
+    form.DrawTableCell({painter, col, row, rect, false});
   }
   int first = rect.width();
   int last = -1;
@@ -196,10 +196,10 @@ TEST_F(FrequencyTableCommandTest, CellsAreCentredInHeaderAndClassColumnAndRightA
 TEST_F(FrequencyTableCommandTest, CopyPutsABitmapOfTheGridOnTheClipboard) {
   Load(kOneToTen);
   Build("1", "2");
-  form_.N13Click();
+  form_.CopyTableToClipboard();
   EXPECT_EQ(QGuiApplication::clipboard()->image().size(), table_.size());
-  EXPECT_EQ(form_.Image2->size(), table_.size());
-  EXPECT_FALSE(form_.Image2->isVisible());
+  EXPECT_EQ(form_.table_clipboard_picture_->size(), table_.size());
+  EXPECT_FALSE(form_.table_clipboard_picture_->isVisible());
 }
 
 }  // namespace

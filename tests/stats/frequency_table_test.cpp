@@ -147,7 +147,7 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
                               {"5～10", "4", "50.0"},
                               {"10～15", "1", "12.5"},
                               {"合計", "8", "100.0"}}));
-  EXPECT_EQ(table.frequencies, (countdata{0, 3, 4, 1}));
+  EXPECT_EQ(table.frequencies, (ClassFrequencies{0, 3, 4, 1}));
   request.relative = false;
   request.x_unit = request.y_unit = "";
   EXPECT_EQ(MakeFrequencyTable(request, {0, 1, 2, 5, 6, 7, 8, 10}).rows.back(),

@@ -19,12 +19,12 @@ QString LessonFixture::WriteFile(const QString& name, const std::string& bytes) 
 
 void LessonFixture::Load(const QString& path) {
   dialogs_.AnswerOpen(path);
-  Click(&TForm2::Button1Click);
+  Click(&MainWindow::LoadDataFile);
 }
 
 void LessonFixture::LoadData(const std::string& bytes) { Load(WriteFile(QStringLiteral("data.dat"), bytes)); }
 
-void LessonFixture::Click(void (TForm2::*handler)()) {
+void LessonFixture::Click(void (MainWindow::*handler)()) {
   RunCommand(&form(), [this, handler] { (form().*handler)(); });
 }
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/forms.h"
 #include "app/main_window.h"
+#include "app/windows.h"
 #include "support/scripted_dialogs.h"
 
 namespace varnoka {
@@ -16,7 +16,7 @@ class LessonFixture : public ::testing::Test {
  protected:
   LessonFixture();
 
-  TForm2& form() { return *forms_.Form2; }
+  MainWindow& form() { return *windows_.main_window; }
 
   // Writes `bytes` to a file of the temporary folder and returns its full path.
   QString WriteFile(const QString& name, const std::string& bytes);
@@ -27,14 +27,14 @@ class LessonFixture : public ::testing::Test {
   void LoadData(const std::string& bytes);
 
   // Runs a command as a click does: an error it raises is shown in the standard error box.
-  void Click(void (TForm2::*handler)());
+  void Click(void (MainWindow::*handler)());
 
   // The texts of the messages shown so far.
   std::vector<QString> MessageTexts() const;
 
   ScriptedDialogs dialogs_;
   QTemporaryDir folder_;
-  Forms forms_;
+  Windows windows_;
 };
 
 }  // namespace varnoka
