@@ -1,5 +1,5 @@
-// The frequency table build at a million values: the counting alone, the whole table without and
-// with the re-read of the data file, and the whole command on the main window.
+// The frequency table at a million values: the counting alone, the whole table from the sorted
+// values, the read and sort a load does once, and the whole command on the main window.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -8,10 +8,10 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
-#include "data/data_file.h"
 #include "open_dialog_answer.h"
 #include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
+#include "stats/lesson.h"
 
 namespace varnoka {
 namespace {
@@ -57,8 +57,14 @@ TableRequest RequestFor(const benchmark::State& state) {
           .relative = true};
 }
 
+std::vector<double> SortedValues() {
+  std::vector<double> values = Values();
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
 void CountClassesOnly(benchmark::State& state) {
-  const std::vector<double> values = Values();
+  const std::vector<double> values = SortedValues();
   const ClassScale scale(0, WidthFor(state));
   for (auto _ : state) {
     const std::vector<double> boundaries = scale.Boundaries(scale.Count(99.9));
@@ -69,15 +75,16 @@ void CountClassesOnly(benchmark::State& state) {
 
 // Class count, exact boundaries and their labels, counting and the relative frequencies.
 void MakeTableOnly(benchmark::State& state) {
-  const std::vector<double> values = Values();
+  const std::vector<double> values = SortedValues();
   for (auto _ : state) benchmark::DoNotOptimize(MakeFrequencyTable(RequestFor(state), values));
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 
-void ReadAndMakeTable(benchmark::State& state) {
+// What the table needs from the file, once per load: one read and parse, one sort.
+void ReadAndSortOnce(benchmark::State& state) {
   const std::string& path = TheDataFile().Path();
   for (auto _ : state)
-    benchmark::DoNotOptimize(MakeFrequencyTable(RequestFor(state), ReadDataValues(path, kValueCount)));
+    benchmark::DoNotOptimize(Lesson(std::make_shared<const LoadedData>(ReadDataFile(path))));
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 
@@ -97,7 +104,7 @@ void BuildFrequencyTable(benchmark::State& state) {
 
 BENCHMARK(CountClassesOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MakeTableOnly)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadAndMakeTable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadAndSortOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BuildFrequencyTable)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,15 +2,13 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <algorithm>
-#include <limits>
+#include <memory>
 #include <new>
 
-#include "data/data_file.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "stats/frequency_table.h"
-#include "stats/representative_values.h"
+#include "stats/lesson.h"
 
 namespace varnoka {
 namespace {
@@ -45,14 +43,14 @@ struct BatchOptions {
   QCommandLineOption help{"help"};
 };
 
-std::vector<double> ReadAllValues(const QString& path) {
-  return ReadDataValues(QFile::encodeName(path).toStdString(), std::numeric_limits<std::int32_t>::max());
+Lesson ReadLesson(const QString& path) {
+  return Lesson(std::make_shared<const LoadedData>(ReadDataFile(QFile::encodeName(path).toStdString())));
 }
 
 void PrintSummary(const QString& path, std::ostream& out) {
-  const std::vector<double> values = ReadAllValues(path);
-  out << "データ数\t" << values.size() << '\n';
-  for (const LabelledValue& row : RepresentativeValueRows(values))
+  const Lesson lesson = ReadLesson(path);
+  out << "データ数\t" << lesson.Count() << '\n';
+  for (const LabelledValue& row : lesson.RepresentativeValueRows())
     out << row.label << '\t' << row.text << '\n';
 }
 
@@ -60,16 +58,17 @@ void PrintSummary(const QString& path, std::ostream& out) {
 // puts in its box, the width the box's first text, N every value.
 void PrintTable(const QCommandLineParser& parser, const BatchOptions& options, std::ostream& out,
                 std::ostream& err) {
-  std::vector<double> values = ReadAllValues(parser.value(options.table));
-  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
+  const Lesson lesson = ReadLesson(parser.value(options.table));
+  const std::span<const double> sorted = lesson.Sorted();
   TableRequest request;
-  request.first_bound =
-      parser.isSet(options.class_min) ? TextToFloat(parser.value(options.class_min).toStdString()) : *minimum;
+  request.first_bound = parser.isSet(options.class_min)
+                            ? TextToFloat(parser.value(options.class_min).toStdString())
+                            : sorted.front();
   request.width = TextToFloat(parser.value(options.class_width).toStdString());
-  request.maximum = *maximum;
-  request.data_count = static_cast<std::int32_t>(values.size());
+  request.maximum = sorted.back();
+  request.data_count = static_cast<std::int32_t>(sorted.size());
   request.relative = parser.isSet(options.relative);
-  const FrequencyTable table = MakeFrequencyTable(request, std::move(values));
+  const FrequencyTable table = MakeFrequencyTable(request, sorted);
   for (const std::vector<std::string>& row : table.rows) {
     for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];
     out << '\n';

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"
+#include "stats/lesson.h"
 
 namespace varnoka {
 
@@ -103,7 +104,7 @@ class MainWindow : public QMainWindow {
   Picture* emblem_picture_;
 
   // Program-wide values of the main window.
-  std::vector<double> data_values_;
+  Lesson lesson_;
   bool graph_shown_ = false;
   GraphRecord last_graph_;
   ClassFrequencies last_class_counts_;

@@ -1,24 +1,42 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "platform/errors.h"
 
 namespace varnoka {
 
-// The number of data lines of a data file: the lines before its first empty line, or all of them.
-// Raises InOutError when the file cannot be read.
-int CountDataLines(const std::string& path);
+// The values of a data file and the texts its lines show them with.
+struct LoadedData {
+  std::vector<double> values;
+  // The lines whose text is not the general-format text of their value ("9.0", " 3"), by value
+  // index in ascending order; all other lines show as FormatGeneral writes their value.
+  std::vector<std::pair<std::size_t, std::string>> other_texts;
 
-// The values of a data file, at most `capacity` of them (none when it is 0 or less): the first line,
-// then the lines before the next empty line, each converted from Shift-JIS and read with
-// TextToFloat. An empty file or an empty first line is therefore not a number. `keep_text` gets each
-// line's text once it has been read as a number. Raises InOutError when the file cannot be read and
-// ConversionError for a line that is not a number.
-std::vector<double> ReadDataValues(const std::string& path, std::int32_t capacity,
-                                   const std::function<void(std::string&&)>& keep_text = {});
+  // The text of the line that gave value `index`, as the file has it (converted to UTF-8).
+  std::string Text(std::size_t index) const;
+};
+
+// A line that is not a number: the ConversionError of its text, with the lines before it.
+class DataLineError : public ConversionError {
+ public:
+  DataLineError(const ConversionError& error, LoadedData lines_before)
+      : ConversionError(error), lines_before_(std::move(lines_before)) {}
+  const LoadedData& LinesBefore() const { return lines_before_; }
+
+ private:
+  LoadedData lines_before_;
+};
+
+// The data file read at once: the first line, then the lines before the next empty line, at most
+// `capacity` of them, each converted from Shift-JIS and read as TextToFloat reads it. An empty file
+// or an empty first line is therefore not a number. Raises InOutError when the file cannot be read
+// and DataLineError for a line that is not a number.
+LoadedData ReadDataFile(const std::string& path, std::size_t capacity = static_cast<std::size_t>(INT32_MAX));
 
 // The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by CR LF,
 // a line end after the last line only when the text ends with one, nothing checked, in Shift-JIS

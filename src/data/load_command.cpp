@@ -1,6 +1,6 @@
 #include <QFile>
 #include <algorithm>
-#include <limits>
+#include <memory>
 
 #include "app/main_window.h"
 #include "data/data_file.h"
@@ -40,20 +40,27 @@ void ResetTableAndPanel(MainWindow& form) {
   form.graph_panel_->ShowDrawing();
 }
 
-void PrepareDataGrid(TextGrid& grid, int count) {
-  grid.SetRowCount(std::max(count / kDataColumns + (count % kDataColumns != 0 ? 1 : 0), 1));
-  grid.ClearCells(kDataColumns);
+// The lines' texts, five to a row, made when the grid shows them.
+void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
+  const std::size_t count = data->values.size();
+  grid.SetRowCount(std::max(static_cast<int>((count + kDataColumns - 1) / kDataColumns), 1));
+  grid.SetCellSource([data = std::move(data)](int col, int row) {
+    const std::size_t index = static_cast<std::size_t>(row) * kDataColumns + col;
+    return col < kDataColumns && index < data->values.size() ? data->Text(index) : std::string();
+  });
 }
 
-// The second pass: each data line's own text into the grid, five per row. A line that is not a
-// number stops the load with the lines before it in the grid.
-std::vector<double> ReadIntoGrid(const std::string& path, TextGrid& grid) {
-  TextGrid::UpdateBlock update(&grid);
-  int count = 0;
-  return ReadDataValues(path, std::numeric_limits<std::int32_t>::max(), [&grid, &count](std::string&& text) {
-    grid.SetCell(count % kDataColumns, count / kDataColumns, std::move(text));
-    ++count;
-  });
+// The file read once. A line that is not a number stops the load with the lines before it in the
+// grid and the lesson as it was.
+std::shared_ptr<const LoadedData> ReadIntoGrid(const std::string& path, TextGrid& grid) {
+  try {
+    auto data = std::make_shared<const LoadedData>(ReadDataFile(path));
+    ShowInDataGrid(grid, data);
+    return data;
+  } catch (const DataLineError& error) {
+    ShowInDataGrid(grid, std::make_shared<const LoadedData>(error.LinesBefore()));
+    throw;
+  }
 }
 
 }  // namespace
@@ -68,11 +75,10 @@ void MainWindow::LoadDataFile() {
 
   SetText(file_name_edit_, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  PrepareDataGrid(*data_grid_, CountDataLines(path));
-  data_values_ = ReadIntoGrid(path, *data_grid_);
-  SetText(data_count_edit_, std::to_string(data_values_.size()));
+  lesson_ = Lesson(ReadIntoGrid(path, *data_grid_));
+  SetText(data_count_edit_, std::to_string(lesson_.Count()));
   WriteRepresentativeValues();
-  SetText(class_min_edit_, FormatGeneral(*std::min_element(data_values_.begin(), data_values_.end())));
+  SetText(class_min_edit_, FormatGeneral(lesson_.Sorted().front()));
 }
 
 }  // namespace varnoka

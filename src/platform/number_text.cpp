@@ -72,8 +72,6 @@ std::string PlainLayout(const DecimalDigits& decimal, std::string_view decimal_s
          decimal.digits.substr(integer_digits);
 }
 
-std::string_view LocaleDecimalSeparator() { return std::localeconv()->decimal_point; }
-
 std::string NonFiniteText(double value) {
   if (std::isnan(value)) return "NAN";
   return value < 0 ? "-INF" : "INF";
@@ -133,7 +131,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // "." that is not the separator.
 std::string WithPointSeparator(std::string_view magnitude, std::string_view decimal_separator) {
   std::string text(magnitude);
-  if (decimal_separator == ".") return text;
   if (text.find('.') != std::string::npos) return {};
   const auto separator = text.find(decimal_separator);
   if (separator != std::string::npos) text.replace(separator, decimal_separator.size(), ".");
@@ -162,6 +159,8 @@ std::string GeneralLayout(const DecimalDigits& decimal, std::string_view decimal
 }
 
 }  // namespace
+
+std::string_view LocaleDecimalSeparator() { return std::localeconv()->decimal_point; }
 
 std::string FormatGeneral(double value) { return FormatGeneral(value, LocaleDecimalSeparator()); }
 
@@ -198,6 +197,28 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
   return decimals > 0 ? integer_part + std::string(decimal_separator) + fraction : integer_part;
 }
 
+bool IsGeneralFormatText(std::string_view text, std::string_view decimal_separator) {
+  constexpr std::size_t kMaxSignificant = kGeneralDigits;
+  constexpr std::size_t kMaxLeadingFractionZeros = -kLowestPlainExponent - 1;
+  const bool negative = !text.empty() && text.front() == '-';
+  if (negative) text.remove_prefix(1);
+  const std::size_t separator = text.find(decimal_separator);
+  const std::string_view integer = text.substr(0, separator);
+  const std::string_view fraction = separator == std::string_view::npos
+                                        ? std::string_view()
+                                        : text.substr(separator + decimal_separator.size());
+  const auto all_digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), IsDigit);
+  };
+  if (integer.empty() || !all_digits(integer) || !all_digits(fraction)) return false;
+  if (integer.size() > 1 && integer.front() == '0') return false;
+  if (separator != std::string_view::npos && (fraction.empty() || fraction.back() == '0')) return false;
+  if (integer != "0") return integer.size() + fraction.size() <= kMaxSignificant;
+  if (fraction.empty()) return !negative;  // "0", never "-0"
+  const std::size_t leading_zeros = fraction.find_first_not_of('0');
+  return leading_zeros <= kMaxLeadingFractionZeros && fraction.size() - leading_zeros <= kMaxSignificant;
+}
+
 std::string FormatScaled(std::int64_t units, int decimals) {
   std::string digits = std::to_string(units < 0 ? -static_cast<std::uint64_t>(units) : units);
   if (digits.size() <= static_cast<std::size_t>(decimals))
@@ -213,7 +234,9 @@ double TextToFloat(std::string_view text) { return TextToFloat(text, LocaleDecim
 
 double TextToFloat(std::string_view text, std::string_view decimal_separator) {
   const SignedText split = SplitSign(text);
-  const std::string magnitude = WithPointSeparator(split.magnitude, decimal_separator);
+  std::string converted;
+  std::string_view magnitude = split.magnitude;
+  if (decimal_separator != ".") magnitude = converted = WithPointSeparator(magnitude, decimal_separator);
   // Requiring a digit or the separator first rules out "inf", "nan" and a second sign.
   if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) ThrowNotFloat(text);
   double value = 0;
@@ -221,7 +244,7 @@ double TextToFloat(std::string_view text, std::string_view decimal_separator) {
   const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
   if (result.ptr != end) ThrowNotFloat(text);
   if (result.ec == std::errc::result_out_of_range)
-    value = ParseOutOfRange(magnitude);
+    value = ParseOutOfRange(std::string(magnitude));
   else if (result.ec != std::errc{})
     ThrowNotFloat(text);
   if (!std::isfinite(value)) ThrowNotFloat(text);

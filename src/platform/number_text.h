@@ -6,6 +6,9 @@
 
 namespace varnoka {
 
+// The system locale's decimal separator, which every number text of the program uses.
+std::string_view LocaleDecimalSeparator();
+
 // The general number format used for every value the program writes: up to 15 significant digits,
 // no trailing zeros, a decimal point only when needed, scientific notation ("1E15", "1.5E-5") only
 // for magnitudes of 10^15 and more or below 0.0001. Zero is "0". The decimal point is the system
@@ -18,6 +21,11 @@ std::string FormatGeneral(double value, std::string_view decimal_separator);
 // An exact decimal in the layout of the general format, with all of its digits: `digits` without
 // leading or trailing zeros (at least one; "0" for zero), `exponent` the power of ten of the first.
 std::string FormatDecimal(bool negative, std::string_view digits, int exponent);
+
+// Whether `text` is exactly what FormatGeneral writes for the number it reads as, with the given
+// separator: a quick test on the characters alone, which may answer false for some such texts but
+// never true for another.
+bool IsGeneralFormatText(std::string_view text, std::string_view decimal_separator);
 
 // Fixed notation with the given number of decimals after rounding to `precision` significant
 // digits, falling back to the general format when the value needs more digits than that

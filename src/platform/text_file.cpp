@@ -111,6 +111,19 @@ bool TextFileReader::ReadLine(std::string& line) {
   return !line.empty();
 }
 
+std::string TextFileReader::ReadAll() {
+  std::FILE* const file = file_.get();
+  std::string bytes;
+  struct stat status {};
+  if (fstat(fileno(file), &status) == 0 && status.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char block[kReadBufferSize];
+  std::size_t read = 0;
+  while ((read = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, read);
+  if (std::ferror(file)) throw InOutError("ファイルの読み込みに失敗しました");
+  return bytes;
+}
+
 std::string ShiftJisToUtf8(std::string_view bytes) {
   if (IsAscii(bytes)) return std::string(bytes);
   static Converter decoder("UTF-8", "CP932");

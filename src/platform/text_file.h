@@ -19,6 +19,9 @@ class TextFileReader {
   // InOutError.
   bool ReadLine(std::string& line);
 
+  // The rest of the file's bytes at once. A read error raises InOutError.
+  std::string ReadAll();
+
  private:
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

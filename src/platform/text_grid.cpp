@@ -78,6 +78,10 @@ void TextGridModel::SetFixed(int rows, int cols) {
 }
 
 const std::string& TextGridModel::Cell(int col, int row) const {
+  if (source_) {
+    made_ = col >= 0 && row >= 0 && row < rows_ ? source_(col, row) : std::string();
+    return made_;
+  }
   if (col < 0 || row < 0 || static_cast<size_t>(col) >= columns_.size()) return kEmpty;
   const auto& column = columns_[col];
   return static_cast<size_t>(row) < column.size() ? column[row] : kEmpty;
@@ -100,7 +104,15 @@ void TextGridModel::SetCell(int col, int row, std::string text) {
 
 void TextGridModel::ClearCells(int cols) {
   beginResetModel();
+  source_ = nullptr;
   for (int col = 0; col < cols && static_cast<size_t>(col) < columns_.size(); ++col) columns_[col].clear();
+  endResetModel();
+}
+
+void TextGridModel::SetCellSource(CellSource source) {
+  beginResetModel();
+  columns_.clear();
+  source_ = std::move(source);
   endResetModel();
 }
 

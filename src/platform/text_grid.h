@@ -28,8 +28,13 @@ class TextGridModel final : public QAbstractTableModel {
 
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
-  // Empties columns 0 … cols − 1 of every row at once.
+  // Empties columns 0 … cols − 1 of every row at once, and drops a cell source.
   void ClearCells(int cols);
+
+  // Cells made on demand by `source` from now on, in place of stored texts: a million cells then
+  // cost no string each. Cell() returns the text made last.
+  using CellSource = std::function<std::string(int col, int row)>;
+  void SetCellSource(CellSource source);
 
   // While updating, cell changes are not announced one by one; the view is refreshed once at the end.
   void BeginUpdate();
@@ -42,6 +47,8 @@ class TextGridModel final : public QAbstractTableModel {
   int fixed_cols_ = 0;
   bool updating_ = false;
   std::vector<std::vector<std::string>> columns_;
+  CellSource source_;
+  mutable std::string made_;
 };
 
 // A grid of texts by (column, row) counted from 0, with fixed (header) rows and columns drawn in
@@ -75,6 +82,7 @@ class TextGrid : public QTableView, public CellTable {
   const std::string& Cell(int col, int row) const override { return model_.Cell(col, row); }
   void SetCell(int col, int row, std::string text) { model_.SetCell(col, row, std::move(text)); }
   void ClearCells(int cols) { model_.ClearCells(cols); }
+  void SetCellSource(TextGridModel::CellSource source) { model_.SetCellSource(std::move(source)); }
 
   // Announces the cells written during its lifetime to the view at once, for bulk fills.
   class UpdateBlock {

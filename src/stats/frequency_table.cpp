@@ -39,12 +39,12 @@ std::vector<std::string> TotalRow(const TableRequest& request) {
 
 }  // namespace
 
-FrequencyTable MakeFrequencyTable(const TableRequest& request, std::vector<double> values) {
+FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted) {
   const ClassScale scale(request.first_bound, request.width);
   const std::int32_t classes = std::max(scale.Count(request.maximum), 0);
   if (classes > kMaxClassCount) throw TableWarning(kTooManyClassesWarning);
   const std::vector<double> boundaries = scale.Boundaries(classes);
-  ClassCounts counts = CountClasses(std::move(values), boundaries);
+  ClassCounts counts = CountClasses(sorted, boundaries);
 
   FrequencyTable table;
   table.rows.reserve(static_cast<std::size_t>(classes) + 2);
@@ -57,8 +57,7 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::vector<doubl
   return table;
 }
 
-ClassCounts CountClasses(std::vector<double> values, std::span<const double> boundaries) {
-  std::sort(values.begin(), values.end());
+ClassCounts CountClasses(std::span<const double> values, std::span<const double> boundaries) {
   ClassCounts counts;
   counts.frequencies.assign(std::max<std::size_t>(boundaries.size(), 1), 0);
   auto below_boundary = [&values](double boundary) {

@@ -51,21 +51,21 @@ struct FrequencyTable {
   std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
 };
 
-// The whole table of `values`. Raises TableWarning with kTooManyClassesWarning above kMaxClassCount
-// classes, FloatError for a width of 0 or for relative frequencies of N = 0, InputError for
-// boundaries beyond the range of doubles. With no class (a above the maximum) it has the header and
-// the total row only.
-FrequencyTable MakeFrequencyTable(const TableRequest& request, std::vector<double> values);
+// The whole table of the values, given sorted ascending. Raises TableWarning with kTooManyClassesWarning
+// above kMaxClassCount classes, FloatError for a width of 0 or for relative frequencies of N = 0, InputError
+// for boundaries beyond the range of doubles. With no class (a above the maximum) it has the header and the
+// total row only.
+FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted);
 
-// Class frequencies over `boundaries` (element r is boundary r): class r holds the values from
-// boundary r − 1, included, to boundary r, excluded. Values below the first boundary or at or above
-// the last are in no class and counted apart.
+// Class frequencies of values sorted ascending over `boundaries` (element r is boundary r), by
+// binary search: class r holds the values from boundary r − 1, included, to boundary r, excluded.
+// Values below the first boundary or at or above the last are in no class and counted apart.
 struct ClassCounts {
   ClassFrequencies frequencies;  // element 0 unused
   std::int64_t below = 0;
   std::int64_t above = 0;
 };
-ClassCounts CountClasses(std::vector<double> values, std::span<const double> boundaries);
+ClassCounts CountClasses(std::span<const double> sorted, std::span<const double> boundaries);
 
 // The range warning for values below the first class or at or above the end of the last, with how
 // many values the table leaves out on its second line.

@@ -1,8 +1,5 @@
-#include <QFile>
-
 #include "app/main_window.h"
 #include "app/windows.h"
-#include "data/data_file.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/draw_text.h"
@@ -55,18 +52,18 @@ void ShowTable(TextGrid& grid, const FrequencyTable& table, bool relative) {
 }  // namespace
 
 // The frequency distribution table from the first-class bound and the class width, counting the
-// values loaded from the data file named in the file name box (the first N of them). With no class (a above
-// the maximum) it shows the header and the total row only.
+// values loaded (the first N of them, N from the count box), not the file as it is now. With no class (a
+// above the maximum) it shows the header and the total row only.
 void MainWindow::BuildFrequencyTable() {
   table_grid_->SetColCount(2);
   table_grid_->resize(kTableWidth, table_grid_->height());
   if (class_min_edit_->text().isEmpty()) return Warn(this, kNoDataWarning);
 
   const TableRequest request = ReadRequest(*this);
-  std::vector<double> values =
-      ReadDataValues(QFile::encodeName(file_name_edit_->text()).toStdString(), request.data_count);
+  std::vector<double> first_values;
+  const std::span<const double> sorted = lesson_.SortedFirst(request.data_count, first_values);
   try {
-    const FrequencyTable table = MakeFrequencyTable(request, std::move(values));
+    const FrequencyTable table = MakeFrequencyTable(request, sorted);
     ShowTable(*table_grid_, table, request.relative);
     if (table.range_warning) Warn(this, *table.range_warning);
   } catch (const TableWarning& refusal) {

@@ -32,9 +32,13 @@ double Mean(std::span<const double> values) {
   return static_cast<double>((sum + compensation) / static_cast<long double>(values.size()));
 }
 
-std::vector<double> Modes(std::span<const double> values) {
-  std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
+double MedianOfSorted(std::span<const double> sorted) {
+  if (sorted.empty()) throw RangeError("範囲チェックエラー");
+  const std::size_t middle = sorted.size() / 2;
+  return sorted.size() % 2 == 1 ? sorted[middle] : std::midpoint(sorted[middle - 1], sorted[middle]);
+}
+
+std::vector<double> ModesOfSorted(std::span<const double> sorted) {
   std::vector<double> modes;
   std::size_t longest_run = 1;
   for (auto run_start = sorted.begin(); run_start != sorted.end();) {
@@ -52,14 +56,25 @@ std::vector<double> Modes(std::span<const double> values) {
   return modes;
 }
 
+std::vector<double> Modes(std::span<const double> values) {
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  return ModesOfSorted(sorted);
+}
+
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values) {
-  if (values.empty()) throw RangeError("範囲チェックエラー");
-  const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
-  std::vector<LabelledValue> rows{{"最小値", FormatGeneral(*minimum)},
-                                  {"最大値", FormatGeneral(*maximum)},
-                                  {"平均値", FormatGeneral(Mean(values))},
-                                  {"中央値", FormatGeneral(Median(values))}};
-  const std::vector<double> modes = Modes(values);
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  return RepresentativeValueRowsOfSorted(sorted, Mean(values));
+}
+
+std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted, double mean) {
+  if (sorted.empty()) throw RangeError("範囲チェックエラー");
+  std::vector<LabelledValue> rows{{"最小値", FormatGeneral(sorted.front())},
+                                  {"最大値", FormatGeneral(sorted.back())},
+                                  {"平均値", FormatGeneral(mean)},
+                                  {"中央値", FormatGeneral(MedianOfSorted(sorted))}};
+  const std::vector<double> modes = ModesOfSorted(sorted);
   for (std::size_t j = 0; j < modes.size(); ++j) {
     const std::string label = modes.size() == 1 ? "最頻値" : "最頻値" + std::to_string(j + 1);
     rows.push_back({label, FormatGeneral(modes[j])});

@@ -10,6 +10,10 @@ namespace varnoka {
 // Requires at least one value.
 double Median(std::span<const double> values);
 
+// The median and the modes of values sorted ascending. The median requires at least one value.
+double MedianOfSorted(std::span<const double> sorted);
+std::vector<double> ModesOfSorted(std::span<const double> sorted);
+
 // The mean of the values, correctly rounded for any data a class meets: a compensated sum in
 // extended precision, which neither overflows within the range of doubles nor depends on the order
 // of the values. Requires at least one value.
@@ -31,5 +35,8 @@ struct LabelledValue {
 // "平均値", "中央値", then "最頻値" for a single mode or "最頻値1", "最頻値2", … for several.
 // Requires at least one value.
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values);
+
+// The same from the values sorted ascending and their mean.
+std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted, double mean);
 
 }  // namespace varnoka

@@ -8,7 +8,7 @@ void MainWindow::RevealRepresentativeValues() { summary_grid_->show(); }
 // Rows 1 … of the representative values grid, one per row of the list; rows of an earlier load
 // beyond them go.
 void MainWindow::WriteRepresentativeValues() {
-  const std::vector<LabelledValue> rows = RepresentativeValueRows(data_values_);
+  const std::vector<LabelledValue> rows = lesson_.RepresentativeValueRows();
   summary_grid_->SetRowCount(static_cast<int>(rows.size()) + 1);
   for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
     summary_grid_->SetCell(0, row, rows[row - 1].label);

@@ -20,7 +20,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_EQ(f.Client()->size(), QSize(1007, 619));
   EXPECT_FALSE(f.graph_shown_);
   EXPECT_EQ(f.copy_counter_, 0);
-  EXPECT_TRUE(f.data_values_.empty());
+  EXPECT_TRUE(f.lesson_.Empty());
   EXPECT_EQ(f.class_width_edit_->text(), "5");
   for (QLineEdit* edit : {f.file_name_edit_, f.data_count_edit_, f.class_min_edit_})
     EXPECT_TRUE(edit->text().isEmpty());

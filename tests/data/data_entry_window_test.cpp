@@ -207,7 +207,9 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   EXPECT_EQ(windows.main_window->data_count_edit_->text(), "6");
   EXPECT_EQ(windows.main_window->data_grid_->Cell(1, 0), "007");
   EXPECT_EQ(windows.main_window->data_grid_->Cell(0, 1), "6");
-  EXPECT_EQ(windows.main_window->data_values_, (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
+  EXPECT_EQ(std::vector<double>(windows.main_window->lesson_.Values().begin(),
+                                windows.main_window->lesson_.Values().end()),
+            (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
   windows.main_window->ShowDataEntryWindow();
   EXPECT_EQ(windows.data_entry->data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");

@@ -22,26 +22,37 @@ class DataFileTest : public testing::Test {
 
 TEST_F(DataFileTest, ReadsDataLinesUpToTheCapacityAndTheFirstEmptyLine) {
   const std::string path = Write("1\r\n2.5\n-3\n4\n\n9\n");
-  EXPECT_EQ(ReadDataValues(path, 4), (std::vector<double>{1, 2.5, -3, 4}));
-  EXPECT_EQ(ReadDataValues(path, 2), (std::vector<double>{1, 2.5}));
-  EXPECT_EQ(ReadDataValues(path, 10), (std::vector<double>{1, 2.5, -3, 4}));
-  EXPECT_TRUE(ReadDataValues(path, 0).empty());
-  EXPECT_TRUE(ReadDataValues(path, -5).empty());
+  EXPECT_EQ(ReadDataFile(path, 4).values, (std::vector<double>{1, 2.5, -3, 4}));
+  EXPECT_EQ(ReadDataFile(path, 2).values, (std::vector<double>{1, 2.5}));
+  EXPECT_EQ(ReadDataFile(path).values, (std::vector<double>{1, 2.5, -3, 4}));
+  EXPECT_TRUE(ReadDataFile(path, 0).values.empty());
+  EXPECT_EQ(ReadDataFile(Write("7")).values, std::vector<double>{7});
+  EXPECT_EQ(ReadDataFile(Write("7\r\n8\r\n")).values, (std::vector<double>{7, 8}));
 }
 
-TEST_F(DataFileTest, KeepsEachLineTextOnceItIsANumber) {
-  std::vector<std::string> texts;
-  EXPECT_THROW(
-      ReadDataValues(Write("170.50\n 3\nx\n"), 10, [&](std::string&& text) { texts.push_back(text); }),
-      ConversionError);
-  EXPECT_EQ(texts, (std::vector<std::string>{"170.50", " 3"}));
+// Lines show as the file has them; only those the general format would write otherwise are kept.
+TEST_F(DataFileTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
+  const LoadedData data = ReadDataFile(Write("170.5\n170.50\n 3\n9.0\n-0.25\n+4\n1e3\n0.00001\n"));
+  const std::vector<std::string> texts = {"170.5", "170.50", " 3", "9.0", "-0.25", "+4", "1e3", "0.00001"};
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(data.Text(i), texts[i]);
+  EXPECT_EQ(data.other_texts.size(), 6u);
+}
+
+TEST_F(DataFileTest, ALineThatIsNotANumberKeepsTheLinesBeforeIt) {
+  try {
+    ReadDataFile(Write("170.50\n 3\nx\n"));
+    ADD_FAILURE() << "no error";
+  } catch (const DataLineError& error) {
+    EXPECT_STREQ(error.what(), "'x' は浮動小数点数ではありません");
+    EXPECT_EQ(error.LinesBefore().values, (std::vector<double>{170.5, 3}));
+    EXPECT_EQ(error.LinesBefore().Text(0), "170.50");
+  }
 }
 
 TEST_F(DataFileTest, Failures) {
-  EXPECT_THROW(ReadDataValues(Write("1\nx\n"), 5), ConversionError);
-  EXPECT_THROW(ReadDataValues(Write(""), 5), ConversionError);
-  EXPECT_THROW(ReadDataValues(Write("\n1\n"), 5), ConversionError);
-  EXPECT_THROW(ReadDataValues(directory_.filePath("missing.dat").toStdString(), 5), InOutError);
+  EXPECT_THROW(ReadDataFile(Write("")), ConversionError);
+  EXPECT_THROW(ReadDataFile(Write("\n1\n")), ConversionError);
+  EXPECT_THROW(ReadDataFile(directory_.filePath("missing.dat").toStdString()), InOutError);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
   EXPECT_EQ(Cell(f.data_grid_, 0, 0), "3");
   EXPECT_EQ(Cell(f.data_grid_, 1, 2), "8");
   EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
-  EXPECT_EQ(f.data_values_, (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
+  EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
+            (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
   EXPECT_EQ(Column1(f.summary_grid_), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
   EXPECT_EQ(Cell(f.summary_grid_, 0, 5), "最頻値");
   EXPECT_EQ(f.class_min_edit_->text(), "1");
@@ -111,7 +112,8 @@ TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
     EXPECT_EQ(dialogs_.messages()[0].title, "load_command_test");
     EXPECT_EQ(form().file_name_edit_->text(), path);
     EXPECT_EQ(form().data_count_edit_->text(), "2");
-    EXPECT_EQ(form().data_values_, (std::vector<double>{10, 20}));
+    EXPECT_EQ(std::vector<double>(form().lesson_.Values().begin(), form().lesson_.Values().end()),
+              (std::vector<double>{10, 20}));
     EXPECT_EQ(Cell(form().summary_grid_, 1, 3), "15");
     int shown = 0;
     while (shown < 5 && !Cell(form().data_grid_, shown, 0).empty()) ++shown;

@@ -182,6 +182,41 @@ TEST(NumberTextTest, ExtremeNumbersReadBackToTheirText) {
   EXPECT_THROW(TextToFloat("1E309"), ConversionError);
 }
 
+// A text taken for the general format's own must be exactly what FormatGeneral writes for its value.
+TEST(NumberTextTest, GeneralFormatTextsAreRecognisedWithoutFormatting) {
+  const struct {
+    const char* text;
+    bool general;
+  } cases[] = {{"0", true},
+               {"-0", false},
+               {"170.5", true},
+               {"170.50", false},
+               {"9.0", false},
+               {" 3", false},
+               {"+4", false},
+               {"1e3", false},
+               {".5", false},
+               {"5.", false},
+               {"007", false},
+               {"-0.25", true},
+               {"0.0001", true},
+               {"0.00001", false},
+               {"100", true},
+               {"123456789012345", true},
+               {"1234567890123456", false},
+               {"0.123456789012345", true},
+               {"0.1234567890123456", false},
+               {"", false},
+               {"-", false},
+               {"1,5", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsGeneralFormatText(c.text, "."), c.general) << c.text;
+    if (c.general) EXPECT_EQ(FormatGeneral(TextToFloat(c.text, "."), "."), c.text);
+  }
+  EXPECT_TRUE(IsGeneralFormatText("1,5", ","));
+  EXPECT_FALSE(IsGeneralFormatText("1.5", ","));
+}
+
 TEST(NumberTextTest, ExactDecimalsAndScaledNumbers) {
   EXPECT_EQ(FormatDecimal(false, "0", 0), "0");
   EXPECT_EQ(FormatDecimal(true, "1", -1), "-0.1");

@@ -144,17 +144,17 @@ TEST_F(FrequencyTableCommandTest, ClassWidthZeroRaisesTheFloatError) {
   EXPECT_THROW(form_.BuildFrequencyTable(), FloatError);
 }
 
-TEST_F(FrequencyTableCommandTest, ReadsNoMoreValuesThanTheCount) {
+// The table counts the values that were loaded, the first N of them when the count box says N,
+// whatever the file holds by now.
+TEST_F(FrequencyTableCommandTest, CountsTheLoadedValuesNotTheFileOnDisk) {
   Load(kOneToTen);
-  WriteData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n1\n1\n1\n");
+  WriteData("1\n1\n1\n");
   Build("1", "5");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "5", "5", "10"}));
-}
-
-TEST_F(FrequencyTableCommandTest, VanishedFileRaisesTheInputOutputError) {
-  Load(kOneToTen);
   QFile::remove(path_);
-  EXPECT_THROW(form_.BuildFrequencyTable(), InOutError);
+  form_.data_count_edit_->setText("4");
+  Build("1", "5");
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "4", "0", "4"}));
 }
 
 // The columns of a painted cell that differ from its background.

@@ -18,10 +18,11 @@ std::vector<double> OneToTen() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 std::vector<double> TenthsUpToOne() { return {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0}; }
 
 // The table as the window builds it right after a load: N every value, the maximum the data's.
-FrequencyTable Build(const std::vector<double>& values, double a, double w, bool relative = false) {
+FrequencyTable Build(std::vector<double> values, double a, double w, bool relative = false) {
+  std::sort(values.begin(), values.end());
   const TableRequest request{.first_bound = a,
                              .width = w,
-                             .maximum = *std::max_element(values.begin(), values.end()),
+                             .maximum = values.back(),
                              .data_count = static_cast<std::int32_t>(values.size()),
                              .relative = relative};
   return MakeFrequencyTable(request, values);
@@ -129,11 +130,11 @@ TEST(FrequencyTableTest, ClassesAndFrequenciesAsAPupilCountsThem) {
 // them out (the window's maximum is that of the whole file).
 TEST(FrequencyTableTest, WarnsOfValuesOnBothSides) {
   const TableRequest request{.first_bound = 3, .width = 2, .maximum = 6, .data_count = 5};
-  const FrequencyTable table = MakeFrequencyTable(request, {1, 4, 7, 9, 5});
+  const FrequencyTable table = MakeFrequencyTable(request, std::vector<double>{1, 4, 5, 7, 9});
   EXPECT_EQ(ClassRows(table), (std::vector<std::string>{"3～5 1", "5～7 1"}));
   EXPECT_EQ(table.range_warning, LeftOut("下限以下のデータや上限以上のデータがあります", 3));
-  const FrequencyTable above =
-      MakeFrequencyTable({.first_bound = 0, .width = 5, .maximum = 6, .data_count = 3}, {1, 12, 6});
+  const FrequencyTable above = MakeFrequencyTable(
+      {.first_bound = 0, .width = 5, .maximum = 6, .data_count = 3}, std::vector<double>{1, 6, 12});
   EXPECT_EQ(above.range_warning, LeftOut("上限以上のデータがあります", 1));
 }
 
@@ -141,7 +142,7 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
   TableRequest request{
       .first_bound = 0, .width = 5, .maximum = 10, .data_count = 8, .x_unit = "cm", .y_unit = "人"};
   request.relative = true;
-  const FrequencyTable table = MakeFrequencyTable(request, {0, 1, 2, 5, 6, 7, 8, 10});
+  const FrequencyTable table = MakeFrequencyTable(request, std::vector<double>{0, 1, 2, 5, 6, 7, 8, 10});
   EXPECT_EQ(table.rows, (Rows{{"以上　未満(cm)", "度数(人)", "相対度数(%)"},
                               {"0～5", "3", "37.5"},
                               {"5～10", "4", "50.0"},
@@ -150,9 +151,10 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
   EXPECT_EQ(table.frequencies, (ClassFrequencies{0, 3, 4, 1}));
   request.relative = false;
   request.x_unit = request.y_unit = "";
-  EXPECT_EQ(MakeFrequencyTable(request, {0, 1, 2, 5, 6, 7, 8, 10}).rows.back(),
+  EXPECT_EQ(MakeFrequencyTable(request, std::vector<double>{0, 1, 2, 5, 6, 7, 8, 10}).rows.back(),
             (std::vector<std::string>{"合計", "8"}));
-  EXPECT_EQ(MakeFrequencyTable(request, {0}).rows.front(), (std::vector<std::string>{"以上　未満", "度数"}));
+  EXPECT_EQ(MakeFrequencyTable(request, std::vector<double>{0}).rows.front(),
+            (std::vector<std::string>{"以上　未満", "度数"}));
 }
 
 TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
@@ -187,7 +189,7 @@ TEST(FrequencyTableTest, Refusals) {
   EXPECT_THROW(Build(OneToTen(), 1, -2), InputError);
   EXPECT_THROW(Build({1.7E308}, 1.7E308, 1E308), InputError);
   const TableRequest no_count{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .relative = true};
-  EXPECT_THROW(MakeFrequencyTable(no_count, {}), FloatError);
+  EXPECT_THROW(MakeFrequencyTable(no_count, std::vector<double>{}), FloatError);
 }
 
 // Class r holds exactly the values from boundary r − 1 to boundary r; the rest are counted apart.
@@ -196,6 +198,7 @@ TEST(FrequencyTableTest, CountingMatchesTheDefinitionOfAClass) {
   std::uniform_int_distribution<int> tenths(-50, 450);
   std::vector<double> values(5000);
   for (double& value : values) value = tenths(random) / 10.0;
+  std::sort(values.begin(), values.end());
   const std::vector<double> boundaries = ClassScale(0, 0.7).Boundaries(60);
   const ClassCounts counts = CountClasses(values, boundaries);
   for (std::size_t r = 1; r < boundaries.size(); ++r) {
