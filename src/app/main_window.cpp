@@ -124,6 +124,8 @@ void MainWindow::ConnectCommands() {
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
   OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
+  OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
+  OnClick(markers_check_, this, [this] { RedrawGraph(); });
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });

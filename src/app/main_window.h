@@ -47,6 +47,7 @@ class MainWindow : public QMainWindow {
 
   // Graphs (graph/).
   void DrawGraph();
+  void RedrawGraph();
   void PaintGraphPanel();
   void CopyGraphToClipboard();
   void OpenGraphCopy();
@@ -105,7 +106,8 @@ class MainWindow : public QMainWindow {
 
   // Program-wide values of the main window.
   Lesson lesson_;
-  bool graph_shown_ = false;
+  bool graph_shown_ = false;  // the panel shows the last graph built
+  int last_graph_kind_ = 0;
   GraphRecord last_graph_;
   ClassFrequencies last_class_counts_;
   std::int32_t copy_counter_ = 0;

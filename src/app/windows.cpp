@@ -15,7 +15,9 @@ Windows::Windows()
       guide(std::make_unique<GuideWindow>()),
       data_entry(std::make_unique<DataEntryWindow>()),
       options(std::make_unique<OptionsDialog>()),
-      startup_graph_copy(std::make_unique<GraphCopyWindow>()) {}
+      startup_graph_copy(std::make_unique<GraphCopyWindow>()) {
+  options->SetAcceptHandler([this] { main_window->RedrawGraph(); });
+}
 
 Windows::~Windows() = default;
 

@@ -66,24 +66,34 @@ QString CopyCaption(int kind, std::int32_t number) {
 }  // namespace
 
 // The graph build: the table again, the record from the texts, the frequencies from the table, the
-// graph on the panel. The record and the frequencies are kept for printing only together, after a
-// drawing that succeeded, so that they always belong to each other.
+// graph on the panel. The record, the frequencies and the kind are kept only together, after a
+// drawing that succeeded, so that repaints and printing draw what was built.
 void MainWindow::DrawGraph() {
-  graph_shown_ = true;
   BuildFrequencyTable();
   const GraphRecord para = GraphParamsFromTexts(ReadGraphTexts(*this));
   if (!GraphHasClasses(para.class_count)) return;
   ClassFrequencies counts = ReadClassCounts(*table_grid_, para.class_count);
-  if (!DrawChosenGraph(*graph_panel_, graph_kind_group_->ItemIndex(), para, counts)) return;
+  const int kind = graph_kind_group_->ItemIndex();
+  if (!DrawChosenGraph(*graph_panel_, kind, para, counts)) return;
   last_graph_ = para;
   last_class_counts_ = std::move(counts);
+  last_graph_kind_ = kind;
+  graph_shown_ = true;
 }
 
-// Once a graph was built the panel keeps no picture: each repaint builds it again from the controls.
+// A new build for a choice that changes the graph shown (its kind, the markers, the options).
+void MainWindow::RedrawGraph() {
+  if (graph_shown_) DrawGraph();
+}
+
+// The last graph built, from memory: a repaint reads no control and builds no table.
 void MainWindow::PaintGraphPanel() {
+  if (graph_shown_) {
+    DrawChosenGraph(*graph_panel_, last_graph_kind_, last_graph_, last_class_counts_);
+    return;
+  }
   Canvas& canvas = graph_panel_->GetCanvas();
   canvas.brush.SetColor(clWhite);
-  if (graph_shown_) return DrawGraph();
   canvas.Rectangle(0, 0, graph_panel_->width(), graph_panel_->height());
 }
 

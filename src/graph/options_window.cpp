@@ -63,6 +63,7 @@ void OptionsDialog::SaveValuesForCancel() {
 void OptionsDialog::Accept() {
   tick_step_spin_->CommitRange();
   hide();
+  if (accept_handler_) accept_handler_();
 }
 
 void OptionsDialog::Cancel() {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/spin_edit.h"
@@ -21,6 +22,9 @@ class OptionsDialog : public SecondaryWindow {
 
   void SaveValuesForCancel();
   void Accept();
+
+  // Runs after OK, once the dialog is hidden: the main window builds its graph again.
+  void SetAcceptHandler(std::function<void()> handler) { accept_handler_ = std::move(handler); }
   void Cancel();
 
   // What the graph build and the frequency table read.
@@ -49,6 +53,8 @@ class OptionsDialog : public SecondaryWindow {
 
  private:
   void CreateControls();
+
+  std::function<void()> accept_handler_;
 };
 
 }  // namespace varnoka

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/controls.h"
 #include "platform/dialog_service.h"
 
 namespace varnoka {
@@ -35,8 +36,10 @@ void ShowStandardError(QWidget* window, const std::string& message);
 // Shows a box of the program's own: `title`, `text` and one "OK".
 void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QString& text);
 
-// Wires a button's click or a menu item's trigger to a handler run through RunCommand.
+// Wires a button's click, a menu item's trigger or a choice in a radio group to a handler run
+// through RunCommand.
 void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler);
 void OnClick(QAction* item, QWidget* window, std::function<void()> handler);
+void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler);
 
 }  // namespace varnoka

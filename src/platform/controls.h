@@ -22,6 +22,9 @@ class RadioGroup : public QGroupBox {
   int ItemIndex() const { return buttons_.checkedId(); }
   void SetItemIndex(int index);
 
+  // The group whose idClicked tells of the pupil's choice (by mouse or keys, not by SetItemIndex).
+  QButtonGroup& Buttons() { return buttons_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 

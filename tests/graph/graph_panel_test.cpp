@@ -31,11 +31,11 @@ class GraphPanelTest : public LessonFixture {
   // The window system has the panel painted, as when a window over it goes away.
   void Repaint() { form().graph_panel_->grab(); }
 
-  // Whether a repaint ran the table build, which narrows the table grid before anything else.
-  bool RepaintRebuildsTheTable() {
+  // Whether a repaint left the table alone: a table build narrows the grid before anything else.
+  bool RepaintLeavesTheTable() {
     form().table_grid_->resize(999, form().table_grid_->height());
     Repaint();
-    return form().table_grid_->width() != 999;
+    return form().table_grid_->width() == 999;
   }
 
   QImage Panel() { return form().graph_panel_->Surface().copy(); }
@@ -63,7 +63,7 @@ bool IsBlank(const QImage& panel) {
   return true;
 }
 
-TEST_F(GraphPanelTest, RepaintBuildsTheGraphAgainFromTheControls) {
+TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
@@ -71,16 +71,41 @@ TEST_F(GraphPanelTest, RepaintBuildsTheGraphAgainFromTheControls) {
   EXPECT_EQ(form().last_class_counts_, kFiveTwos);
   EXPECT_EQ(form().last_graph_.class_count, 5);
 
-  WipePanel();
-  Repaint();
-  EXPECT_EQ(Panel(), histogram);
-
   form().class_min_edit_->setText("0");
   form().class_width_edit_->setText("5");
-  Repaint();
-  EXPECT_EQ(form().table_grid_->RowCount(), 3 + 2);
-  EXPECT_EQ(form().last_class_counts_, (ClassFrequencies{0, 4, 5, 1}));
-  EXPECT_NE(Panel(), histogram);
+  form().graph_kind_group_->SetItemIndex(1);
+  WipePanel();
+  EXPECT_TRUE(RepaintLeavesTheTable());
+  EXPECT_EQ(Panel(), histogram);
+  EXPECT_EQ(form().last_class_counts_, kFiveTwos);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The pupil's choices of kind, markers and options build the graph again from the controls.
+TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
+  LoadOneToTen();
+  Build("1", "2");
+  form().class_width_edit_->setText("5");
+  form().graph_kind_group_->Buttons().button(1)->click();
+  EXPECT_EQ(form().last_graph_kind_, 1);
+  EXPECT_EQ(form().last_class_counts_, (ClassFrequencies{0, 5, 5}));
+  const QImage polygon = Panel();
+  form().markers_check_->click();
+  EXPECT_TRUE(form().last_graph_.show_markers);
+  EXPECT_NE(Panel(), polygon);
+  windows_.options->tick_step_spin_->SetValue(1);
+  windows_.options->ok_button_->click();
+  EXPECT_EQ(form().last_graph_.tick_step, 1);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
+  LoadOneToTen();
+  form().graph_kind_group_->Buttons().button(1)->click();
+  form().markers_check_->click();
+  windows_.options->ok_button_->click();
+  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_TRUE(IsBlank(Panel()));
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -104,11 +129,11 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsThenFailsAndItsRepaintSaysNothing
   EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
   EXPECT_EQ(MessageTexts(),
             (std::vector<QString>{"まず保存データを選んでください", "'' は浮動小数点数ではありません."}));
-  EXPECT_TRUE(form().graph_shown_);
+  EXPECT_FALSE(form().graph_shown_);
   EXPECT_TRUE(IsBlank(Panel()));
 
   dialogs_.ClearMessages();
-  EXPECT_TRUE(RepaintRebuildsTheTable());
+  EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -139,7 +164,7 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     // As typed: a number below the range reads as typed until the box is left or OK is pressed.
     windows_.options->tick_step_spin_->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
     Build(c.a, c.w);
-    EXPECT_TRUE(RepaintRebuildsTheTable());
+    EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
     EXPECT_EQ(Panel() == histogram, c.panel_kept);
     EXPECT_EQ(form().last_graph_.class_count, 5);

@@ -211,7 +211,9 @@ TEST(NumberTextTest, GeneralFormatTextsAreRecognisedWithoutFormatting) {
                {"1,5", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(IsGeneralFormatText(c.text, "."), c.general) << c.text;
-    if (c.general) EXPECT_EQ(FormatGeneral(TextToFloat(c.text, "."), "."), c.text);
+    if (c.general) {
+      EXPECT_EQ(FormatGeneral(TextToFloat(c.text, "."), "."), c.text);
+    }
   }
   EXPECT_TRUE(IsGeneralFormatText("1,5", ","));
   EXPECT_FALSE(IsGeneralFormatText("1.5", ","));
