@@ -54,8 +54,8 @@ void Save(QWidget* window, const QDir& folder, const QString& name) {
 // markers, then a copy window of the last one. Each picture of the panel is a repaint, which builds
 // the graph again.
 void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
-  varnoka::MainWindow& main_window = *windows.main_window;
-  windows.options->x_unit_edit_->setText(QStringLiteral("秒"));
+  varnoka::MainWindow& main_window = windows.Main();
+  windows.Options().x_unit_edit_->setText(QStringLiteral("秒"));
   const struct {
     int kind;
     bool markers;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder.path());
 
   varnoka::Windows windows;
-  varnoka::MainWindow& main_window = *windows.main_window;
+  varnoka::MainWindow& main_window = windows.Main();
   main_window.show();
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
@@ -109,21 +109,21 @@ int main(int argc, char** argv) {
   varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
   // The table again with relative frequencies and a unit on the frequency axis.
   main_window.relative_check_->setChecked(true);
-  windows.options->y_unit_edit_->setText(QStringLiteral("人"));
+  windows.Options().y_unit_edit_->setText(QStringLiteral("人"));
   varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
   Save(&main_window, folder, "main_window_relative.png");
   SaveGraphs(windows, folder);
-  windows.options->show();
-  Save(windows.options.get(), folder, "options.png");
+  windows.Options().show();
+  Save(&windows.Options(), folder, "options.png");
 
   main_window.ShowDataEntryWindow();
-  windows.data_entry->data_memo_->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
-  Save(windows.data_entry.get(), folder, "data_entry.png");
+  windows.DataEntry().data_memo_->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
+  Save(&windows.DataEntry(), folder, "data_entry.png");
 
   main_window.ShowStepMenu();
-  windows.step_menu->step_group_->SetItemIndex(2);
-  windows.step_menu->ShowChosenStep();
-  Save(windows.step_menu.get(), folder, "step_menu.png");
-  Save(windows.guide.get(), folder, "guide_step2.png");
+  windows.StepMenu().step_group_->SetItemIndex(2);
+  windows.StepMenu().ShowChosenStep();
+  Save(&windows.StepMenu(), folder, "step_menu.png");
+  Save(&windows.Guide(), folder, "guide_step2.png");
   return 0;
 }

@@ -14,7 +14,7 @@ void BM_Load(benchmark::State& state) {
   OpenDialogAnswer answer(QString::fromStdString(WriteSampleDataFile(count)));
   Windows windows;
   const long before = ResidentBytes();
-  for (auto _ : state) windows.main_window->LoadDataFile();
+  for (auto _ : state) windows.Main().LoadDataFile();
   state.counters["values"] = count;
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
 }

@@ -15,7 +15,7 @@ void GraphBuild(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
   Windows windows;
-  MainWindow& form = *windows.main_window;
+  MainWindow& form = windows.Main();
   form.LoadDataFile();
   form.class_width_edit_->setText("2");
   form.markers_check_->setChecked(true);

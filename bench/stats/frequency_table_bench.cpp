@@ -91,7 +91,7 @@ void ReadAndSortOnce(benchmark::State& state) {
 void BuildFrequencyTable(benchmark::State& state) {
   OpenDialogAnswer dialogs(QString::fromStdString(TheDataFile().Path()));
   Windows windows;
-  MainWindow& form = *windows.main_window;
+  MainWindow& form = windows.Main();
   form.LoadDataFile();
   form.class_min_edit_->setText("0");
   form.class_width_edit_->setText(QString::number(WidthFor(state)));

@@ -18,6 +18,6 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   varnoka::InstallFontSubstitutions();
   varnoka::Windows windows;
-  windows.main_window->show();
+  windows.Main().show();
   return QApplication::exec();
 }

@@ -143,13 +143,13 @@ void MainWindow::ResetGraphState() { graph_shown_ = false; }
 
 void MainWindow::LoadDataFileFromMenu() { LoadDataFile(); }
 
-void MainWindow::ShowDataEntryWindow() { ShowWindow(windows_.data_entry.get()); }
+void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }
 
 void MainWindow::ExitProgram() { QApplication::quit(); }
 
-void MainWindow::ShowOptionsDialog() { ShowWindow(windows_.options.get()); }
+void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
 
-void MainWindow::ShowStepMenu() { ShowWindow(windows_.step_menu.get()); }
+void MainWindow::ShowStepMenu() { ShowWindow(&windows_.StepMenu()); }
 
 void MainWindow::ShowAboutBox() {
   ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText());

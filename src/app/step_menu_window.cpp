@@ -28,7 +28,7 @@ StepMenuWindow::StepMenuWindow(Windows& windows)
 
 // "実行": the guide window at its showing size, then the selected step's title and lines in it.
 void StepMenuWindow::ShowChosenStep() {
-  GuideWindow& guide = *windows_.guide;
+  GuideWindow& guide = windows_.Guide();
   guide.SetOuterSize({600, 400});
   guide.SetTitle({});
   const int index = step_group_->ItemIndex();

@@ -9,16 +9,31 @@
 
 namespace varnoka {
 
-Windows::Windows()
-    : main_window(std::make_unique<MainWindow>(*this)),
-      step_menu(std::make_unique<StepMenuWindow>(*this)),
-      guide(std::make_unique<GuideWindow>()),
-      data_entry(std::make_unique<DataEntryWindow>()),
-      options(std::make_unique<OptionsDialog>()),
-      startup_graph_copy(std::make_unique<GraphCopyWindow>()) {
-  options->SetAcceptHandler([this] { main_window->RedrawGraph(); });
-}
+Windows::Windows() : main_window_(std::make_unique<MainWindow>(*this)) {}
 
 Windows::~Windows() = default;
+
+StepMenuWindow& Windows::StepMenu() {
+  if (!step_menu_) step_menu_ = std::make_unique<StepMenuWindow>(*this);
+  return *step_menu_;
+}
+
+GuideWindow& Windows::Guide() {
+  if (!guide_) guide_ = std::make_unique<GuideWindow>();
+  return *guide_;
+}
+
+DataEntryWindow& Windows::DataEntry() {
+  if (!data_entry_) data_entry_ = std::make_unique<DataEntryWindow>();
+  return *data_entry_;
+}
+
+OptionsDialog& Windows::Options() {
+  if (!options_) {
+    options_ = std::make_unique<OptionsDialog>();
+    options_->SetAcceptHandler([this] { main_window_->RedrawGraph(); });
+  }
+  return *options_;
+}
 
 }  // namespace varnoka

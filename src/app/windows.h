@@ -12,22 +12,33 @@ class DataEntryWindow;
 class OptionsDialog;
 class GraphCopyWindow;
 
-// The program's windows, one instance each, living for the whole run. Created in this order; the
-// main window first.
-struct Windows {
+// The program's windows, one instance each, living for the whole run. The main window is made at
+// start-up; each other window when it is first needed, so that start-up shows the main window soon.
+class Windows {
+ public:
   Windows();
   ~Windows();
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
 
-  std::unique_ptr<MainWindow> main_window;
-  std::unique_ptr<StepMenuWindow> step_menu;
-  std::unique_ptr<GuideWindow> guide;
-  std::unique_ptr<DataEntryWindow> data_entry;
-  std::unique_ptr<OptionsDialog> options;
-  std::unique_ptr<GraphCopyWindow> startup_graph_copy;
+  MainWindow& Main() { return *main_window_; }
+  StepMenuWindow& StepMenu();
+  GuideWindow& Guide();
+  DataEntryWindow& DataEntry();
+  OptionsDialog& Options();
+
+  // Whether the options dialog has been made; until then its controls hold their first values.
+  bool HasOptions() const { return options_ != nullptr; }
+
   // The graph copy windows made so far; each stays, shown or hidden, until the program ends.
   std::vector<std::unique_ptr<GraphCopyWindow>> graph_copies;
+
+ private:
+  std::unique_ptr<MainWindow> main_window_;
+  std::unique_ptr<StepMenuWindow> step_menu_;
+  std::unique_ptr<GuideWindow> guide_;
+  std::unique_ptr<DataEntryWindow> data_entry_;
+  std::unique_ptr<OptionsDialog> options_;
 };
 
 }  // namespace varnoka

@@ -14,7 +14,7 @@ constexpr int kFrequencyPolygon = 1;
 
 GraphParamTexts ReadGraphTexts(const MainWindow& form) {
   const TextGrid& values = *form.summary_grid_;
-  const OptionsDialog& options = *form.AllWindows().options;
+  const OptionsDialog& options = form.AllWindows().Options();
   return {.class_min = TextOf(form.class_min_edit_),
           .class_width = TextOf(form.class_width_edit_),
           .data_count = TextOf(form.data_count_edit_),

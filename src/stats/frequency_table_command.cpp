@@ -21,7 +21,7 @@ TableRequest ReadRequest(const MainWindow& form) {
   request.width = TextToFloat(TextOf(form.class_width_edit_));
   request.data_count = TextToInt(TextOf(form.data_count_edit_));
   request.maximum = TextToFloat(form.summary_grid_->Cell(1, 2));
-  const OptionsDialog& options = *form.AllWindows().options;
+  const OptionsDialog& options = form.AllWindows().Options();
   request.x_unit = options.XUnitText();
   request.y_unit = options.YUnitText();
   request.relative = form.relative_check_->isChecked();

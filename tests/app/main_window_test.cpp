@@ -30,9 +30,9 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_TRUE(f.summary_grid_->isHidden());
   EXPECT_TRUE(f.guide_button_->isHidden());
   EXPECT_TRUE(f.problem_memo_->toPlainText().isEmpty());
-  for (QWidget* other : std::initializer_list<QWidget*>{windows_.step_menu.get(), windows_.guide.get(),
-                                                        windows_.data_entry.get(), windows_.options.get(),
-                                                        windows_.startup_graph_copy.get()})
+  EXPECT_FALSE(windows_.HasOptions());  // the other windows are made when first needed
+  for (QWidget* other : std::initializer_list<QWidget*>{&windows_.StepMenu(), &windows_.Guide(),
+                                                        &windows_.DataEntry(), &windows_.Options()})
     EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
 }
 
@@ -87,8 +87,8 @@ TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
   form().show();
-  const std::pair<QAction*, QWidget*> commands[] = {{form().create_data_action_, windows_.data_entry.get()},
-                                                    {form().options_action_, windows_.options.get()}};
+  const std::pair<QAction*, QWidget*> commands[] = {{form().create_data_action_, &windows_.DataEntry()},
+                                                    {form().options_action_, &windows_.Options()}};
   for (const auto& [item, window] : commands) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());
@@ -102,11 +102,11 @@ TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
 }
 
 TEST_F(MainWindowTest, SecondaryWindowsHaveTheirCaptions) {
-  EXPECT_EQ(windows_.step_menu->windowTitle(), "Form1");
-  EXPECT_EQ(windows_.guide->windowTitle(), "使い方ガイド");
-  EXPECT_EQ(windows_.data_entry->windowTitle(), "Form5");
-  EXPECT_EQ(windows_.options->windowTitle(), "ヒストグラムのオプション");
-  EXPECT_EQ(windows_.data_entry->size(), QSize(611, 573));
+  EXPECT_EQ(windows_.StepMenu().windowTitle(), "Form1");
+  EXPECT_EQ(windows_.Guide().windowTitle(), "使い方ガイド");
+  EXPECT_EQ(windows_.DataEntry().windowTitle(), "Form5");
+  EXPECT_EQ(windows_.Options().windowTitle(), "ヒストグラムのオプション");
+  EXPECT_EQ(windows_.DataEntry().size(), QSize(611, 573));
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ class StepGuideTest : public ::testing::Test {
   }
 
   Windows windows_;
-  StepMenuWindow& menu_ = *windows_.step_menu;
-  GuideWindow& guide_ = *windows_.guide;
+  StepMenuWindow& menu_ = windows_.StepMenu();
+  GuideWindow& guide_ = windows_.Guide();
 };
 
 TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
@@ -81,7 +81,7 @@ TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
 }
 
 TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
-  windows_.main_window->ShowStepMenu();
+  windows_.Main().ShowStepMenu();
   Run(4);
   guide_.Accept();
   EXPECT_FALSE(guide_.isVisible());

@@ -195,24 +195,24 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   const QString path = QDir(folder.path()).filePath("typed.dat");
   ScriptedDialogs dialogs;
   Windows windows;
-  windows.main_window->ShowDataEntryWindow();
-  ASSERT_TRUE(windows.data_entry->isVisible());
-  windows.data_entry->data_memo_->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
+  windows.Main().ShowDataEntryWindow();
+  ASSERT_TRUE(windows.DataEntry().isVisible());
+  windows.DataEntry().data_memo_->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
   dialogs.AnswerSave(path);
-  windows.data_entry->SaveData();
+  windows.DataEntry().SaveData();
 
   dialogs.AnswerOpen(path);
-  windows.main_window->LoadDataFile();
+  windows.Main().LoadDataFile();
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(windows.main_window->data_count_edit_->text(), "6");
-  EXPECT_EQ(windows.main_window->data_grid_->Cell(1, 0), "007");
-  EXPECT_EQ(windows.main_window->data_grid_->Cell(0, 1), "6");
-  EXPECT_EQ(std::vector<double>(windows.main_window->lesson_.Values().begin(),
-                                windows.main_window->lesson_.Values().end()),
-            (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
+  EXPECT_EQ(windows.Main().data_count_edit_->text(), "6");
+  EXPECT_EQ(windows.Main().data_grid_->Cell(1, 0), "007");
+  EXPECT_EQ(windows.Main().data_grid_->Cell(0, 1), "6");
+  EXPECT_EQ(
+      std::vector<double>(windows.Main().lesson_.Values().begin(), windows.Main().lesson_.Values().end()),
+      (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
-  windows.main_window->ShowDataEntryWindow();
-  EXPECT_EQ(windows.data_entry->data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
+  windows.Main().ShowDataEntryWindow();
+  EXPECT_EQ(windows.DataEntry().data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   form().markers_check_->click();
   EXPECT_TRUE(form().last_graph_.show_markers);
   EXPECT_NE(Panel(), polygon);
-  windows_.options->tick_step_spin_->SetValue(1);
-  windows_.options->ok_button_->click();
+  windows_.Options().tick_step_spin_->SetValue(1);
+  windows_.Options().ok_button_->click();
   EXPECT_EQ(form().last_graph_.tick_step, 1);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -103,7 +103,7 @@ TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
   LoadOneToTen();
   form().graph_kind_group_->Buttons().button(1)->click();
   form().markers_check_->click();
-  windows_.options->ok_button_->click();
+  windows_.Options().ok_button_->click();
   EXPECT_FALSE(form().graph_shown_);
   EXPECT_TRUE(IsBlank(Panel()));
   EXPECT_TRUE(dialogs_.messages().empty());
@@ -158,11 +158,11 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadOneToTen();
-    windows_.options->tick_step_spin_->SetValue(5);
+    windows_.Options().tick_step_spin_->SetValue(5);
     Build("1", "2");
     const QImage histogram = Panel();
     // As typed: a number below the range reads as typed until the box is left or OK is pressed.
-    windows_.options->tick_step_spin_->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
+    windows_.Options().tick_step_spin_->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
@@ -196,7 +196,6 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
   EXPECT_TRUE(IsBlank(windows_.graph_copies[0]->picture_->Bitmap()));
   EXPECT_EQ(windows_.graph_copies[3]->picture_->Bitmap(), histogram);
   EXPECT_TRUE(IsBlank(windows_.graph_copies[4]->picture_->Bitmap()));
-  EXPECT_FALSE(windows_.startup_graph_copy->isVisible());
 }
 
 TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {

@@ -58,7 +58,7 @@ class FrequencyTableCommandTest : public testing::Test {
   QString path_ = directory_.filePath("data.dat");
   ScriptedDialogs dialogs_;
   Windows windows_;
-  MainWindow& form_ = *windows_.main_window;
+  MainWindow& form_ = windows_.Main();
   TextGrid& table_ = *form_.table_grid_;
 };
 
@@ -86,8 +86,8 @@ TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {
 
 TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   Load("1\n2\n3\n11\n12\n13\n14\n15\n");
-  windows_.options->x_unit_edit_->setText("cm");
-  windows_.options->y_unit_edit_->setText("人");
+  windows_.Options().x_unit_edit_->setText("cm");
+  windows_.Options().y_unit_edit_->setText("人");
   form_.relative_check_->setChecked(true);
   Build("1", "10");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
