@@ -8,7 +8,7 @@
 namespace varnoka {
 namespace {
 
-// The whole load: both passes over the file, the data grid, DataValues, median and modes.
+// The whole load: one read of the file, the sort, the data grid, the representative values.
 void BM_Load(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   OpenDialogAnswer answer(QString::fromStdString(WriteSampleDataFile(count)));

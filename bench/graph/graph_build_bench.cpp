@@ -1,5 +1,6 @@
-// The graph build as a click or a repaint of the panel runs it: the table rebuilt from the data
-// file, the record from the texts, the graph drawn on the 289 × 225 panel.
+// The graph build as a click runs it (the table from the loaded values, the record from the texts,
+// the graph drawn on the 289 × 225 panel), and a repaint of the panel, which draws the last graph
+// from memory.
 #include <benchmark/benchmark.h>
 
 #include "app/main_window.h"
@@ -26,6 +27,20 @@ void GraphBuild(benchmark::State& state) {
   state.counters["classes"] = form.last_graph_.class_count;
   state.SetItemsProcessed(state.iterations() * count);
 }
+
+void Repaint(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
+  Windows windows;
+  MainWindow& form = windows.Main();
+  form.LoadDataFile();
+  form.class_width_edit_->setText("2");
+  form.DrawGraph();
+  for (auto _ : state) form.PaintGraphPanel();
+  if (!form.graph_shown_) state.SkipWithError("no graph was built");
+}
+
+BENCHMARK(Repaint)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(GraphBuild)
     ->ArgsProduct({{1'000, 1'000'000}, {0, 1}})

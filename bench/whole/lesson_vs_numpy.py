@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Whole processes side by side on one generated data file: the batch mode's representative values
-and frequency table (first bound floor(min), width 1, relative frequencies) against the numpy
-pipeline of the same lesson. Prints wall time and peak memory of each, best of three runs.
-usage: batch_vs_numpy.py VARNOKA NP_PIPELINE [VALUES]"""
+and frequency table (first bound floor(min), width 1, relative frequencies), the numpy pipeline of
+the same lesson, and the floor (one read, from_chars, std::sort). Prints wall time and peak memory
+of each, best of three runs, and the ratios to the batch mode.
+usage: lesson_vs_numpy.py BUILD_DIR NP_PIPELINE [VALUES …]"""
 import math
 import os
 import random
@@ -43,8 +44,14 @@ def generate(path, count):
 def main():
     if sys.argv[1] == "--generate":
         return generate(sys.argv[2], int(sys.argv[3]))
-    varnoka, pipeline = sys.argv[1], sys.argv[2]
-    count = int(sys.argv[3]) if len(sys.argv) > 3 else 1_000_000
+    build, pipeline = sys.argv[1], sys.argv[2]
+    for count in [int(argument) for argument in sys.argv[3:]] or [1_000_000, 10_000_000]:
+        compare(build, pipeline, count)
+
+
+def compare(build, pipeline, count):
+    varnoka = os.path.join(build, "src", "varnoka")
+    floor = os.path.join(build, "bench", "whole", "lesson_floor")
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "values.dat")
         # A child of its own, so that the measured children do not inherit its memory.
@@ -55,11 +62,14 @@ def main():
                                            [varnoka, "--table", path, "--class-min", first,
                                             "--class-width", "1", "--relative"]],
             "numpy pipeline": [["/usr/bin/python3", pipeline, path]],
+            "floor (read, parse, sort)": [[floor, path]],
         }
         print(f"{count} values")
-        for name, commands in sides.items():
-            seconds, peak = best_of_three(commands)
-            print(f"{name:28} {seconds * 1000:8.0f} ms  peak {peak / 2**20:7.1f} MiB")
+        results = {name: best_of_three(commands) for name, commands in sides.items()}
+        ours = results["varnoka --summary, --table"][0]
+        for name, (seconds, peak) in results.items():
+            print(f"{name:28} {seconds * 1000:8.0f} ms  peak {peak / 2**20:7.1f} MiB  "
+                  f"varnoka takes {ours / seconds:5.2f} × this")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,40 @@
+// The whole lesson through the real main window: load, the representative values, the frequency
+// table (first bound 130, width 1) and the histogram.
+#include <benchmark/benchmark.h>
+
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "data_files.h"
+#include "open_dialog_answer.h"
+
+namespace varnoka {
+namespace {
+
+void WholeLesson(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
+  OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
+  Windows windows;
+  MainWindow& form = windows.Main();
+  const long before = ResidentBytes();
+  for (auto _ : state) {
+    form.LoadDataFile();
+    form.RevealRepresentativeValues();
+    form.class_min_edit_->setText("130");
+    form.class_width_edit_->setText("1");
+    form.DrawGraph();
+  }
+  if (!form.graph_shown_) state.SkipWithError("no graph was built");
+  state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
+  state.SetItemsProcessed(state.iterations() * count);
+}
+
+BENCHMARK(WholeLesson)
+    ->Arg(1'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+}  // namespace
+}  // namespace varnoka
