@@ -36,7 +36,8 @@ void Repaint(benchmark::State& state) {
   form.LoadDataFile();
   form.class_width_edit_->setText("2");
   form.DrawGraph();
-  for (auto _ : state) form.PaintGraphPanel();
+  // grab() sends the panel a real paint event, as the window system does.
+  for (auto _ : state) benchmark::DoNotOptimize(form.graph_panel_->grab());
   if (!form.graph_shown_) state.SkipWithError("no graph was built");
 }
 

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow {
   Lesson lesson_;
   bool graph_shown_ = false;  // the panel shows the last graph built
   int last_graph_kind_ = 0;
+  QImage last_graph_picture_;
   GraphRecord last_graph_;
   ClassFrequencies last_class_counts_;
   std::int32_t copy_counter_ = 0;

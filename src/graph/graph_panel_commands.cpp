@@ -78,6 +78,7 @@ void MainWindow::DrawGraph() {
   last_graph_ = para;
   last_class_counts_ = std::move(counts);
   last_graph_kind_ = kind;
+  last_graph_picture_ = graph_panel_->Surface();
   graph_shown_ = true;
 }
 
@@ -86,9 +87,12 @@ void MainWindow::RedrawGraph() {
   if (graph_shown_) DrawGraph();
 }
 
-// The last graph built, from memory: a repaint reads no control and builds no table.
+// The last graph built, from memory: a repaint reads no control, builds no table and, at the
+// panel's size, draws nothing again.
 void MainWindow::PaintGraphPanel() {
   if (graph_shown_) {
+    if (last_graph_picture_.size() == graph_panel_->size())
+      return graph_panel_->SetSurface(last_graph_picture_);
     DrawChosenGraph(*graph_panel_, last_graph_kind_, last_graph_, last_class_counts_);
     return;
   }

@@ -27,6 +27,12 @@ void PaintBox::FitSurface() {
   canvas_.SetDevice(&surface_);
 }
 
+void PaintBox::SetSurface(const QImage& picture) {
+  surface_ = picture;
+  FitSurface();
+  canvas_.SetDevice(&surface_);
+}
+
 void PaintBox::ShowDrawing() {
   if (in_paint_handler_) return;
   showing_drawing_ = true;

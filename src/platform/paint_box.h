@@ -20,6 +20,9 @@ class PaintBox : public QWidget {
   Canvas& GetCanvas();
   // What the control shows.
   const QImage& Surface();
+  // Puts a picture of the control's size on the surface in place of what it held; the picture is
+  // shared until the next drawing.
+  void SetSurface(const QImage& picture);
 
   // The handler runs inside the paint event and must not throw.
   void SetPaintHandler(std::function<void()> handler) { paint_handler_ = std::move(handler); }
