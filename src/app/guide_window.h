@@ -18,7 +18,7 @@ class GuideWindow : public SecondaryWindow {
   // Sets the title; the static text sizes itself to it.
   void SetTitle(const QString& title);
 
-  // Controls, as designed.
+  // Controls.
   QLabel* title_text_;
   QPushButton* ok_button_;
   QPlainTextEdit* explanation_memo_;

@@ -20,8 +20,9 @@ namespace varnoka {
 
 struct Windows;
 
-// The main window: the whole lesson on one screen. Commands pass values to one another as texts in
-// its fields and grid cells. Each subsystem defines its handlers in its own folder.
+// The main window: the whole lesson on one screen. It holds the loaded lesson; the load, the values
+// and the table work on it, while the graph build still takes its record from the texts of the boxes
+// and grids. Each subsystem defines its handlers in its own folder.
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Windows& windows);
@@ -59,7 +60,7 @@ class MainWindow : public QMainWindow {
   QWidget* Client() const { return client_; }
   Windows& AllWindows() const { return windows_; }
 
-  // Controls, as designed.
+  // Controls.
   QLabel* data_title_label_;
   TextGrid* data_grid_;
   QLabel* problem_title_label_;
@@ -104,7 +105,7 @@ class MainWindow : public QMainWindow {
   RadioGroup* graph_kind_group_;
   Picture* emblem_picture_;
 
-  // Program-wide values of the main window.
+  // The loaded lesson and the last graph built.
   Lesson lesson_;
   bool graph_shown_ = false;  // the panel shows the last graph built
   int last_graph_kind_ = 0;

@@ -17,7 +17,7 @@ class StepMenuWindow : public SecondaryWindow {
 
   void ShowChosenStep();
 
-  // Controls, as designed.
+  // Controls.
   QLabel* title_label_;
   RadioGroup* step_group_;
   QPushButton* run_button_;

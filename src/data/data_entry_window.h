@@ -16,7 +16,7 @@ class DataEntryWindow : public SecondaryWindow {
   void Cancel();
   void ShowSpreadsheetHint();
 
-  // Controls, as designed.
+  // Controls.
   QPlainTextEdit* data_memo_;
   QPushButton* save_button_;
   QPlainTextEdit* instructions_memo_;

@@ -16,7 +16,7 @@ class GraphCopyWindow : public SecondaryWindow {
   // Puts the window's picture on the clipboard.
   void CopyPictureToClipboard();
 
-  // Controls, as designed.
+  // Controls.
   Picture* picture_;
   QMenu* popup_menu_;
   QAction* copy_action_;

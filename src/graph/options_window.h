@@ -32,7 +32,7 @@ class OptionsDialog : public SecondaryWindow {
   std::string XUnitText() const;
   std::string YUnitText() const;
 
-  // Controls, as designed.
+  // Controls.
   QLabel* title_label_;
   QLabel* tick_step_label_;
   QLabel* x_unit_label_;
