@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"
+#include "stats/frequency_table.h"
 #include "stats/lesson.h"
 
 namespace varnoka {
@@ -42,7 +43,8 @@ class MainWindow : public QMainWindow {
   // Statistics (stats/).
   void RevealRepresentativeValues();
   void WriteRepresentativeValues();
-  void BuildFrequencyTable();
+  // False when no table was built (a warning said why).
+  bool BuildFrequencyTable();
   void DrawTableCell(const TextGrid::CellPaint& cell);
   void CopyTableToClipboard();
 
@@ -107,6 +109,7 @@ class MainWindow : public QMainWindow {
 
   // The loaded lesson and the last graph built.
   Lesson lesson_;
+  FrequencyTable table_;      // the table the grid shows
   bool graph_shown_ = false;  // the panel shows the last graph built
   int last_graph_kind_ = 0;
   QImage last_graph_picture_;

@@ -3,7 +3,6 @@
 #include "graph/graph_copy_window.h"
 #include "graph/graph_params.h"
 #include "graph/options_window.h"
-#include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
@@ -12,27 +11,15 @@ namespace {
 constexpr int kHistogram = 0;
 constexpr int kFrequencyPolygon = 1;
 
-GraphParamTexts ReadGraphTexts(const MainWindow& form) {
-  const TextGrid& values = *form.summary_grid_;
+GraphInputs ReadGraphInputs(const MainWindow& form) {
   const OptionsDialog& options = form.AllWindows().Options();
   return {.class_min = TextOf(form.class_min_edit_),
           .class_width = TextOf(form.class_width_edit_),
           .data_count = TextOf(form.data_count_edit_),
-          .data_min = values.Cell(1, 1),
-          .data_max = values.Cell(1, 2),
-          .mean = values.Cell(1, 3),
-          .median = values.Cell(1, 4),
           .tick_step = options.TickStepValue(),
           .y_unit = options.YUnitText(),
           .x_unit = options.XUnitText(),
           .show_markers = form.markers_check_->isChecked()};
-}
-
-// The frequencies of classes 1 … classes from the table's column 1; element 0 unused.
-ClassFrequencies ReadClassCounts(const TextGrid& table, std::int32_t classes) {
-  ClassFrequencies counts(static_cast<std::size_t>(classes) + 1, 0);
-  for (std::int32_t i = 1; i <= classes; ++i) counts[i] = TextToInt(table.Cell(1, i));
-  return counts;
 }
 
 // Shows what was drawn on the panel when it goes out of scope, also after a drawing that failed
@@ -65,14 +52,14 @@ QString CopyCaption(int kind, std::int32_t number) {
 
 }  // namespace
 
-// The graph build: the table again, the record from the texts, the frequencies from the table, the
-// graph on the panel. The record, the frequencies and the kind are kept only together, after a
-// drawing that succeeded, so that repaints and printing draw what was built.
+// The graph build: the table again, the record from the inputs and the lesson, the frequencies of
+// the table, the graph on the panel. The record, the frequencies and the kind are kept only
+// together, after a drawing that succeeded, so that repaints and printing draw what was built.
 void MainWindow::DrawGraph() {
-  BuildFrequencyTable();
-  const GraphRecord para = GraphParamsFromTexts(ReadGraphTexts(*this));
+  if (!BuildFrequencyTable()) return;
+  const GraphRecord para = MakeGraphRecord(ReadGraphInputs(*this), lesson_);
   if (!GraphHasClasses(para.class_count)) return;
-  ClassFrequencies counts = ReadClassCounts(*table_grid_, para.class_count);
+  ClassFrequencies counts = table_.frequencies;
   const int kind = graph_kind_group_->ItemIndex();
   if (!DrawChosenGraph(*graph_panel_, kind, para, counts)) return;
   last_graph_ = para;

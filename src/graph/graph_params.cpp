@@ -7,20 +7,20 @@
 
 namespace varnoka {
 
-GraphRecord GraphParamsFromTexts(const GraphParamTexts& texts) {
+GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
   GraphRecord para;
-  para.class_min = TextToFloat(texts.class_min);
-  para.class_width = TextToFloat(texts.class_width);
-  para.data_count = TextToInt(texts.data_count);
-  para.data_min = TextToFloat(texts.data_min);
-  para.data_max = TextToFloat(texts.data_max);
+  para.class_min = TextToFloat(inputs.class_min);
+  para.class_width = TextToFloat(inputs.class_width);
+  para.data_count = TextToInt(inputs.data_count);
+  para.data_min = lesson.Sorted().front();
+  para.data_max = lesson.Sorted().back();
   para.class_count = ClassScale(para.class_min, para.class_width).Count(para.data_max);
-  para.tick_step = texts.tick_step;
-  para.y_unit = texts.y_unit;
-  para.x_unit = texts.x_unit;
-  para.mean = TextToFloat(texts.mean);
-  para.median = TextToFloat(texts.median);
-  para.show_markers = texts.show_markers;
+  para.tick_step = inputs.tick_step;
+  para.y_unit = inputs.y_unit;
+  para.x_unit = inputs.x_unit;
+  para.mean = Mean(lesson.Values());
+  para.median = MedianOfSorted(lesson.Sorted());
+  para.show_markers = inputs.show_markers;
   RequireTickStep(para.tick_step);
   return para;
 }

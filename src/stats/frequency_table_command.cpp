@@ -14,13 +14,13 @@ constexpr int kTableWidthWithRelative = 215;
 constexpr int kTextTopMargin = 2;
 
 // What the table build reads from the main window and the options dialog, in this order: the
-// first-class bound, the width, the count, the maximum as the values grid shows it.
+// first-class bound, the width, the count; the maximum is the loaded lesson's.
 TableRequest ReadRequest(const MainWindow& form) {
   TableRequest request;
   request.first_bound = TextToFloat(TextOf(form.class_min_edit_));
   request.width = TextToFloat(TextOf(form.class_width_edit_));
   request.data_count = TextToInt(TextOf(form.data_count_edit_));
-  request.maximum = TextToFloat(form.summary_grid_->Cell(1, 2));
+  request.maximum = form.lesson_.Sorted().back();
   const OptionsDialog& options = form.AllWindows().Options();
   request.x_unit = options.XUnitText();
   request.y_unit = options.YUnitText();
@@ -54,21 +54,25 @@ void ShowTable(TextGrid& grid, const FrequencyTable& table, bool relative) {
 // The frequency distribution table from the first-class bound and the class width, counting the
 // values loaded (the first N of them, N from the count box), not the file as it is now. With no class (a
 // above the maximum) it shows the header and the total row only.
-void MainWindow::BuildFrequencyTable() {
+bool MainWindow::BuildFrequencyTable() {
   table_grid_->SetColCount(2);
   table_grid_->resize(kTableWidth, table_grid_->height());
-  if (class_min_edit_->text().isEmpty()) return Warn(this, kNoDataWarning);
-
+  if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
+    Warn(this, kNoDataWarning);
+    return false;
+  }
   const TableRequest request = ReadRequest(*this);
   std::vector<double> first_values;
   const std::span<const double> sorted = lesson_.SortedFirst(request.data_count, first_values);
   try {
-    const FrequencyTable table = MakeFrequencyTable(request, sorted);
-    ShowTable(*table_grid_, table, request.relative);
-    if (table.range_warning) Warn(this, *table.range_warning);
+    table_ = MakeFrequencyTable(request, sorted);
   } catch (const TableWarning& refusal) {
     Warn(this, refusal.what());
+    return false;
   }
+  ShowTable(*table_grid_, table_, request.relative);
+  if (table_.range_warning) Warn(this, *table_.range_warning);
+  return true;
 }
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred

@@ -122,13 +122,11 @@ TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
   EXPECT_EQ(Panel().pixel(0, 0), qRgb(0, 0, 0));
 }
 
-TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsThenFailsAndItsRepaintSaysNothing) {
+TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsAndStopsAndItsRepaintSaysNothing) {
   Click(&MainWindow::DrawGraph);
-  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
-  EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
-  EXPECT_EQ(MessageTexts(),
-            (std::vector<QString>{"まず保存データを選んでください", "'' は浮動小数点数ではありません."}));
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まず保存データを選んでください"});
   EXPECT_FALSE(form().graph_shown_);
   EXPECT_TRUE(IsBlank(Panel()));
 

@@ -7,10 +7,14 @@
 namespace varnoka {
 namespace {
 
-GraphParamTexts ValidTexts() { return {"1", "2", "10", "1", "10", "5.5", "5.25", 5, "人", "cm", true}; }
+GraphInputs ValidInputs() { return {"1", "2", "10", 5, "人", "cm", true}; }
 
-TEST(GraphParamsTest, RecordFromTheTexts) {
-  const GraphRecord para = GraphParamsFromTexts(ValidTexts());
+Lesson LessonOf(std::vector<double> values) {
+  return Lesson(std::make_shared<const LoadedData>(LoadedData{std::move(values), {}}));
+}
+
+TEST(GraphParamsTest, RecordFromTheInputsAndTheLesson) {
+  const GraphRecord para = MakeGraphRecord(ValidInputs(), LessonOf({10, 1, 4, 5, 7.5}));
   EXPECT_EQ(para.class_min, 1);
   EXPECT_EQ(para.class_width, 2);
   EXPECT_EQ(para.data_count, 10);
@@ -21,23 +25,21 @@ TEST(GraphParamsTest, RecordFromTheTexts) {
   EXPECT_EQ(para.y_unit, "人");
   EXPECT_EQ(para.x_unit, "cm");
   EXPECT_EQ(para.mean, 5.5);
-  EXPECT_EQ(para.median, 5.25);
+  EXPECT_EQ(para.median, 5);
   EXPECT_TRUE(para.show_markers);
 }
 
 // With every text from the k-th on spoiled, the error names the k-th: the texts are read in order.
 TEST(GraphParamsTest, FirstTextThatIsNotANumberStopsTheRecord) {
-  std::string GraphParamTexts::*const in_order[] = {
-      &GraphParamTexts::class_min, &GraphParamTexts::class_width, &GraphParamTexts::data_count,
-      &GraphParamTexts::data_min,  &GraphParamTexts::data_max,    &GraphParamTexts::mean,
-      &GraphParamTexts::median};
+  std::string GraphInputs::*const in_order[] = {&GraphInputs::class_min, &GraphInputs::class_width,
+                                                &GraphInputs::data_count};
   for (std::size_t k = 0; k < std::size(in_order); ++k) {
-    GraphParamTexts texts = ValidTexts();
+    GraphInputs inputs = ValidInputs();
     for (std::size_t later = k; later < std::size(in_order); ++later)
-      texts.*in_order[later] = "bad" + std::to_string(later);
-    const std::string kind = in_order[k] == &GraphParamTexts::data_count ? "整数" : "浮動小数点数";
+      inputs.*in_order[later] = "bad" + std::to_string(later);
+    const std::string kind = in_order[k] == &GraphInputs::data_count ? "整数" : "浮動小数点数";
     try {
-      GraphParamsFromTexts(texts);
+      MakeGraphRecord(inputs, LessonOf({1, 10}));
       ADD_FAILURE() << "no error for text " << k;
     } catch (const ConversionError& error) {
       EXPECT_EQ(error.what(), "'bad" + std::to_string(k) + "' は" + kind + "ではありません");
@@ -47,10 +49,10 @@ TEST(GraphParamsTest, FirstTextThatIsNotANumberStopsTheRecord) {
 
 TEST(GraphParamsTest, TickStepBelowOneIsRefused) {
   for (const std::int32_t tick_step : {0, -2, INT32_MIN}) {
-    GraphParamTexts texts = ValidTexts();
-    texts.tick_step = tick_step;
+    GraphInputs inputs = ValidInputs();
+    inputs.tick_step = tick_step;
     try {
-      GraphParamsFromTexts(texts);
+      MakeGraphRecord(inputs, LessonOf({1, 10}));
       ADD_FAILURE() << "no error for " << tick_step;
     } catch (const InputError& error) {
       EXPECT_STREQ(error.what(), "目盛りの間隔は 1 以上の整数にしてください");

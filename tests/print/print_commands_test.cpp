@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QProcess>
 
+#include "platform/command.h"
 #include "platform/printer.h"
 #include "support/lesson_fixture.h"
 
@@ -60,7 +61,7 @@ class PrintCommandsTest : public LessonFixture {
   void PrepareLesson() {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
     form().class_width_edit_->setText("2");
-    Click(&MainWindow::BuildFrequencyTable);
+    RunCommand(&form(), [this] { form().BuildFrequencyTable(); });
     GraphRecord& recorded = form().last_graph_;
     recorded.class_min = 1;
     recorded.class_width = 2;
