@@ -2,19 +2,15 @@
 // table (first bound 130, width 1) and the histogram.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "app/windows.h"
-#include "data_files.h"
-#include "open_dialog_answer.h"
+#include "sample_lesson.h"
 
 namespace varnoka {
 namespace {
 
 void WholeLesson(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
-  OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
-  Windows windows;
-  MainWindow& form = windows.Main();
+  SampleLesson lesson(count);
+  MainWindow& form = lesson.form;
   const long before = ResidentBytes();
   for (auto _ : state) {
     form.LoadDataFile();

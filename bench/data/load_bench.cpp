@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "app/windows.h"
-#include "data_files.h"
-#include "open_dialog_answer.h"
+#include "sample_lesson.h"
 
 namespace varnoka {
 namespace {
@@ -11,10 +8,9 @@ namespace {
 // The whole load: one read of the file, the sort, the data grid, the representative values.
 void BM_Load(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  OpenDialogAnswer answer(QString::fromStdString(WriteSampleDataFile(count)));
-  Windows windows;
+  SampleLesson lesson(count);
   const long before = ResidentBytes();
-  for (auto _ : state) windows.Main().LoadDataFile();
+  for (auto _ : state) lesson.form.LoadDataFile();
   state.counters["values"] = count;
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
 }

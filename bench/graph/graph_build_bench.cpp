@@ -3,38 +3,36 @@
 // from memory.
 #include <benchmark/benchmark.h>
 
-#include "app/main_window.h"
-#include "app/windows.h"
-#include "data_files.h"
-#include "open_dialog_answer.h"
+#include "sample_lesson.h"
 
 namespace varnoka {
 namespace {
 
+// A sample lesson loaded, with a width of 2 (36 classes or so).
+struct LoadedLesson : SampleLesson {
+  explicit LoadedLesson(int count) : SampleLesson(count) {
+    form.LoadDataFile();
+    form.class_width_edit_->setText("2");
+  }
+};
+
 // Arguments: number of values, graph kind (0 histogram, 1 frequency polygon).
 void GraphBuild(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
-  OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
-  Windows windows;
-  MainWindow& form = windows.Main();
-  form.LoadDataFile();
-  form.class_width_edit_->setText("2");
+  LoadedLesson lesson(count);
+  MainWindow& form = lesson.form;
   form.markers_check_->setChecked(true);
   form.graph_kind_group_->SetItemIndex(static_cast<int>(state.range(1)));
   for (auto _ : state) form.DrawGraph();
-  if (form.last_graph_.class_count < 10 || !dialogs.LastMessage().isEmpty())
+  if (form.last_graph_.class_count < 10 || !lesson.dialogs.LastMessage().isEmpty())
     state.SkipWithError("the graph was not built as expected");
   state.counters["classes"] = form.last_graph_.class_count;
   state.SetItemsProcessed(state.iterations() * count);
 }
 
 void Repaint(benchmark::State& state) {
-  const auto count = static_cast<int>(state.range(0));
-  OpenDialogAnswer dialogs(QString::fromStdString(WriteSampleDataFile(count)));
-  Windows windows;
-  MainWindow& form = windows.Main();
-  form.LoadDataFile();
-  form.class_width_edit_->setText("2");
+  LoadedLesson lesson(static_cast<int>(state.range(0)));
+  MainWindow& form = lesson.form;
   form.DrawGraph();
   // grab() sends the panel a real paint event, as the window system does.
   for (auto _ : state) benchmark::DoNotOptimize(form.graph_panel_->grab());

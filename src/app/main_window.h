@@ -19,16 +19,16 @@
 
 namespace varnoka {
 
-struct Windows;
+class Windows;
 
-// The main window: the whole lesson on one screen. It holds the loaded lesson; the load, the values
-// and the table work on it, while the graph build still takes its record from the texts of the boxes
-// and grids. Each subsystem defines its handlers in its own folder.
+// The main window: the whole lesson on one screen. It holds the loaded lesson, the table shown and
+// the last graph built; its commands read what the pupil typed from the boxes, work on the lesson
+// through the subsystems (data, stats, graph, print) and show the results in the grids and the panel.
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Windows& windows);
 
-  // Shell commands (app/).
+  // Shell commands (main_window.cpp).
   void ResetGraphState();
   void LoadDataFileFromMenu();
   void ShowDataEntryWindow();
@@ -37,10 +37,10 @@ class MainWindow : public QMainWindow {
   void ShowAboutBox();
   void ShowStepMenu();
 
-  // Data (data/).
+  // The load (load_command.cpp).
   void LoadDataFile();
 
-  // Statistics (stats/).
+  // Representative values and the frequency table (table_commands.cpp).
   void RevealRepresentativeValues();
   void WriteRepresentativeValues();
   // False when no table was built (a warning said why).
@@ -48,14 +48,14 @@ class MainWindow : public QMainWindow {
   void DrawTableCell(const TextGrid::CellPaint& cell);
   void CopyTableToClipboard();
 
-  // Graphs (graph/).
+  // Graphs (graph_commands.cpp).
   void DrawGraph();
   void RedrawGraph();
   void PaintGraphPanel();
   void CopyGraphToClipboard();
   void OpenGraphCopy();
 
-  // Printing (print/).
+  // Printing (print_commands.cpp).
   void PrintWindow();
   void PrintTableAndGraph();
 

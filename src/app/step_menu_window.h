@@ -8,7 +8,7 @@
 
 namespace varnoka {
 
-struct Windows;
+class Windows;
 
 // The step menu of the lesson guide: the pupil picks a step and "実行" shows its guide.
 class StepMenuWindow : public SecondaryWindow {

@@ -1,16 +1,12 @@
 #include <QFile>
-#include <algorithm>
-#include <memory>
 
 #include "app/main_window.h"
-#include "data/data_file.h"
+#include "data/data_grid.h"
 #include "platform/dialog_service.h"
 #include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
-
-constexpr int kDataColumns = 5;
 
 // Runs at the end of every load, also when it fails or is cancelled: the table grid goes back to
 // two columns and the representative values are hidden until asked for.
@@ -40,29 +36,6 @@ void ResetTableAndPanel(MainWindow& form) {
   form.graph_panel_->ShowDrawing();
 }
 
-// The lines' texts, five to a row, made when the grid shows them.
-void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
-  const std::size_t count = data->values.size();
-  grid.SetRowCount(std::max(static_cast<int>((count + kDataColumns - 1) / kDataColumns), 1));
-  grid.SetCellSource([data = std::move(data)](int col, int row) {
-    const std::size_t index = static_cast<std::size_t>(row) * kDataColumns + col;
-    return col < kDataColumns && index < data->values.size() ? data->Text(index) : std::string();
-  });
-}
-
-// The file read once. A line that is not a number stops the load with the lines before it in the
-// grid and the lesson as it was.
-std::shared_ptr<const LoadedData> ReadIntoGrid(const std::string& path, TextGrid& grid) {
-  try {
-    auto data = std::make_shared<const LoadedData>(ReadDataFile(path));
-    ShowInDataGrid(grid, data);
-    return data;
-  } catch (const DataLineError& error) {
-    ShowInDataGrid(grid, std::make_shared<const LoadedData>(error.LinesBefore()));
-    throw;
-  }
-}
-
 }  // namespace
 
 void MainWindow::LoadDataFile() {
@@ -75,7 +48,7 @@ void MainWindow::LoadDataFile() {
 
   SetText(file_name_edit_, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  lesson_ = Lesson(ReadIntoGrid(path, *data_grid_));
+  lesson_ = Lesson(ReadIntoDataGrid(path, *data_grid_));
   SetText(data_count_edit_, std::to_string(lesson_.Count()));
   WriteRepresentativeValues();
   SetText(class_min_edit_, FormatGeneral(lesson_.Sorted().front()));

@@ -1,6 +1,6 @@
-#include "app/main_window.h"
+#include "print/print_pages.h"
+
 #include "graph/kihongraph.h"
-#include "platform/dialog_service.h"
 #include "platform/printer.h"
 #include "print/frequency_table_drawing.h"
 #include "print/print_layout.h"
@@ -18,33 +18,28 @@ bool HasPrintableGraph(const GraphRecord& params, const ClassFrequencies& counts
 
 }  // namespace
 
-void MainWindow::PrintWindow() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!Dialogs().ConfirmPrint(this, printer)) return;
+void PrintWindowPage(QPrinter& printer, QWidget* client) {
   PrintDocument document(printer);
   const int offset = WindowPrintOffset(document.PageWidth());
-  document.Render(Client(), {offset, offset});
+  document.Render(client, {offset, offset});
 }
 
-// The frequency table at the top left and, to its right, the last graph built, with its title.
-void MainWindow::PrintTableAndGraph() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!Dialogs().ConfirmPrint(this, printer)) return;
+void PrintTableAndGraphPage(QPrinter& printer, const CellTable& table_cells, const GraphRecord& record,
+                            const ClassFrequencies& counts, bool polygon, QSize panel_size) {
   PrintDocument document(printer);
   Canvas& canvas = document.GetCanvas();
-  const TableExtent table = DrawFrequencyTable(canvas, kTableCorner, kTableCorner, *table_grid_);
-  if (!HasPrintableGraph(last_graph_, last_class_counts_)) return;
+  const TableExtent table = DrawFrequencyTable(canvas, kTableCorner, kTableCorner, table_cells);
+  if (!HasPrintableGraph(record, counts)) return;
 
-  const bool polygon = graph_kind_group_->ItemIndex() == 1;
   const std::string title = polygon ? "度数多角形" : "ヒストグラム";
   canvas.font.size = kGraphTitlePoints;
   canvas.TextOut(table.Right, kTableCorner, title);
   const GraphRect frame = PrintedGraphFrame(document.PageWidth(), table.Right, canvas.TextHeight(title),
-                                            graph_panel_->width(), graph_panel_->height());
+                                            panel_size.width(), panel_size.height());
   if (polygon)
-    DrawFrequencyPolygon(canvas, last_graph_, frame, last_class_counts_);
+    DrawFrequencyPolygon(canvas, record, frame, counts);
   else
-    DrawHistogram(canvas, last_graph_, frame, last_class_counts_);
+    DrawHistogram(canvas, record, frame, counts);
 }
 
 }  // namespace varnoka

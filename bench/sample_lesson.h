@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "data_files.h"
+#include "open_dialog_answer.h"
+
+namespace varnoka {
+
+// The program's windows with a sample data file of `count` values offered to the load.
+struct SampleLesson {
+  explicit SampleLesson(int count) : dialogs(QString::fromStdString(WriteSampleDataFile(count))) {}
+
+  OpenDialogAnswer dialogs;
+  Windows windows;
+  MainWindow& form = windows.Main();
+};
+
+}  // namespace varnoka

@@ -1,0 +1,67 @@
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "graph/options_window.h"
+#include "platform/command.h"
+#include "platform/number_text.h"
+#include "stats/table_grids.h"
+
+namespace varnoka {
+namespace {
+
+// What the table build reads from the main window and the options dialog, in this order: the
+// first-class bound, the width, the count; the maximum is the loaded lesson's.
+TableRequest ReadRequest(const MainWindow& form) {
+  TableRequest request;
+  request.first_bound = TextToFloat(TextOf(form.class_min_edit_));
+  request.width = TextToFloat(TextOf(form.class_width_edit_));
+  request.data_count = TextToInt(TextOf(form.data_count_edit_));
+  request.maximum = form.lesson_.Sorted().back();
+  const OptionsDialog& options = form.AllWindows().Options();
+  request.x_unit = options.XUnitText();
+  request.y_unit = options.YUnitText();
+  request.relative = form.relative_check_->isChecked();
+  return request;
+}
+
+void Warn(MainWindow* form, const std::string& text) {
+  ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
+}
+
+}  // namespace
+
+void MainWindow::RevealRepresentativeValues() { summary_grid_->show(); }
+
+void MainWindow::WriteRepresentativeValues() {
+  ShowRepresentativeValues(*summary_grid_, lesson_.RepresentativeValueRows());
+}
+
+// The frequency distribution table from the first-class bound and the class width, counting the
+// values loaded (the first N of them, N from the count box), not the file as it is now. With no class (a
+// above the maximum) it shows the header and the total row only.
+bool MainWindow::BuildFrequencyTable() {
+  ResetTableGrid(*table_grid_);
+  if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
+    Warn(this, kNoDataWarning);
+    return false;
+  }
+  const TableRequest request = ReadRequest(*this);
+  std::vector<double> first_values;
+  const std::span<const double> sorted = lesson_.SortedFirst(request.data_count, first_values);
+  try {
+    table_ = MakeFrequencyTable(request, sorted);
+  } catch (const TableWarning& refusal) {
+    Warn(this, refusal.what());
+    return false;
+  }
+  ShowFrequencyTable(*table_grid_, table_, request.relative);
+  if (table_.range_warning) Warn(this, *table_.range_warning);
+  return true;
+}
+
+void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {
+  varnoka::DrawTableCell(*table_grid_, cell);
+}
+
+void MainWindow::CopyTableToClipboard() { CopyGridToClipboard(*table_grid_, *table_clipboard_picture_); }
+
+}  // namespace varnoka

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/text_grid.h"
+#include "stats/frequency_table.h"
+#include "stats/representative_values.h"
+
+namespace varnoka {
+
+// The table grid at its first size for a build: two columns, 150 pixels wide.
+void ResetTableGrid(TextGrid& grid);
+
+// The grid sized to the table, its cells written; the total row's "100.0" goes into column 2 even
+// without the relative column, so that it shows as soon as the column is added.
+void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table, bool relative);
+
+// Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
+// in the header row and the class column, right-aligned elsewhere.
+void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
+
+// A picture of the grid as it shows on screen, put on the clipboard through the hidden picture.
+void CopyGridToClipboard(TextGrid& grid, Picture& picture);
+
+// Rows 1 … of the representative values grid, one per row of the list; rows of an earlier load
+// beyond them go.
+void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows);
+
+}  // namespace varnoka
