@@ -77,10 +77,6 @@ class Converter {
   iconv_t handle_;
 };
 
-bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // Length of the UTF-8 sequence a lead byte starts; 1 for a byte that cannot start one.
 std::size_t Utf8SequenceLength(char lead) {
   const auto byte = static_cast<unsigned char>(lead);
@@ -122,6 +118,10 @@ std::string TextFileReader::ReadAll() {
   while ((read = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, read);
   if (std::ferror(file)) throw InOutError("ファイルの読み込みに失敗しました");
   return bytes;
+}
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 std::string ShiftJisToUtf8(std::string_view bytes) {

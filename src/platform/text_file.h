@@ -30,6 +30,9 @@ class TextFileReader {
   std::string path_;
 };
 
+// Whether every byte is ASCII, the same in Shift-JIS and UTF-8.
+bool IsAscii(std::string_view text);
+
 // Shift-JIS (code page 932) bytes to UTF-8 for display; bytes that do not decode become U+FFFD.
 // ASCII text is returned unchanged without conversion cost.
 std::string ShiftJisToUtf8(std::string_view bytes);

@@ -49,6 +49,39 @@ TEST_F(DataFileTest, ALineThatIsNotANumberKeepsTheLinesBeforeIt) {
   }
 }
 
+// Files of a megabyte and more are read in two halves on two threads; where the data ends, and
+// which line is reported, must not depend on where the halves meet.
+TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
+  constexpr std::size_t kLines = 400'000;  // 2.4 MB of "12.5\r\n"
+  const auto file_with = [&](std::size_t at, const std::string& line) {
+    std::string bytes;
+    for (std::size_t i = 0; i < kLines; ++i)
+      bytes += i == at ? line + "\r\n" : (i % 10 == 0 ? "3.0\r\n" : "12.5\r\n");
+    return Write(bytes);
+  };
+  const LoadedData all = ReadDataFile(file_with(kLines, ""));
+  ASSERT_EQ(all.values.size(), kLines);
+  EXPECT_EQ(all.Text(kLines - 10), "3.0");
+  EXPECT_EQ(all.Text(kLines - 1), "12.5");
+  EXPECT_EQ(all.other_texts.size(), kLines / 10);
+
+  for (const std::size_t at : {std::size_t{10}, kLines - 10}) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(ReadDataFile(file_with(at, "")).values.size(), at);
+    try {
+      ReadDataFile(file_with(at, "abc"));
+      ADD_FAILURE() << "no error";
+    } catch (const DataLineError& error) {
+      EXPECT_EQ(error.LinesBefore().values.size(), at);
+    }
+    EXPECT_EQ(ReadDataFile(file_with(at, "abc"), at).values.size(), at);  // the count ends first
+  }
+  // An empty line in the first half ends the data; the second half's faults do not count.
+  std::string stops_early = "1\n\n";
+  for (std::size_t i = 0; i < kLines; ++i) stops_early += "xxxx\n";
+  EXPECT_EQ(ReadDataFile(Write(stops_early)).values, std::vector<double>{1});
+}
+
 TEST_F(DataFileTest, Failures) {
   EXPECT_THROW(ReadDataFile(Write("")), ConversionError);
   EXPECT_THROW(ReadDataFile(Write("\n1\n")), ConversionError);
