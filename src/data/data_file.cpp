@@ -67,8 +67,7 @@ LinesPart ParseLines(std::string_view bytes, std::size_t capacity, std::string_v
       part.stopped = true;
       return part;
     }
-    if (!IsGeneralFormatText(text, separator))
-      part.data.other_texts.emplace_back(part.data.values.size() - 1, text);
+    if (!IsGeneralFormatText(text, separator)) part.data.KeepText(text);
     if (part.data.values.size() >= capacity || !lines.Next(line)) break;
     if (line.empty()) {
       part.stopped = true;
@@ -83,13 +82,9 @@ LinesPart ParseLines(std::string_view bytes, std::size_t capacity, std::string_v
 // DataLineError with the lines before that line.
 LoadedData Joined(LinesPart first, LinesPart rest, std::size_t capacity) {
   LoadedData data = std::move(first.data);
-  const std::size_t offset = data.values.size();
-  const std::size_t room = capacity - offset;
+  const std::size_t room = capacity - data.values.size();
   const bool rest_fits = rest.data.values.size() < room;
-  const std::size_t taken = std::min(rest.data.values.size(), room);
-  data.values.insert(data.values.end(), rest.data.values.begin(), rest.data.values.begin() + taken);
-  for (auto& [index, text] : rest.data.other_texts)
-    if (index < taken) data.other_texts.emplace_back(offset + index, std::move(text));
+  data.Append(rest.data, std::min(rest.data.values.size(), room));
   const std::optional<ConversionError>& error =
       first.error ? first.error : (rest_fits ? rest.error : std::nullopt);
   if (error) throw DataLineError(*error, std::move(data));
@@ -99,10 +94,29 @@ LoadedData Joined(LinesPart first, LinesPart rest, std::size_t capacity) {
 }  // namespace
 
 std::string LoadedData::Text(std::size_t index) const {
-  const auto other = std::lower_bound(other_texts.begin(), other_texts.end(), index,
-                                      [](const auto& entry, std::size_t i) { return entry.first < i; });
-  if (other != other_texts.end() && other->first == index) return other->second;
-  return FormatGeneral(values[index]);
+  const auto kept = std::lower_bound(kept_indices_.begin(), kept_indices_.end(), index);
+  if (kept == kept_indices_.end() || *kept != index) return FormatGeneral(values[index]);
+  const auto k = static_cast<std::size_t>(kept - kept_indices_.begin());
+  const std::size_t begin = k == 0 ? 0 : kept_ends_[k - 1];
+  return kept_chars_.substr(begin, kept_ends_[k] - begin);
+}
+
+void LoadedData::KeepText(std::string_view text) {
+  kept_indices_.push_back(static_cast<std::uint32_t>(values.size() - 1));
+  kept_chars_ += text;
+  kept_ends_.push_back(static_cast<std::uint32_t>(kept_chars_.size()));
+}
+
+void LoadedData::Append(const LoadedData& rest, std::size_t count) {
+  const auto offset = static_cast<std::uint32_t>(values.size());
+  const auto chars_offset = static_cast<std::uint32_t>(kept_chars_.size());
+  values.insert(values.end(), rest.values.begin(), rest.values.begin() + static_cast<std::ptrdiff_t>(count));
+  std::size_t k = 0;
+  for (; k < rest.kept_indices_.size() && rest.kept_indices_[k] < count; ++k) {
+    kept_indices_.push_back(offset + rest.kept_indices_[k]);
+    kept_ends_.push_back(chars_offset + rest.kept_ends_[k]);
+  }
+  kept_chars_.append(rest.kept_chars_, 0, k == 0 ? 0 : rest.kept_ends_[k - 1]);
 }
 
 LoadedData ReadDataFile(const std::string& path, std::size_t capacity) {

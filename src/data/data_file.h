@@ -10,15 +10,27 @@
 
 namespace varnoka {
 
-// The values of a data file and the texts its lines show them with.
-struct LoadedData {
+// The values of a data file and the texts its lines show them with. Only the texts that are not
+// the general format of their value ("9.0", " 3") are kept, packed in one string; all other lines
+// show as FormatGeneral writes their value.
+class LoadedData {
+ public:
   std::vector<double> values;
-  // The lines whose text is not the general-format text of their value ("9.0", " 3"), by value
-  // index in ascending order; all other lines show as FormatGeneral writes their value.
-  std::vector<std::pair<std::size_t, std::string>> other_texts;
 
   // The text of the line that gave value `index`, as the file has it (converted to UTF-8).
   std::string Text(std::size_t index) const;
+
+  // Keeps the text of the last value read, when it is not the general format of the value.
+  void KeepText(std::string_view text);
+  std::size_t KeptTextCount() const { return kept_indices_.size(); }
+
+  // The first `count` values of `rest`, with their kept texts, after this one's.
+  void Append(const LoadedData& rest, std::size_t count);
+
+ private:
+  std::vector<std::uint32_t> kept_indices_;  // ascending
+  std::vector<std::uint32_t> kept_ends_;     // where each kept text ends in kept_chars_
+  std::string kept_chars_;
 };
 
 // A line that is not a number: the ConversionError of its text, with the lines before it.

@@ -35,7 +35,7 @@ TEST_F(DataFileTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
   const LoadedData data = ReadDataFile(Write("170.5\n170.50\n 3\n9.0\n-0.25\n+4\n1e3\n0.00001\n"));
   const std::vector<std::string> texts = {"170.5", "170.50", " 3", "9.0", "-0.25", "+4", "1e3", "0.00001"};
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(data.Text(i), texts[i]);
-  EXPECT_EQ(data.other_texts.size(), 6u);
+  EXPECT_EQ(data.KeptTextCount(), 6u);
 }
 
 TEST_F(DataFileTest, ALineThatIsNotANumberKeepsTheLinesBeforeIt) {
@@ -63,7 +63,7 @@ TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
   ASSERT_EQ(all.values.size(), kLines);
   EXPECT_EQ(all.Text(kLines - 10), "3.0");
   EXPECT_EQ(all.Text(kLines - 1), "12.5");
-  EXPECT_EQ(all.other_texts.size(), kLines / 10);
+  EXPECT_EQ(all.KeptTextCount(), kLines / 10);
 
   for (const std::size_t at : {std::size_t{10}, kLines - 10}) {
     SCOPED_TRACE(at);

@@ -10,7 +10,9 @@ namespace {
 GraphInputs ValidInputs() { return {"1", "2", "10", 5, "人", "cm", true}; }
 
 Lesson LessonOf(std::vector<double> values) {
-  return Lesson(std::make_shared<const LoadedData>(LoadedData{std::move(values), {}}));
+  auto data = std::make_shared<LoadedData>();
+  data->values = std::move(values);
+  return Lesson(std::move(data));
 }
 
 TEST(GraphParamsTest, RecordFromTheInputsAndTheLesson) {
