@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "data/data_grid.h"
+#include "graph/graph_panel.h"
 #include "platform/dialog_service.h"
 #include "platform/number_text.h"
 
@@ -30,9 +31,7 @@ void ResetTableAndPanel(MainWindow& form) {
   form.table_grid_->resize(form.table_grid_->width(), 130);
   for (int row = 1; row <= 5; ++row)
     for (int col = 0; col <= 1; ++col) form.table_grid_->SetCell(col, row, {});
-  Canvas& panel = form.graph_panel_->GetCanvas();
-  panel.brush.SetColor(clWhite);
-  panel.Rectangle(0, 0, form.graph_panel_->width(), form.graph_panel_->height());
+  ClearPanel(*form.graph_panel_);
   form.graph_panel_->ShowDrawing();
 }
 

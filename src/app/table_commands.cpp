@@ -36,8 +36,8 @@ void MainWindow::WriteRepresentativeValues() {
 }
 
 // The frequency distribution table from the first-class bound and the class width, counting the
-// values loaded (the first N of them, N from the count box), not the file as it is now. With no class (a
-// above the maximum) it shows the header and the total row only.
+// values loaded (the first N of them, N from the count box), not the file as it is now. With no
+// class (a above the maximum) it shows the header and the total row only.
 bool MainWindow::BuildFrequencyTable() {
   ResetTableGrid(*table_grid_);
   if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
