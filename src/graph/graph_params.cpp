@@ -18,7 +18,7 @@ GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
   para.tick_step = inputs.tick_step;
   para.y_unit = inputs.y_unit;
   para.x_unit = inputs.x_unit;
-  para.mean = Mean(lesson.Values());
+  para.mean = lesson.MeanValue();
   para.median = MedianOfSorted(lesson.Sorted());
   para.show_markers = inputs.show_markers;
   RequireTickStep(para.tick_step);

@@ -23,6 +23,7 @@ void SortValues(std::span<double> values) {
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(data_->values.begin(), data_->values.end()) {
   SortValues(sorted_);
+  if (!sorted_.empty()) mean_ = Mean(Values());
 }
 
 std::span<const double> Lesson::Values() const {
@@ -30,7 +31,7 @@ std::span<const double> Lesson::Values() const {
 }
 
 std::vector<LabelledValue> Lesson::RepresentativeValueRows() const {
-  return RepresentativeValueRowsOfSorted(sorted_, Mean(Values()));
+  return RepresentativeValueRowsOfSorted(sorted_, mean_);
 }
 
 std::span<const double> Lesson::SortedFirst(std::int64_t n, std::vector<double>& scratch) const {

@@ -23,6 +23,8 @@ class Lesson {
   std::size_t Count() const { return sorted_.size(); }
   std::span<const double> Values() const;
   std::span<const double> Sorted() const { return sorted_; }
+  // The mean, computed once at loading (a compensated sum over every value).
+  double MeanValue() const { return mean_; }
   const std::shared_ptr<const LoadedData>& Data() const { return data_; }
 
   // "最小値", "最大値", "平均値", "中央値" and the modes, as the values grid lists them.
@@ -35,6 +37,7 @@ class Lesson {
  private:
   std::shared_ptr<const LoadedData> data_;
   std::vector<double> sorted_;
+  double mean_ = 0;
 };
 
 // Sorts ascending, the two halves on two threads for large inputs.
