@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Whole processes side by side on one generated data file: the batch mode's representative values
-and frequency table (first bound floor(min), width 1, relative frequencies), the numpy pipeline of
+and frequency table in one run (first bound floor(min), width 1, relative frequencies), the numpy pipeline of
 the same lesson, and the floor (one read, from_chars, std::sort). Prints wall time and peak memory
 of each, best of three runs, and the ratios to the batch mode.
 usage: lesson_vs_numpy.py BUILD_DIR NP_PIPELINE [VALUES …]"""
@@ -58,15 +58,14 @@ def compare(build, pipeline, count):
         first = subprocess.run([sys.executable, __file__, "--generate", path, str(count)], check=True,
                                capture_output=True, text=True).stdout.strip()
         sides = {
-            "varnoka --summary, --table": [[varnoka, "--summary", path],
-                                           [varnoka, "--table", path, "--class-min", first,
-                                            "--class-width", "1", "--relative"]],
+            "varnoka --summary --table": [[varnoka, "--summary", "--table", "--class-min", first,
+                                           "--class-width", "1", "--relative", path]],
             "numpy pipeline": [["/usr/bin/python3", pipeline, path]],
             "floor (read, parse, sort)": [[floor, path]],
         }
         print(f"{count} values")
         results = {name: best_of_three(commands) for name, commands in sides.items()}
-        ours = results["varnoka --summary, --table"][0]
+        ours = results["varnoka --summary --table"][0]
         for name, (seconds, peak) in results.items():
             print(f"{name:28} {seconds * 1000:8.0f} ms  peak {peak / 2**20:7.1f} MiB  "
                   f"varnoka takes {ours / seconds:5.2f} × this")

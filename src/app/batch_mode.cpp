@@ -14,7 +14,7 @@ namespace varnoka {
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: varnoka --summary FILE | --table FILE [--class-min A] [--class-width W] [--relative] | --help";
+    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--relative]] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -22,6 +22,8 @@ constexpr char kHelp[] =
     "--summary FILE       代表値を「データ数」「最小値」「最大値」「平均値」「中央値」「最頻値…」の順に、\n"
     "                     1行に1つ「名前<TAB>値」で表示します。\n"
     "--table FILE         度数分布表を表の行ごとに表示します（見出し、各階級、合計。列の区切りは TAB）。\n"
+    "                     --summary --table FILE "
+    "は両方を空行で区切って表示します（ファイルは1回だけ読みます）。\n"
     "  --class-min A      最初の階級の最小値（省略するとデータの最小値）\n"
     "  --class-width W    階級の幅（省略すると 5）\n"
     "  --relative         相対度数(%)の列を付けます\n"
@@ -35,8 +37,8 @@ constexpr char kHelp[] =
 constexpr char kDefaultClassWidth[] = "5";
 
 struct BatchOptions {
-  QCommandLineOption summary{"summary", {}, "FILE"};
-  QCommandLineOption table{"table", {}, "FILE"};
+  QCommandLineOption summary{"summary"};
+  QCommandLineOption table{"table"};
   QCommandLineOption class_min{"class-min", {}, "A"};
   QCommandLineOption class_width{"class-width", {}, "W", kDefaultClassWidth};
   QCommandLineOption relative{"relative"};
@@ -47,8 +49,7 @@ Lesson ReadLesson(const QString& path) {
   return Lesson(std::make_shared<const LoadedData>(ReadDataFile(QFile::encodeName(path).toStdString())));
 }
 
-void PrintSummary(const QString& path, std::ostream& out) {
-  const Lesson lesson = ReadLesson(path);
+void PrintSummary(const Lesson& lesson, std::ostream& out) {
   out << "データ数\t" << lesson.Count() << '\n';
   for (const LabelledValue& row : lesson.RepresentativeValueRows())
     out << row.label << '\t' << row.text << '\n';
@@ -56,9 +57,8 @@ void PrintSummary(const QString& path, std::ostream& out) {
 
 // The table as the window builds it right after a load: the first bound is the minimum the load
 // puts in its box, the width the box's first text, N every value.
-void PrintTable(const QCommandLineParser& parser, const BatchOptions& options, std::ostream& out,
-                std::ostream& err) {
-  const Lesson lesson = ReadLesson(parser.value(options.table));
+void PrintTable(const Lesson& lesson, const QCommandLineParser& parser, const BatchOptions& options,
+                std::ostream& out, std::ostream& err) {
   const std::span<const double> sorted = lesson.Sorted();
   TableRequest request;
   request.first_bound = parser.isSet(options.class_min)
@@ -103,15 +103,16 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     out << kHelp;
     return 0;
   }
-  if (!parser.positionalArguments().isEmpty())
-    return UsageError("余分な引数 " + parser.positionalArguments().join(' '), err);
-  if (parser.isSet(options.summary) == parser.isSet(options.table))
-    return UsageError("--summary か --table のどちらか一つを指定してください", err);
+  if (!parser.isSet(options.summary) && !parser.isSet(options.table))
+    return UsageError("--summary か --table を指定してください", err);
+  const QStringList files = parser.positionalArguments();
+  if (files.isEmpty()) return UsageError("データファイルを指定してください", err);
+  if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
   try {
-    if (parser.isSet(options.summary))
-      PrintSummary(parser.value(options.summary), out);
-    else
-      PrintTable(parser, options, out, err);
+    const Lesson lesson = ReadLesson(files.front());
+    if (parser.isSet(options.summary)) PrintSummary(lesson, out);
+    if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
+    if (parser.isSet(options.table)) PrintTable(lesson, parser, options, out, err);
     return 0;
   } catch (const PlatformError& error) {
     err << error.what() << '\n';

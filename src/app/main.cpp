@@ -3,9 +3,7 @@
 #include <iostream>
 
 #include "app/batch_mode.h"
-#include "app/main_window.h"
 #include "app/windows.h"
-#include "platform/controls.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,9 +13,7 @@ int main(int argc, char** argv) {
     return varnoka::RunBatchMode(arguments, std::cout, std::cerr);
   }
   QApplication application(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);
-  varnoka::InstallFontSubstitutions();
   varnoka::Windows windows;
-  windows.Main().show();
+  windows.ShowAtStartUp();
   return QApplication::exec();
 }

@@ -1,15 +1,24 @@
 #include "app/windows.h"
 
+#include <QApplication>
+
 #include "app/guide_window.h"
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
+#include "platform/controls.h"
 
 namespace varnoka {
 
 Windows::Windows() : main_window_(std::make_unique<MainWindow>(*this)) {}
+
+void Windows::ShowAtStartUp() {
+  QApplication::setQuitOnLastWindowClosed(false);
+  InstallFontSubstitutions();
+  main_window_->show();
+}
 
 Windows::~Windows() = default;
 

@@ -21,6 +21,10 @@ class Windows {
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
 
+  // Sets the running application up for the windows (the fonts for Japanese, staying open while
+  // every window is hidden) and shows the main window.
+  void ShowAtStartUp();
+
   MainWindow& Main() { return *main_window_; }
   StepMenuWindow& StepMenu();
   GuideWindow& Guide();

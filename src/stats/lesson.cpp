@@ -1,24 +1,10 @@
 #include "stats/lesson.h"
 
 #include <algorithm>
-#include <thread>
+
+#include "stats/sort_values.h"
 
 namespace varnoka {
-namespace {
-
-// Below this many values a second thread costs more than it saves.
-constexpr std::size_t kParallelSortSize = 1 << 16;
-
-}  // namespace
-
-void SortValues(std::span<double> values) {
-  if (values.size() < kParallelSortSize) return std::sort(values.begin(), values.end());
-  const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::thread lower([&] { std::sort(values.begin(), middle); });
-  std::sort(middle, values.end());
-  lower.join();
-  std::inplace_merge(values.begin(), middle, values.end());
-}
 
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(data_->values.begin(), data_->values.end()) {

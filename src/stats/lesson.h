@@ -16,7 +16,7 @@ namespace varnoka {
 class Lesson {
  public:
   Lesson() = default;
-  // Sorts the values once, on both cores for large data.
+  // Sorts the values once.
   explicit Lesson(std::shared_ptr<const LoadedData> data);
 
   bool Empty() const { return Count() == 0; }
@@ -39,8 +39,5 @@ class Lesson {
   std::vector<double> sorted_;
   double mean_ = 0;
 };
-
-// Sorts ascending, the two halves on two threads for large inputs.
-void SortValues(std::span<double> values);
 
 }  // namespace varnoka

@@ -59,6 +59,14 @@ TEST(BatchModeTest, TableDefaultsToTheMinimumAndAWidthOfFive) {
                   .out.startsWith("以上　未満\t度数\n-10～40\t2\n40～90\t33\n"));
 }
 
+TEST(BatchModeTest, SummaryAndTableTogetherAreSeparatedByAnEmptyLine) {
+  const QStringList table{"--class-min", "140", "--class-width", "10", "heights_cm.dat"};
+  const ProgramRun both = RunVarnoka(QStringList{"--summary", "--table"} + table);
+  EXPECT_EQ(both.exit_code, 0);
+  EXPECT_EQ(both.out, RunVarnoka({"--summary", "heights_cm.dat"}).out + "\n" +
+                          RunVarnoka(QStringList{"--table"} + table).out);
+}
+
 TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
   QTemporaryDir directory;
   const QString not_numbers = directory.filePath("scores.dat");
@@ -88,7 +96,7 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   for (const char* option : {"--summary", "--table", "--class-min", "--class-width", "--relative"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
-       {QStringList{"--bogus"}, QStringList{"--summary"},
+       {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
         QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"}}) {
     const ProgramRun run = RunVarnoka(arguments);
     EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
