@@ -15,7 +15,13 @@ class OpenDialogAnswer final : public DialogService {
 
   const QString& LastMessage() const { return last_message_; }
 
-  void ShowMessage(QWidget*, const Message& message) override { last_message_ = message.text; }
+  int ShowMessage(QWidget*, const Message& message) override {
+    last_message_ = message.text;
+    return 0;
+  }
+  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override {
+    return std::nullopt;
+  }
   std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return path_; }
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return std::nullopt;

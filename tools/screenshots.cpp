@@ -25,8 +25,12 @@ class SampleLessonDialogs final : public varnoka::DialogService {
  public:
   explicit SampleLessonDialogs(QString data_file) : data_file_(std::move(data_file)) {}
 
-  void ShowMessage(QWidget*, const varnoka::Message& message) override {
+  int ShowMessage(QWidget*, const varnoka::Message& message) override {
     std::fprintf(stderr, "%s: %s\n", qPrintable(message.title), qPrintable(message.text));
+    return 0;
+  }
+  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override {
+    return 0;
   }
   std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return data_file_; }
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {

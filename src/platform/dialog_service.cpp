@@ -1,6 +1,7 @@
 #include "platform/dialog_service.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -24,12 +25,24 @@ QMessageBox::Icon IconOf(MessageKind kind) {
 
 class QtDialogService final : public DialogService {
  public:
-  void ShowMessage(QWidget* parent, const Message& message) override {
+  int ShowMessage(QWidget* parent, const Message& message) override {
     QString text = message.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QMessageBox box(IconOf(message.kind), message.title, text, QMessageBox::NoButton, parent);
-    for (const QString& caption : message.buttons) box.addButton(caption, QMessageBox::AcceptRole);
+    QList<QPushButton*> buttons;
+    for (const QString& caption : message.buttons) buttons << box.addButton(caption, QMessageBox::AcceptRole);
+    if (!buttons.isEmpty()) box.setEscapeButton(buttons.last());
     box.exec();
+    const auto pressed = static_cast<int>(buttons.indexOf(box.clickedButton()));
+    return pressed >= 0 ? pressed : static_cast<int>(buttons.size()) - 1;
+  }
+
+  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                const QStringList& items) override {
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(parent, title, label, items, 0, false, &chosen);
+    if (!chosen) return std::nullopt;
+    return static_cast<int>(items.indexOf(item));
   }
 
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override {

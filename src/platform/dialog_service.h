@@ -25,7 +25,9 @@ class DialogService {
  public:
   virtual ~DialogService() = default;
 
-  virtual void ShowMessage(QWidget* parent, const Message& message) = 0;
+  // Shows the box until the pupil presses one of its buttons; the index of that button in
+  // `message.buttons`. Closing the box (Esc, the close box) counts as its last button.
+  virtual int ShowMessage(QWidget* parent, const Message& message) = 0;
 
   // The chosen file's full path, or nothing when the pupil cancels. `filter` is in the
   // "label|pattern|label|pattern" form.
@@ -33,6 +35,10 @@ class DialogService {
   virtual std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
                                                   const QString& default_suffix,
                                                   const QString& suggested_path) = 0;
+
+  // A choice among `items` in a small dialog: the chosen index, or nothing when the pupil cancels.
+  virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                        const QStringList& items) = 0;
 
   // Runs the print dialog on `printer`; true when the pupil confirms.
   virtual bool ConfirmPrint(QWidget* parent, QPrinter& printer) = 0;

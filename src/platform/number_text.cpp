@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "platform/errors.h"
 
@@ -83,6 +84,21 @@ std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   return text;
+}
+
+// The ASCII character of a full-width or minus-sign character at the start of `text`, with the
+// length of its UTF-8 form; '\0' when there is none.
+std::pair<char, std::size_t> HalfWidthOf(std::string_view text) {
+  constexpr std::pair<std::string_view, char> kWide[] = {{"\uFF0E", '.'}, {"\uFF0B", '+'}, {"\uFF0D", '-'},
+                                                         {"\u2212", '-'}, {"\uFF25", 'E'}, {"\uFF45", 'e'},
+                                                         {"\u3000", ' '}};
+  if (text.starts_with("\xEF\xBC") && text.size() >= 3) {
+    const auto last = static_cast<unsigned char>(text[2]);
+    if (last >= 0x90 && last <= 0x99) return {static_cast<char>('0' + last - 0x90), 3};
+  }
+  for (const auto& [wide, ascii] : kWide)
+    if (text.starts_with(wide)) return {ascii, wide.size()};
+  return {'\0', 0};
 }
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -228,6 +244,17 @@ std::string FormatScaled(std::int64_t units, int decimals) {
   text += digits.substr(0, integer_digits);
   if (decimals > 0) text += std::string(LocaleDecimalSeparator()) + digits.substr(integer_digits);
   return text;
+}
+
+std::string HalfWidthNumberText(std::string_view text) {
+  std::string half;
+  half.reserve(text.size());
+  while (!text.empty()) {
+    const auto [ascii, length] = HalfWidthOf(text);
+    half += length > 0 ? ascii : text.front();
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+  }
+  return std::string(TrimBlanks(half));
 }
 
 double TextToFloat(std::string_view text) { return TextToFloat(text, LocaleDecimalSeparator()); }

@@ -39,6 +39,12 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
 // (−5 with 1 decimal is "-0.5"; 1000 with 1 decimal "100.0"). Zero has no sign.
 std::string FormatScaled(std::int64_t units, int decimals);
 
+// A number typed in the IME's full-width mode, in half-width characters: full-width digits, point,
+// plus, minus, "Ｅ" and the minus sign "−" become their ASCII forms, and blanks around the number
+// (ASCII or the full-width space) are dropped. Other characters are kept, so that what is not a
+// number stays not a number.
+std::string HalfWidthNumberText(std::string_view text);
+
 // Text to number with the system locale's decimal separator. Blanks around the number are
 // accepted; anything else (including "nan", "inf", hexadecimal and values out of range) raises
 // ConversionError with "'%s' は浮動小数点数ではありません". The general-format text of the largest

@@ -232,6 +232,15 @@ TEST(NumberTextTest, ExactDecimalsAndScaledNumbers) {
   EXPECT_EQ(FormatScaled(42, 0), "42");
 }
 
+TEST(HalfWidthNumberTextTest, FullWidthNumbersBecomeHalfWidth) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"１５２．３", "152.3"},     {"－３", "-3"},    {"＋４．５", "+4.5"},    {"\u22125", "-5"},
+      {"\u3000１２\u3000 ", "12"}, {" 7.5\t", "7.5"}, {"１．５Ｅ３", "1.5E3"}, {"身長(cm)", "身長(cm)"},
+      {"１２ ３", "12 3"},         {"", ""},
+  };
+  for (const auto& [typed, half] : cases) EXPECT_EQ(HalfWidthNumberText(typed), half) << typed;
+}
+
 TEST(TextToIntTest, ReadsThirtyTwoBitIntegers) {
   struct Case {
     const char* text;

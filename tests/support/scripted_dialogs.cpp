@@ -20,7 +20,29 @@ std::optional<QString> TakeAnswer(std::deque<QString>& queue, const char* dialog
 
 }  // namespace
 
-void ScriptedDialogs::ShowMessage(QWidget*, const Message& message) { messages_.push_back(message); }
+int ScriptedDialogs::ShowMessage(QWidget*, const Message& message) {
+  messages_.push_back(message);
+  if (message.buttons.size() <= 1) return 0;
+  if (question_answers_.empty()) {
+    ADD_FAILURE() << "unexpected question: " << message.text.toStdString();
+    return static_cast<int>(message.buttons.size()) - 1;
+  }
+  const int button = question_answers_.front();
+  question_answers_.pop_front();
+  return button;
+}
+
+std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString&, const QString&,
+                                               const QStringList& items) {
+  choices_.push_back(items);
+  if (choice_answers_.empty()) {
+    ADD_FAILURE() << "unexpected choice among " << items.join(' ').toStdString();
+    return std::nullopt;
+  }
+  const std::optional<int> item = choice_answers_.front();
+  choice_answers_.pop_front();
+  return item;
+}
 
 std::optional<QString> ScriptedDialogs::ChooseFileToOpen(QWidget*, const QString& filter) {
   open_filters_.push_back(filter);

@@ -25,6 +25,11 @@ class ScriptedDialogs final : public DialogService {
     print_answers_.push_back(pdf_path.value_or(QString()));
   }
 
+  // Queues the button pressed in the next box that has more than one button (its index).
+  void AnswerQuestion(int button) { question_answers_.push_back(button); }
+  // Queues the answer of the next choice among items: an index, or nothing for Cancel.
+  void AnswerChoice(std::optional<int> item) { choice_answers_.push_back(item); }
+
   const std::vector<Message>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
 
@@ -33,10 +38,14 @@ class ScriptedDialogs final : public DialogService {
     QString default_suffix;
     QString suggested_path;
   };
+  // The items offered by each choice dialog so far.
+  const std::vector<QStringList>& choices() const { return choices_; }
   const std::vector<QString>& open_filters() const { return open_filters_; }
   const std::vector<SaveRequest>& save_requests() const { return save_requests_; }
 
-  void ShowMessage(QWidget* parent, const Message& message) override;
+  int ShowMessage(QWidget* parent, const Message& message) override;
+  std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
+                                const QStringList& items) override;
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override;
   std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
                                           const QString& default_suffix,
@@ -48,7 +57,10 @@ class ScriptedDialogs final : public DialogService {
   std::deque<QString> open_answers_;
   std::deque<QString> save_answers_;
   std::deque<QString> print_answers_;
+  std::deque<int> question_answers_;
+  std::deque<std::optional<int>> choice_answers_;
   std::vector<Message> messages_;
+  std::vector<QStringList> choices_;
   std::vector<QString> open_filters_;
   std::vector<SaveRequest> save_requests_;
 };
