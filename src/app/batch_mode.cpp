@@ -7,6 +7,7 @@
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 #include "stats/lesson.h"
 
@@ -60,13 +61,15 @@ void PrintSummary(const Lesson& lesson, std::ostream& out) {
 void PrintTable(const Lesson& lesson, const QCommandLineParser& parser, const BatchOptions& options,
                 std::ostream& out, std::ostream& err) {
   const std::span<const double> sorted = lesson.Sorted();
+  const ClassInputs classes =
+      ReadClassInputs({parser.isSet(options.class_min) ? parser.value(options.class_min).toStdString()
+                                                       : FormatGeneral(sorted.front()),
+                       parser.value(options.class_width).toStdString(), std::to_string(sorted.size())});
   TableRequest request;
-  request.first_bound = parser.isSet(options.class_min)
-                            ? TextToFloat(parser.value(options.class_min).toStdString())
-                            : sorted.front();
-  request.width = TextToFloat(parser.value(options.class_width).toStdString());
+  request.first_bound = classes.first_bound;
+  request.width = classes.width;
+  request.data_count = classes.data_count;
   request.maximum = sorted.back();
-  request.data_count = static_cast<std::int32_t>(sorted.size());
   request.relative = parser.isSet(options.relative);
   const FrequencyTable table = MakeFrequencyTable(request, sorted);
   for (const std::vector<std::string>& row : table.rows) {

@@ -4,15 +4,17 @@
 #include "graph/graph_panel.h"
 #include "graph/graph_params.h"
 #include "graph/options_window.h"
+#include "platform/command.h"
+#include "platform/error_text.h"
 
 namespace varnoka {
 namespace {
 
+const QString kNoGraphMessage = QStringLiteral("まずグラフを作成してください");
+
 GraphInputs ReadGraphInputs(const MainWindow& form) {
   const OptionsDialog& options = form.AllWindows().Options();
-  return {.class_min = TextOf(form.class_min_edit_),
-          .class_width = TextOf(form.class_width_edit_),
-          .data_count = TextOf(form.data_count_edit_),
+  return {.classes = TypedClassesOf(form),
           .tick_step = options.TickStepValue(),
           .y_unit = options.YUnitText(),
           .x_unit = options.XUnitText(),
@@ -21,13 +23,12 @@ GraphInputs ReadGraphInputs(const MainWindow& form) {
 
 }  // namespace
 
-// The graph build: the table again, the record from the inputs and the lesson, the frequencies of
-// the table, the graph on the panel. The record, the frequencies and the kind are kept only
-// together, after a drawing that succeeded, so that repaints and printing draw what was built.
+// The graph build: the table again (which refuses classes it cannot show), the record from the inputs and the
+// lesson, the frequencies of the table, the graph on the panel. The record, the frequencies and the kind are
+// kept only together, after a drawing that succeeded, so that repaints and printing draw what was built.
 void MainWindow::DrawGraph() {
   if (!BuildFrequencyTable()) return;
   const GraphRecord para = MakeGraphRecord(ReadGraphInputs(*this), lesson_);
-  if (!GraphHasClasses(para.class_count)) return;
   ClassFrequencies counts = table_.frequencies;
   const int kind = graph_kind_group_->ItemIndex();
   if (!DrawGraphOnPanel(*graph_panel_, kind, para, counts)) return;
@@ -57,9 +58,13 @@ void MainWindow::PaintGraphPanel() {
 
 void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *graph_clipboard_picture_); }
 
-// A new numbered window with a still copy of what the panel shows, titled by the graph kind chosen
+// A new numbered window with a still copy of the graph the panel shows, titled by the graph kind chosen
 // now.
 void MainWindow::OpenGraphCopy() {
+  if (!graph_shown_) {
+    ShowOkBox(this, MessageKind::Information, QString::fromUtf8(kProgramName), kNoGraphMessage);
+    return;
+  }
   GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(std::make_unique<GraphCopyWindow>());
   copy.setWindowTitle(GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_));
   ++copy_counter_;

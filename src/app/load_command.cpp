@@ -9,45 +9,35 @@
 namespace varnoka {
 namespace {
 
-// Runs at the end of every load, also when it fails or is cancelled: the table grid goes back to
-// two columns and the representative values are hidden until asked for.
-class LoadEnd {
- public:
-  explicit LoadEnd(MainWindow& form) : form_(form) {}
-  ~LoadEnd() {
-    form_.summary_grid_->hide();
-    form_.table_grid_->SetColCount(2);
-    form_.table_grid_->resize(145, form_.table_grid_->height());
-  }
-  LoadEnd(const LoadEnd&) = delete;
-  LoadEnd& operator=(const LoadEnd&) = delete;
-
- private:
-  MainWindow& form_;
-};
-
-void ResetTableAndPanel(MainWindow& form) {
+// A new lesson starts with no table and no graph: the table grid goes back to its first five rows of
+// two empty columns, the panel is cleared and the representative values are hidden until asked for.
+void ClearTableAndGraph(MainWindow& form) {
+  form.graph_shown_ = false;
+  form.copy_counter_ = 1;
   form.table_grid_->SetColCount(5);
   form.table_grid_->resize(form.table_grid_->width(), 130);
   for (int row = 1; row <= 5; ++row)
     for (int col = 0; col <= 1; ++col) form.table_grid_->SetCell(col, row, {});
+  form.table_grid_->SetColCount(2);
+  form.table_grid_->resize(145, form.table_grid_->height());
   ClearPanel(*form.graph_panel_);
   form.graph_panel_->ShowDrawing();
+  form.summary_grid_->hide();
 }
 
 }  // namespace
 
+// All or nothing: the window changes only once the chosen file has been read whole, so that Cancel
+// or a file that does not load leaves the lesson, its table and its graph as they were.
 void MainWindow::LoadDataFile() {
-  graph_shown_ = false;
-  copy_counter_ = 1;
-  LoadEnd load_end(*this);
-  ResetTableAndPanel(*this);
   const auto chosen = Dialogs().ChooseFileToOpen(this, QStringLiteral("dat|*.dat|すべてのファイル|*.*"));
   if (!chosen) return;
+  auto data = std::make_shared<const LoadedData>(ReadDataFile(QFile::encodeName(*chosen).toStdString()));
 
+  ClearTableAndGraph(*this);
   SetText(file_name_edit_, *chosen);
-  const std::string path = QFile::encodeName(*chosen).toStdString();
-  lesson_ = Lesson(ReadIntoDataGrid(path, *data_grid_));
+  lesson_ = Lesson(data);
+  ShowInDataGrid(*data_grid_, std::move(data));
   SetText(data_count_edit_, std::to_string(lesson_.Count()));
   WriteRepresentativeValues();
   SetText(class_min_edit_, FormatGeneral(lesson_.Sorted().front()));

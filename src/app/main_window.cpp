@@ -11,11 +11,12 @@
 #include "data/data_entry_window.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
+#include "platform/error_text.h"
 #include "platform/window.h"
 
 namespace varnoka {
 MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidget(this)) {
-  setWindowTitle(QStringLiteral("Varnoka"));
+  setWindowTitle(QString::fromUtf8(kProgramName));
   setFont(WindowFont());
   setCentralWidget(client_);
   CreateControls();

@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"
+#include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 #include "stats/lesson.h"
 
@@ -129,5 +130,8 @@ class MainWindow : public QMainWindow {
   Windows& windows_;
   QWidget* client_;
 };
+
+// The class boxes of the main window as the pupil typed them.
+TypedClasses TypedClassesOf(const MainWindow& form);
 
 }  // namespace varnoka

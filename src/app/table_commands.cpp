@@ -11,10 +11,11 @@ namespace {
 // What the table build reads from the main window and the options dialog, in this order: the
 // first-class bound, the width, the count; the maximum is the loaded lesson's.
 TableRequest ReadRequest(const MainWindow& form) {
+  const ClassInputs classes = ReadClassInputs(TypedClassesOf(form));
   TableRequest request;
-  request.first_bound = TextToFloat(TextOf(form.class_min_edit_));
-  request.width = TextToFloat(TextOf(form.class_width_edit_));
-  request.data_count = TextToInt(TextOf(form.data_count_edit_));
+  request.first_bound = classes.first_bound;
+  request.width = classes.width;
+  request.data_count = classes.data_count;
   request.maximum = form.lesson_.Sorted().back();
   const OptionsDialog& options = form.AllWindows().Options();
   request.x_unit = options.XUnitText();
@@ -28,6 +29,10 @@ void Warn(MainWindow* form, const std::string& text) {
 }
 
 }  // namespace
+
+TypedClasses TypedClassesOf(const MainWindow& form) {
+  return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};
+}
 
 void MainWindow::RevealRepresentativeValues() { summary_grid_->show(); }
 

@@ -38,7 +38,7 @@ struct GraphRect {
 // The most classes a graph is drawn with.
 inline constexpr std::int32_t kMaxGraphClasses = 1000;
 
-inline constexpr char kTickStepMessage[] = "目盛りの間隔は 1 以上の整数にしてください";
+inline constexpr char kTickStepMessage[] = "「Y軸の刻み幅」には 1 以上の整数を入力してください。";
 
 // Raises InputError with kTickStepMessage for a tick step below 1.
 void RequireTickStep(std::int32_t tick_step);

@@ -1,7 +1,5 @@
 #include "platform/command.h"
 
-#include <QCoreApplication>
-
 #include "platform/error_text.h"
 #include "platform/errors.h"
 
@@ -13,9 +11,8 @@ void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QS
 }
 
 void ShowStandardError(QWidget* window, const std::string& message) {
-  const QString title =
-      QString::fromStdString(ProgramTitle(QCoreApplication::applicationFilePath().toStdString()));
-  ShowOkBox(window, MessageKind::Error, title, QString::fromStdString(StandardErrorText(message)));
+  ShowOkBox(window, MessageKind::Error, QString::fromUtf8(kProgramName),
+            QString::fromStdString(StandardErrorText(message)));
 }
 
 void RunCommand(QWidget* window, const std::function<void()>& handler) {

@@ -5,11 +5,11 @@
 
 namespace varnoka {
 
-// The text of the standard error box: the error's message with "." appended when its last
-// character sorts after "." (so Japanese messages end with "." as well).
-std::string StandardErrorText(std::string_view message);
+// The program's name, the title of its main window and of its error boxes.
+inline constexpr char kProgramName[] = "Varnoka";
 
-// The program's title: the executable's file name without its folder, cut before its first ".".
-std::string ProgramTitle(std::string_view executable_path);
+// The text of the standard error box: the error's message with "." appended when its last
+// character sorts after "." and does not already end a Japanese sentence ("。", "？", "！").
+std::string StandardErrorText(std::string_view message);
 
 }  // namespace varnoka

@@ -12,9 +12,11 @@
 namespace varnoka {
 namespace {
 
+// A character of a number, full-width ones too (the IME's 全角 mode types "１２").
 bool IsTypableInNumber(QChar c) {
-  return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' ||
-         QString(c) == QString::fromLocal8Bit(std::localeconv()->decimal_point);
+  const std::string half = HalfWidthNumberText(QString(c).toStdString());
+  return half.size() == 1 && ((half[0] >= '0' && half[0] <= '9') || half[0] == '+' || half[0] == '-' ||
+                              half == std::localeconv()->decimal_point);
 }
 
 // A key that types something other than a number's characters; editing and moving keys carry
@@ -33,7 +35,7 @@ SpinEdit::SpinEdit(QWidget* parent, int minimum, int maximum, int value)
 
 int SpinEdit::Value() const {
   try {
-    return TextToInt(text().toStdString());
+    return TextToInt(HalfWidthNumberText(text().toStdString()));
   } catch (const ConversionError&) {
     return 0;
   }

@@ -5,11 +5,43 @@
 #include <limits>
 
 #include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace varnoka {
 
 void RaiseDivisionByZero(bool dividend_is_zero) {
   throw FloatError(dividend_is_zero ? "不正な浮動小数点数演算命令" : "0 による浮動小数点数除算");
+}
+
+namespace {
+
+// The number in a box, with full-width digits read as half-width; `message` when there is none.
+double NumberInBox(const std::string& typed, const char* message) {
+  try {
+    return TextToFloat(HalfWidthNumberText(typed));
+  } catch (const ConversionError&) {
+    throw InputError(message);
+  }
+}
+
+std::int32_t CountInBox(const std::string& typed) {
+  try {
+    const std::int32_t count = TextToInt(HalfWidthNumberText(typed));
+    if (count >= 1) return count;
+  } catch (const ConversionError&) {
+  }
+  throw InputError(kDataCountMessage);
+}
+
+}  // namespace
+
+ClassInputs ReadClassInputs(const TypedClasses& typed) {
+  ClassInputs inputs;
+  inputs.first_bound = NumberInBox(typed.first_bound, kFirstBoundMessage);
+  inputs.width = NumberInBox(typed.width, kWidthMessage);
+  if (!(inputs.width > 0)) throw InputError(kWidthMessage);
+  inputs.data_count = CountInBox(typed.data_count);
+  return inputs;
 }
 
 ClassScale::ClassScale(double first_bound, double width)
@@ -18,8 +50,7 @@ ClassScale::ClassScale(double first_bound, double width)
 
 std::int32_t ClassScale::Count(double maximum) const {
   const ExactDecimal span = ExactDecimal::AtGeneralDigits(maximum) - first_bound_;
-  if (width_.Sign() == 0) RaiseDivisionByZero(span.Sign() == 0);
-  if (width_.Sign() < 0) throw InputError(kNegativeWidthMessage);
+  if (width_.Sign() <= 0) throw InputError(kWidthMessage);
   constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();
   const std::int64_t whole = std::clamp(TruncatedQuotient(span, width_), kLowest - 1, kHighest);

@@ -12,9 +12,29 @@ namespace varnoka {
 // "不正な浮動小数点数演算命令" when the dividend is zero too.
 [[noreturn]] void RaiseDivisionByZero(bool dividend_is_zero);
 
-inline constexpr char kNegativeWidthMessage[] = "「階級の幅」には 0 より大きい数を入力してください。";
+inline constexpr char kFirstBoundMessage[] = "「最初の階級の最小値」には数を入力してください。";
+inline constexpr char kWidthMessage[] = "「階級の幅」には 0 より大きい数を入力してください。";
+inline constexpr char kDataCountMessage[] = "「データ数」には 1 以上の整数を入力してください。";
 inline constexpr char kBoundaryOutOfRangeMessage[] =
     "階級の境界が大きすぎて計算できません。「最初の階級の最小値」か「階級の幅」を小さくしてください。";
+
+// The class boxes as the pupil typed them, full-width digits included.
+struct TypedClasses {
+  std::string first_bound;
+  std::string width;
+  std::string data_count;
+};
+
+// The numbers of the class boxes.
+struct ClassInputs {
+  double first_bound = 0;
+  double width = 0;
+  std::int32_t data_count = 0;
+};
+
+// Reads the boxes in the order first bound, width, count; the first box that holds no usable
+// value raises InputError with the message that names it and says what to type.
+ClassInputs ReadClassInputs(const TypedClasses& typed);
 
 // The classes shared by the frequency table, the graphs and printing. The first bound a and the
 // width w are the decimals their general-format texts show (15 significant digits), and boundary r
@@ -24,9 +44,8 @@ class ClassScale {
   ClassScale(double first_bound, double width);
 
   // C = Trunc((maximum − a) / w) + 1 from the exact quotient, the maximum taken at its 15 digits
-  // too, so that the maximum lies in the last class. Held within the 32-bit range. A width of 0
-  // raises FloatError: "0 による浮動小数点数除算", or "不正な浮動小数点数演算命令" when the
-  // maximum equals a; a negative width, whose classes would run backwards, raises InputError.
+  // too, so that the maximum lies in the last class. Held within the 32-bit range. A width of 0 or
+  // below (no classes, or classes that run backwards) raises InputError with kWidthMessage.
   std::int32_t Count(double maximum) const;
 
   // Boundary r as the double nearest to it, the number values are compared with. A boundary beyond

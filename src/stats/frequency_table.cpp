@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/errors.h"
 #include "platform/number_text.h"
 #include "stats/class_arithmetic.h"
 
@@ -40,8 +41,9 @@ std::vector<std::string> TotalRow(const TableRequest& request) {
 }  // namespace
 
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted) {
+  if (request.first_bound > request.maximum) throw InputError(kFirstBoundAboveDataMessage);
   const ClassScale scale(request.first_bound, request.width);
-  const std::int32_t classes = std::max(scale.Count(request.maximum), 0);
+  const std::int32_t classes = scale.Count(request.maximum);
   if (classes > kMaxClassCount) throw TableWarning(kTooManyClassesWarning);
   const std::vector<double> boundaries = scale.Boundaries(classes);
   ClassCounts counts = CountClasses(sorted, boundaries);

@@ -18,6 +18,8 @@ namespace varnoka {
 inline constexpr std::int32_t kMaxClassCount = kMaxGraphClasses;
 inline constexpr char kTooManyClassesWarning[] = "階級の数が多すぎます。階級の幅を大きくしてください。";
 inline constexpr char kNoDataWarning[] = "まず保存データを選んでください";
+inline constexpr char kFirstBoundAboveDataMessage[] =
+    "「最初の階級の最小値」がデータの最大値より大きいので、表に入るデータがありません。";
 inline constexpr char kRelativeFrequencyHeader[] = "相対度数(%)";
 inline constexpr char kTotalLabel[] = "合計";
 inline constexpr char kTotalPercent[] = "100.0";
@@ -52,9 +54,9 @@ struct FrequencyTable {
 };
 
 // The whole table of the values, given sorted ascending. Raises TableWarning with kTooManyClassesWarning
-// above kMaxClassCount classes, FloatError for a width of 0 or for relative frequencies of N = 0, InputError
-// for boundaries beyond the range of doubles. With no class (a above the maximum) it has the header and the
-// total row only.
+// above kMaxClassCount classes, InputError for a width of 0 or below, for a first bound above the
+// maximum (no class) and for boundaries beyond the range of doubles, FloatError for relative
+// frequencies of N = 0.
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted);
 
 // Class frequencies of values sorted ascending over `boundaries` (element r is boundary r), by

@@ -77,10 +77,12 @@ TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
   } cases[] = {
       {{"--summary", "missing.dat"}, "ファイルが見つかりません\n"},
       {{"--summary", not_numbers}, "'abc' は浮動小数点数ではありません\n"},
-      {{"--table", "heights_cm.dat", "--class-width", "0"}, "0 による浮動小数点数除算\n"},
+      {{"--table", "heights_cm.dat", "--class-width", "0"},
+       "「階級の幅」には 0 より大きい数を入力してください。\n"},
       {{"--table", "heights_cm.dat", "--class-width", "0.01"},
        "階級の数が多すぎます。階級の幅を大きくしてください。\n"},
-      {{"--table", "heights_cm.dat", "--class-min", "x"}, "'x' は浮動小数点数ではありません\n"},
+      {{"--table", "heights_cm.dat", "--class-min", "x"},
+       "「最初の階級の最小値」には数を入力してください。\n"},
   };
   for (const auto& c : cases) {
     const ProgramRun run = RunVarnoka(c.arguments);

@@ -79,10 +79,10 @@ TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
 }
 
 TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
-  dialogs_.AnswerOpen(std::nullopt);
+  dialogs_.AnswerOpen(WriteFile("values.dat", "7\n"));
   form().load_action_->trigger();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"dat|*.dat|すべてのファイル|*.*"});
-  EXPECT_EQ(form().copy_counter_, 1);
+  EXPECT_EQ(form().data_count_edit_->text(), "1");
 }
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {

@@ -62,62 +62,91 @@ TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   EXPECT_EQ(values->RowCount(), 5);
 }
 
-TEST_F(LoadCommandTest, ResetsTableAndGraphStateEvenWhenCancelled) {
-  form().graph_shown_ = true;
-  form().table_grid_->SetColCount(3);
-  form().table_grid_->SetCell(0, 1, "1～3");
-  form().table_grid_->SetCell(2, 1, "10.0");
-  dialogs_.AnswerOpen(std::nullopt);
-  Click(&MainWindow::LoadDataFile);
+TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
+  LoadData("1\n2\n3\n");
+  form().relative_check_->setChecked(true);
+  Click(&MainWindow::DrawGraph);
+  LoadData("4\n5\n");
   EXPECT_FALSE(form().graph_shown_);
   EXPECT_EQ(form().copy_counter_, 1);
   EXPECT_EQ(form().table_grid_->ColCount(), 2);
   EXPECT_EQ(form().table_grid_->width(), 145);
   EXPECT_EQ(Cell(form().table_grid_, 0, 1), "");
-  EXPECT_EQ(Cell(form().table_grid_, 2, 1), "10.0");
-  EXPECT_TRUE(form().file_name_edit_->text().isEmpty());
+  EXPECT_TRUE(form().summary_grid_->isHidden());
 }
 
-// Each bad file ends the load with one error box and leaves the previous statistics in place.
-TEST_F(LoadCommandTest, BadFilesShowOneErrorAndKeepThePreviousValues) {
+// Cancel in the open dialog and a file that does not load change nothing the pupil sees: the
+// lesson, its grid, its table and its graph stay as they were.
+class LoadKeepsTheLessonTest : public LoadCommandTest {
+ protected:
+  void SetUp() override {
+    LoadData("10\n20\n");
+    form().summary_button_->click();
+    Click(&MainWindow::DrawGraph);
+    dialogs_.ClearMessages();
+    path_ = form().file_name_edit_->text();
+    table_ = form().table_grid_->grab().toImage();
+    panel_ = form().graph_panel_->Surface();
+  }
+
+  void ExpectTheLessonKept() {
+    MainWindow& f = form();
+    EXPECT_EQ(f.file_name_edit_->text(), path_);
+    EXPECT_EQ(f.data_count_edit_->text(), "2");
+    EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
+              (std::vector<double>{10, 20}));
+    EXPECT_EQ(Cell(f.data_grid_, 0, 0), "10");
+    EXPECT_EQ(Cell(f.data_grid_, 1, 0), "20");
+    EXPECT_FALSE(f.summary_grid_->isHidden());
+    EXPECT_EQ(Cell(f.summary_grid_, 1, 3), "15");
+    EXPECT_TRUE(f.graph_shown_);
+    EXPECT_EQ(f.table_grid_->grab().toImage(), table_);
+    EXPECT_EQ(f.graph_panel_->Surface(), panel_);
+  }
+
+  QString path_;
+  QImage table_;
+  QImage panel_;
+};
+
+TEST_F(LoadKeepsTheLessonTest, WhenTheOpenDialogIsCancelled) {
+  dialogs_.AnswerOpen(std::nullopt);
+  Click(&MainWindow::LoadDataFile);
+  EXPECT_TRUE(dialogs_.messages().empty());
+  ExpectTheLessonKept();
+}
+
+// Each bad file ends the load with one error box and leaves the previous lesson in place.
+TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
   const std::string megabyte_line(1 << 20, '7');
   const struct {
     const char* name;
     std::string bytes;
     QString message;
-    int lines_shown;
   } cases[] = {
-      {"not a number", "1\n2\nabc\n4\n", "'abc' は浮動小数点数ではありません.", 2},
-      {"empty file", "", "'' は浮動小数点数ではありません.", 0},
-      {"empty first line", "\n1\n2\n", "'' は浮動小数点数ではありません.", 0},
-      {"overflow", "1\n1e400\n", "'1e400' は浮動小数点数ではありません.", 1},
-      {"nan", "nan\n", "'nan' は浮動小数点数ではありません.", 0},
-      {"inf", "5\ninf\n", "'inf' は浮動小数点数ではありません.", 1},
-      {"NUL byte", std::string("1\n2\0\n", 5), "'2?' は浮動小数点数ではありません.", 1},
+      {"not a number", "1\n2\nabc\n4\n", "'abc' は浮動小数点数ではありません."},
+      {"empty file", "", "'' は浮動小数点数ではありません."},
+      {"empty first line", "\n1\n2\n", "'' は浮動小数点数ではありません."},
+      {"overflow", "1\n1e400\n", "'1e400' は浮動小数点数ではありません."},
+      {"nan", "nan\n", "'nan' は浮動小数点数ではありません."},
+      {"inf", "5\ninf\n", "'inf' は浮動小数点数ではありません."},
+      {"NUL byte", std::string("1\n2\0\n", 5), "'2?' は浮動小数点数ではありません."},
       {"UTF-16 text",
        std::string("\xff\xfe"
                    "1\0\n",
                    5),
-       "'\uFFFD\uFFFD1?' は浮動小数点数ではありません.", 0},
-      {"megabyte line", megabyte_line + "\n", "'" + QString(64, '7') + "…' は浮動小数点数ではありません.", 0},
+       "'\uFFFD\uFFFD1?' は浮動小数点数ではありません."},
+      {"megabyte line", megabyte_line + "\n", "'" + QString(64, '7') + "…' は浮動小数点数ではありません."},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);
-    LoadData("10\n20\n");
     dialogs_.ClearMessages();
     const QString path = WriteFile("bad.dat", bad.bytes);
     Load(path);
     EXPECT_EQ(MessageTexts(), std::vector<QString>{bad.message});
     EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
-    EXPECT_EQ(dialogs_.messages()[0].title, "load_command_test");
-    EXPECT_EQ(form().file_name_edit_->text(), path);
-    EXPECT_EQ(form().data_count_edit_->text(), "2");
-    EXPECT_EQ(std::vector<double>(form().lesson_.Values().begin(), form().lesson_.Values().end()),
-              (std::vector<double>{10, 20}));
-    EXPECT_EQ(Cell(form().summary_grid_, 1, 3), "15");
-    int shown = 0;
-    while (shown < 5 && !Cell(form().data_grid_, shown, 0).empty()) ++shown;
-    EXPECT_EQ(shown, bad.lines_shown);
+    EXPECT_EQ(dialogs_.messages()[0].title, "Varnoka");
+    ExpectTheLessonKept();
   }
 }
 

@@ -138,7 +138,6 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsAndStopsAndItsRepaintSaysNothing)
 // Builds that draw nothing, or fail while drawing, each after a five-class histogram: the messages of
 // the build come once, none from the repaint, and the record for printing stays the five classes.
 TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
-  const QString kAllBelowLower = "下限以下のデータがあります\n表に入らないデータが 10 個あります";
   const struct {
     const char* name;
     QString a, w;
@@ -146,12 +145,11 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     std::vector<QString> messages;
     bool panel_kept;
   } cases[] = {
-      {"no class", "15", "5", 5, {kAllBelowLower}, true},
-      {"class count -1", "21", "5", 5, {kAllBelowLower}, true},
-      {"class count -3", "31", "5", 5, {kAllBelowLower, "範囲チェックエラー."}, true},
+      {"a above the maximum", "15", "5", 5, {kFirstBoundAboveDataMessage}, true},
+      {"a far above the maximum", "31", "5", 5, {kFirstBoundAboveDataMessage}, true},
       {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}, true},
-      {"tick step 0", "1", "5", 0, {"目盛りの間隔は 1 以上の整数にしてください."}, true},
-      {"tick step -2", "1", "5", -2, {"目盛りの間隔は 1 以上の整数にしてください."}, true},
+      {"tick step 0", "1", "5", 0, {kTickStepMessage}, true},
+      {"tick step -2", "1", "5", -2, {kTickStepMessage}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -171,8 +169,11 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
   }
 }
 
+// Before a graph is built (at start-up, after a load) a copy only says what to do first.
 TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow) {
   Click(&MainWindow::OpenGraphCopy);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
+  EXPECT_TRUE(windows_.graph_copies.empty());
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
@@ -182,18 +183,21 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
   Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
   Click(&MainWindow::OpenGraphCopy);
+  Build("1", "5");
+  Click(&MainWindow::OpenGraphCopy);
 
-  EXPECT_EQ(GraphCopyTitles(), (std::vector<QString>{"ヒストグラム0", "ヒストグラム1", "ヒストグラム2",
-                                                     "度数多角形3", "度数多角形1"}));
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
+  EXPECT_EQ(GraphCopyTitles(),
+            (std::vector<QString>{"ヒストグラム1", "ヒストグラム2", "度数多角形3", "度数多角形1"}));
   EXPECT_EQ(form().copy_counter_, 2);
   for (const auto& copy : windows_.graph_copies) {
     EXPECT_TRUE(copy->isVisible());
     EXPECT_EQ(copy->pos(), QPoint(214, 138));
     EXPECT_EQ(copy->picture_->Bitmap().size(), kPanelSize);
   }
-  EXPECT_TRUE(IsBlank(windows_.graph_copies[0]->picture_->Bitmap()));
-  EXPECT_EQ(windows_.graph_copies[3]->picture_->Bitmap(), histogram);
-  EXPECT_TRUE(IsBlank(windows_.graph_copies[4]->picture_->Bitmap()));
+  EXPECT_EQ(windows_.graph_copies[0]->picture_->Bitmap(), histogram);
+  EXPECT_EQ(windows_.graph_copies[2]->picture_->Bitmap(), histogram);
+  EXPECT_FALSE(IsBlank(windows_.graph_copies[3]->picture_->Bitmap()));
 }
 
 TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {

@@ -134,11 +134,14 @@ TEST_F(OptionsWindowTest, OkBringsATypedTickStepIntoTheRange) {
   }
 }
 
+// Full-width digits (the IME's 全角 mode) are number characters too, and read as their value.
 TEST_F(OptionsWindowTest, OnlyNumberCharactersCanBeTyped) {
   SetSpinText(form_.tick_step_spin_, "");
-  for (const char* key : {"1", "a", "-", "x", "１", "."})
+  for (const char* key : {"1", "a", "-", "x", "１", ".", "あ"})
     PressKey(form_.tick_step_spin_, 0, QString::fromUtf8(key));
-  EXPECT_EQ(form_.tick_step_spin_->text(), "1-.");
+  EXPECT_EQ(form_.tick_step_spin_->text(), "1-１.");
+  SetSpinText(form_.tick_step_spin_, "１２");
+  EXPECT_EQ(form_.tick_step_spin_->Value(), 12);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePageAndIsReported) {
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, "目盛りの間隔は 1 以上の整数にしてください.");
+  EXPECT_EQ(dialogs_.messages()[0].text, "「Y軸の刻み幅」には 1 以上の整数を入力してください。");
 }
 
 TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {

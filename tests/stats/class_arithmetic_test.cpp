@@ -70,16 +70,14 @@ TEST(ClassScaleTest, BoundAndWidthAtFifteenDigits) {
 }
 
 TEST(ClassScaleTest, Refusals) {
-  for (const auto& [maximum, message] :
-       {std::pair{10.0, "0 による浮動小数点数除算"}, std::pair{1.0, "不正な浮動小数点数演算命令"}}) {
+  for (const auto& [width, maximum] : {std::pair{0.0, 10.0}, std::pair{0.0, 1.0}, std::pair{-2.0, 1.0}}) {
     try {
-      ClassScale(1, 0).Count(maximum);
-      ADD_FAILURE() << "no error for maximum " << maximum;
-    } catch (const FloatError& error) {
-      EXPECT_STREQ(error.what(), message);
+      ClassScale(1, width).Count(maximum);
+      ADD_FAILURE() << "no error for width " << width;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), kWidthMessage);
     }
   }
-  EXPECT_THROW(ClassScale(10, -2).Count(1), InputError);
   const ClassScale beyond(1.7E308, 1E308);
   EXPECT_EQ(beyond.Boundary(0), 1.7E308);
   try {
@@ -89,6 +87,40 @@ TEST(ClassScaleTest, Refusals) {
     EXPECT_STREQ(error.what(), kBoundaryOutOfRangeMessage);
   }
   EXPECT_THROW(ClassScale(-1.7E308, 1E308).Boundary(-1), InputError);
+}
+
+TEST(ReadClassInputsTest, ReadsTheBoxesAsTyped) {
+  const ClassInputs half = ReadClassInputs({"130", " 2.5", "40"});
+  EXPECT_EQ(half.first_bound, 130);
+  EXPECT_EQ(half.width, 2.5);
+  EXPECT_EQ(half.data_count, 40);
+  const ClassInputs full = ReadClassInputs({"－１３０．５", "５", "４０\u3000"});
+  EXPECT_EQ(full.first_bound, -130.5);
+  EXPECT_EQ(full.width, 5);
+  EXPECT_EQ(full.data_count, 40);
+}
+
+// The first box without a usable value is named, whatever the boxes after it hold.
+TEST(ReadClassInputsTest, TheMessageNamesTheBoxAndSaysWhatToType) {
+  const struct {
+    TypedClasses typed;
+    const char* message;
+  } cases[] = {
+      {{"abc", "5", "40"}, kFirstBoundMessage},   {{"", "0", "0"}, kFirstBoundMessage},
+      {{"1e400", "5", "40"}, kFirstBoundMessage}, {{"130", "0", "40"}, kWidthMessage},
+      {{"130", "-5", "x"}, kWidthMessage},        {{"130", "５cm", "40"}, kWidthMessage},
+      {{"130", "5", "0"}, kDataCountMessage},     {{"130", "5", "4.5"}, kDataCountMessage},
+      {{"130", "5", ""}, kDataCountMessage},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadClassInputs(c.typed);
+      ADD_FAILURE() << "no error for " << c.typed.first_bound << " / " << c.typed.width;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), c.message)
+          << c.typed.first_bound << " / " << c.typed.width << " / " << c.typed.data_count;
+    }
+  }
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "graph/options_window.h"
+#include "platform/command.h"
 #include "platform/errors.h"
 #include "support/scripted_dialogs.h"
 
@@ -126,22 +128,32 @@ TEST_F(FrequencyTableCommandTest, TooManyClassesGiveTheWarningAndChangeNothingEl
   EXPECT_EQ(table_.RowCount(), 1000 + 2);
 }
 
-TEST_F(FrequencyTableCommandTest, FirstBoundAboveTheMaximumShowsHeaderAndTotalOnly) {
+// A box without a usable value stops the click with an error box that names the box, and leaves
+// the table empty.
+TEST_F(FrequencyTableCommandTest, TypedValuesItCannotUseAreNamedInTheErrorBox) {
   Load(kOneToTen);
-  for (const QString a : {"15", "40"}) {
-    Build(a, "5");
-    EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "合計"})) << a.toStdString();
-    EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "10"}));
+  const struct {
+    QString a, w, count;
+    const char* message;
+  } cases[] = {
+      {"abc", "5", "10", kFirstBoundMessage},
+      {"1", "0", "10", kWidthMessage},
+      {"1", "-5", "10", kWidthMessage},
+      {"1", "5", "0", kDataCountMessage},
+      {"15", "5", "10", kFirstBoundAboveDataMessage},
+  };
+  for (const auto& c : cases) {
+    dialogs_.ClearMessages();
+    form_.data_count_edit_->setText(c.count);
+    form_.class_min_edit_->setText(c.a);
+    form_.class_width_edit_->setText(c.w);
+    RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
+    ASSERT_EQ(dialogs_.messages().size(), 1u) << c.message;
+    EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.messages()[0].title, "Varnoka");
+    EXPECT_EQ(dialogs_.messages()[0].text, c.message);
+    EXPECT_TRUE(std::ranges::all_of(Column(1), &std::string::empty)) << c.message;
   }
-  EXPECT_EQ(table_.height(), 52);
-  EXPECT_EQ(Warnings(),
-            std::vector<QString>(2, "下限以下のデータがあります\n表に入らないデータが 10 個あります"));
-}
-
-TEST_F(FrequencyTableCommandTest, ClassWidthZeroRaisesTheFloatError) {
-  Load(kOneToTen);
-  form_.class_width_edit_->setText("0");
-  EXPECT_THROW(form_.BuildFrequencyTable(), FloatError);
 }
 
 // The table counts the values that were loaded, the first N of them when the count box says N,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 
 #include "platform/errors.h"
 #include "stats/class_arithmetic.h"
@@ -114,8 +115,6 @@ TEST(FrequencyTableTest, ClassesAndFrequenciesAsAPupilCountsThem) {
        2,
        {"-4～-2 1", "-2～0 2", "0～2 1", "2～4 1"},
        std::nullopt},
-      {"a above the maximum", OneToTen(), 20, 5, {}, LeftOut(kBelow, 10)},
-      {"a just above the maximum", OneToTen(), 15, 5, {}, LeftOut(kBelow, 10)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -185,8 +184,17 @@ TEST(FrequencyTableTest, Refusals) {
   EXPECT_THROW(Build(OneToTen(), 0, 0.001), TableWarning);
   EXPECT_THROW(Build(OneToTen(), 0, 0.01), TableWarning);  // 1001 classes
   EXPECT_EQ(Build(OneToTen(), 0.01, 0.01).ClassCount(), 1000);
-  EXPECT_THROW(Build(OneToTen(), 1, 0), FloatError);
-  EXPECT_THROW(Build(OneToTen(), 1, -2), InputError);
+  for (const auto& [a, w, message] :
+       {std::tuple{1.0, 0.0, kWidthMessage}, std::tuple{1.0, -2.0, kWidthMessage},
+        std::tuple{10.5, 5.0, kFirstBoundAboveDataMessage},
+        std::tuple{20.0, 5.0, kFirstBoundAboveDataMessage}}) {
+    try {
+      Build(OneToTen(), a, w);
+      ADD_FAILURE() << "no error for " << a << ", " << w;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
   EXPECT_THROW(Build({1.7E308}, 1.7E308, 1E308), InputError);
   const TableRequest no_count{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .relative = true};
   EXPECT_THROW(MakeFrequencyTable(no_count, std::vector<double>{}), FloatError);
