@@ -54,7 +54,7 @@ TableRequest RequestFor(const benchmark::State& state) {
           .width = WidthFor(state),
           .maximum = 99.9,
           .data_count = kValueCount,
-          .relative = true};
+          .columns = {.relative = true}};
 }
 
 std::vector<double> SortedValues() {

@@ -70,7 +70,7 @@ void PrintTable(const Lesson& lesson, const QCommandLineParser& parser, const Ba
   request.width = classes.width;
   request.data_count = classes.data_count;
   request.maximum = sorted.back();
-  request.relative = parser.isSet(options.relative);
+  request.columns.relative = parser.isSet(options.relative);
   const FrequencyTable table = MakeFrequencyTable(request, sorted);
   for (const std::vector<std::string>& row : table.rows) {
     for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];

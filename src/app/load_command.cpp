@@ -13,6 +13,7 @@ namespace {
 // two empty columns, the panel is cleared and the representative values are hidden until asked for.
 void ClearTableAndGraph(MainWindow& form) {
   form.graph_shown_ = false;
+  form.table_shown_ = false;
   form.copy_counter_ = 1;
   form.table_grid_->SetColCount(5);
   form.table_grid_->resize(form.table_grid_->width(), 130);

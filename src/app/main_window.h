@@ -46,6 +46,10 @@ class MainWindow : public QMainWindow {
   void WriteRepresentativeValues();
   // False when no table was built (a warning said why).
   bool BuildFrequencyTable();
+  // The table's columns: those of the options dialog, the relative one as "相対度数付き" shows it.
+  TableColumns TableColumnsChosen() const;
+  // After OK in the options dialog: the table and the graph shown are built again with its choices.
+  void ApplyOptions();
   void DrawTableCell(const TextGrid::CellPaint& cell);
   void CopyTableToClipboard();
 
@@ -112,6 +116,7 @@ class MainWindow : public QMainWindow {
   Lesson lesson_;
   FrequencyTable table_;      // the table the grid shows
   bool graph_shown_ = false;  // the panel shows the last graph built
+  bool table_shown_ = false;  // the table grid shows the last table built
   int last_graph_kind_ = 0;
   QImage last_graph_picture_;
   GraphRecord last_graph_;

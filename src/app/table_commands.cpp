@@ -20,12 +20,25 @@ TableRequest ReadRequest(const MainWindow& form) {
   const OptionsDialog& options = form.AllWindows().Options();
   request.x_unit = options.XUnitText();
   request.y_unit = options.YUnitText();
-  request.relative = form.relative_check_->isChecked();
+  request.columns = form.TableColumnsChosen();
   return request;
 }
 
 void Warn(MainWindow* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
+}
+
+// The table stands at its place left of the graph panel; a table too wide for the room there moves
+// left over the empty space under the data grid's right edge, and one wider still scrolls.
+void PlaceTableGrid(MainWindow& form) {
+  constexpr int kTableLeft = 400;
+  constexpr int kTableLeftmost = 320;
+  constexpr int kGapBeforePanel = 8;
+  TextGrid& grid = *form.table_grid_;
+  const int right = form.graph_panel_->x() - kGapBeforePanel;
+  const int x = std::clamp(right - grid.width(), kTableLeftmost, kTableLeft);
+  grid.move(x, grid.y());
+  grid.resize(std::min(grid.width(), right - x), grid.height());
 }
 
 }  // namespace
@@ -44,7 +57,9 @@ void MainWindow::WriteRepresentativeValues() {
 // values loaded (the first N of them, N from the count box), not the file as it is now. With no
 // class (a above the maximum) it shows the header and the total row only.
 bool MainWindow::BuildFrequencyTable() {
+  table_shown_ = false;
   ResetTableGrid(*table_grid_);
+  PlaceTableGrid(*this);
   if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
     Warn(this, kNoDataWarning);
     return false;
@@ -58,9 +73,24 @@ bool MainWindow::BuildFrequencyTable() {
     Warn(this, refusal.what());
     return false;
   }
-  ShowFrequencyTable(*table_grid_, table_, request.relative);
+  ShowFrequencyTable(*table_grid_, table_);
+  PlaceTableGrid(*this);
+  table_shown_ = true;
   if (table_.range_warning) Warn(this, *table_.range_warning);
   return true;
+}
+
+TableColumns MainWindow::TableColumnsChosen() const {
+  TableColumns columns = windows_.HasOptions() ? windows_.Options().ColumnsChosen() : TableColumns{};
+  columns.relative = relative_check_->isChecked();
+  return columns;
+}
+
+void MainWindow::ApplyOptions() {
+  if (graph_shown_)
+    DrawGraph();
+  else if (table_shown_)
+    BuildFrequencyTable();
 }
 
 void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {

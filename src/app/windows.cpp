@@ -14,6 +14,15 @@ namespace varnoka {
 
 Windows::Windows() : main_window_(std::make_unique<MainWindow>(*this)) {}
 
+// "相対度数付き" of the main window and "相対度数" of the options dialog are one choice.
+void Windows::ShareRelativeColumnChoice() {
+  QCheckBox* in_main = main_window_->relative_check_;
+  QCheckBox* in_options = options_->relative_check_;
+  in_options->setChecked(in_main->isChecked());
+  QObject::connect(in_main, &QCheckBox::toggled, in_options, &QCheckBox::setChecked);
+  QObject::connect(in_options, &QCheckBox::toggled, in_main, &QCheckBox::setChecked);
+}
+
 void Windows::ShowAtStartUp() {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();
@@ -40,7 +49,8 @@ DataEntryWindow& Windows::DataEntry() {
 OptionsDialog& Windows::Options() {
   if (!options_) {
     options_ = std::make_unique<OptionsDialog>();
-    options_->SetAcceptHandler([this] { main_window_->RedrawGraph(); });
+    options_->SetAcceptHandler([this] { main_window_->ApplyOptions(); });
+    ShareRelativeColumnChoice();
   }
   return *options_;
 }

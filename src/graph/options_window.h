@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,13 +12,14 @@
 
 #include "platform/spin_edit.h"
 #include "platform/window.h"
+#include "stats/frequency_table.h"
 
 namespace varnoka {
 
-// The options dialog of the graphs: tick step of the frequency axis and the units of both axes.
-// The graph build and the frequency table read its controls every time they run; OK brings the
-// tick step into its range and hides it, Cancel puts back the values the controls had when the
-// dialog last became the active window.
+// The options dialog of the graphs and the table: tick step of the frequency axis, the units of both
+// axes and the columns of the frequency table. The graph build and the frequency table read its
+// controls every time they run; OK brings the tick step into its range and hides it, Cancel puts
+// back the values the controls had when the dialog last became the active window.
 class OptionsDialog : public SecondaryWindow {
  public:
   OptionsDialog();
@@ -31,6 +35,7 @@ class OptionsDialog : public SecondaryWindow {
   std::int32_t TickStepValue() const { return tick_step_spin_->Value(); }
   std::string XUnitText() const;
   std::string YUnitText() const;
+  TableColumns ColumnsChosen() const;
 
   // Controls.
   QLabel* title_label_;
@@ -40,6 +45,13 @@ class OptionsDialog : public SecondaryWindow {
   SpinEdit* tick_step_spin_;
   QLineEdit* x_unit_edit_;
   QLineEdit* y_unit_edit_;
+  QGroupBox* columns_group_;
+  QCheckBox* class_mark_check_;
+  QCheckBox* relative_check_;
+  QCheckBox* cumulative_check_;
+  QCheckBox* cumulative_relative_check_;
+  QLabel* relative_form_label_;
+  QComboBox* relative_form_combo_;
   QPushButton* ok_button_;
   QPushButton* cancel_button_;
 
@@ -47,12 +59,15 @@ class OptionsDialog : public SecondaryWindow {
   std::int32_t saved_tick_step_ = 0;
   QString saved_x_unit_;
   QString saved_y_unit_;
+  TableColumns saved_columns_;
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   void CreateControls();
+  void CreateColumnControls();
+  void ShowColumns(const TableColumns& columns);
 
   std::function<void()> accept_handler_;
 };

@@ -58,6 +58,9 @@ class ClassScale {
   // The text of boundary r: all of its digits in the general layout ("-0.1", "0", "2.5").
   std::string BoundaryText(std::int32_t r) const;
 
+  // The class mark of class r (boundaries r − 1 and r): their exact midpoint, 130～135 → 132.5.
+  ExactDecimal ClassMark(std::int32_t r) const { return (ExactBoundary(r - 1) + ExactBoundary(r)).Half(); }
+
  private:
   ExactDecimal ExactBoundary(std::int32_t r) const { return first_bound_ + width_ * r; }
 

@@ -19,6 +19,8 @@ class ExactDecimal {
   ExactDecimal operator+(const ExactDecimal& other) const;
   ExactDecimal operator-(const ExactDecimal& other) const;
   ExactDecimal operator*(std::int64_t factor) const;
+  // Half of the decimal, exactly (one more digit after the point).
+  ExactDecimal Half() const { return {coefficient_ * 5, exponent_ - 1}; }
 
   // The double nearest to the decimal; ±infinity beyond the range of doubles.
   double ToDouble() const;

@@ -18,24 +18,55 @@ std::string WithUnit(std::string header, const std::string& unit) {
   return unit.empty() ? header : header + "(" + unit + ")";
 }
 
+// The units of relative frequencies in each form: scale (count · scale / n) and decimals.
+struct RelativeUnits {
+  std::int64_t scale;
+  int decimals;
+};
+
+RelativeUnits UnitsOf(RelativeForm form) {
+  switch (form) {
+    case RelativeForm::kDecimal2:
+      return {100, 2};
+    case RelativeForm::kDecimal3:
+      return {1000, 3};
+    case RelativeForm::kPercent:
+      break;
+  }
+  return {1000, 1};  // tenths of a percent
+}
+
+// One row of the table: `first` is the class or "合計", `mark` the class mark ("" in the total row),
+// and the cells after the frequency come from the counts given, those of the total row empty.
+struct RowCounts {
+  std::int64_t frequency;
+  std::int64_t cumulative;
+  bool total;
+};
+
 std::vector<std::string> HeaderRow(const TableRequest& request) {
-  std::vector<std::string> header{ClassHeader(request.x_unit), FrequencyHeader(request.y_unit)};
-  if (request.relative) header.emplace_back(kRelativeFrequencyHeader);
+  const TableColumns& columns = request.columns;
+  std::vector<std::string> header{ClassHeader(request.x_unit)};
+  if (columns.class_mark) header.push_back(WithUnit("階級値", request.x_unit));
+  header.push_back(FrequencyHeader(request.y_unit));
+  if (columns.relative) header.push_back(RelativeHeader(columns.relative_form));
+  if (columns.cumulative) header.push_back(WithUnit("累積度数", request.y_unit));
+  if (columns.cumulative_relative) header.push_back(CumulativeRelativeHeader(columns.relative_form));
   return header;
 }
 
-std::vector<std::string> ClassRow(const ClassScale& scale, std::int32_t r, std::int32_t frequency,
-                                  const TableRequest& request) {
-  std::vector<std::string> row{scale.BoundaryText(r - 1) + "～" + scale.BoundaryText(r),
-                               std::to_string(frequency)};
-  if (request.relative) row.push_back(RelativeFrequencyText(frequency, request.data_count));
+std::vector<std::string> Row(std::string first, std::string mark, const RowCounts& counts,
+                             const TableRequest& request) {
+  const TableColumns& columns = request.columns;
+  const RelativeForm form = columns.relative_form;
+  std::vector<std::string> row{std::move(first)};
+  if (columns.class_mark) row.push_back(std::move(mark));
+  row.push_back(std::to_string(counts.frequency));
+  if (columns.relative) row.push_back(RelativeFrequencyText(counts.frequency, request.data_count, form));
+  if (columns.cumulative) row.push_back(counts.total ? "" : std::to_string(counts.cumulative));
+  if (columns.cumulative_relative)
+    row.push_back(counts.total ? "" : RelativeFrequencyText(counts.cumulative, request.data_count, form));
   return row;
-}
-
-std::vector<std::string> TotalRow(const TableRequest& request) {
-  std::vector<std::string> total{kTotalLabel, std::to_string(request.data_count)};
-  if (request.relative) total.emplace_back(kTotalPercent);
-  return total;
 }
 
 }  // namespace
@@ -51,9 +82,13 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
   FrequencyTable table;
   table.rows.reserve(static_cast<std::size_t>(classes) + 2);
   table.rows.push_back(HeaderRow(request));
-  for (std::int32_t r = 1; r <= classes; ++r)
-    table.rows.push_back(ClassRow(scale, r, counts.frequencies[r], request));
-  table.rows.push_back(TotalRow(request));
+  std::int64_t cumulative = 0;
+  for (std::int32_t r = 1; r <= classes; ++r) {
+    cumulative += counts.frequencies[r];
+    table.rows.push_back(Row(scale.BoundaryText(r - 1) + "～" + scale.BoundaryText(r),
+                             scale.ClassMark(r).Text(), {counts.frequencies[r], cumulative, false}, request));
+  }
+  table.rows.push_back(Row(kTotalLabel, "", {request.data_count, 0, true}, request));
   table.frequencies = std::move(counts.frequencies);
   table.range_warning = RangeWarning(counts.below, counts.above);
   return table;
@@ -88,13 +123,22 @@ std::string ClassHeader(const std::string& x_unit) { return WithUnit("以上　�
 
 std::string FrequencyHeader(const std::string& y_unit) { return WithUnit("度数", y_unit); }
 
-std::string RelativeFrequencyText(std::int32_t count, std::int32_t n) {
+std::string RelativeFrequencyText(std::int64_t count, std::int64_t n, RelativeForm form) {
   if (n == 0) RaiseDivisionByZero(count == 0);
-  // Tenths of a percent, count · 1000 / n, rounded half up on the magnitudes.
-  const std::int64_t magnitude = std::abs(std::int64_t{count}) * 1000;
-  const std::int64_t divisor = std::abs(std::int64_t{n});
-  const std::int64_t tenths = (2 * magnitude + divisor) / (2 * divisor);
-  return FormatScaled((count < 0) != (n < 0) ? -tenths : tenths, 1);
+  // count · scale / n, rounded half up on the magnitudes.
+  const RelativeUnits units = UnitsOf(form);
+  const std::int64_t magnitude = std::abs(count) * units.scale;
+  const std::int64_t divisor = std::abs(n);
+  const std::int64_t rounded = (2 * magnitude + divisor) / (2 * divisor);
+  return FormatScaled((count < 0) != (n < 0) ? -rounded : rounded, units.decimals);
+}
+
+std::string RelativeHeader(RelativeForm form) {
+  return form == RelativeForm::kPercent ? "相対度数(%)" : "相対度数";
+}
+
+std::string CumulativeRelativeHeader(RelativeForm form) {
+  return form == RelativeForm::kPercent ? "累積相対度数(%)" : "累積相対度数";
 }
 
 int TableHeight(std::int32_t class_rows) {

@@ -20,9 +20,7 @@ inline constexpr char kTooManyClassesWarning[] = "階級の数が多すぎます
 inline constexpr char kNoDataWarning[] = "まず保存データを選んでください";
 inline constexpr char kFirstBoundAboveDataMessage[] =
     "「最初の階級の最小値」がデータの最大値より大きいので、表に入るデータがありません。";
-inline constexpr char kRelativeFrequencyHeader[] = "相対度数(%)";
 inline constexpr char kTotalLabel[] = "合計";
-inline constexpr char kTotalPercent[] = "100.0";
 
 // A table that is not built, with the warning that says why (shown under the title "警告").
 class TableWarning : public std::runtime_error {
@@ -30,9 +28,24 @@ class TableWarning : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How relative frequencies are written: in percent with one decimal, or as a decimal with 2 or 3
+// places, always rounded half up.
+enum class RelativeForm { kPercent, kDecimal2, kDecimal3 };
+
+// The columns a table has besides the class and the frequency, in the order they appear: 階級値
+// before the frequency, then 相対度数, 累積度数, 累積相対度数.
+struct TableColumns {
+  bool class_mark = false;
+  bool relative = false;
+  bool cumulative = false;
+  bool cumulative_relative = false;
+  RelativeForm relative_form = RelativeForm::kPercent;
+
+  friend bool operator==(const TableColumns&, const TableColumns&) = default;
+};
+
 // What the pupil asked for: first-class bound a, class width w, the count N of the total row, the
-// units of the header and whether the relative frequencies are wanted; and the data's maximum,
-// which fixes the class count.
+// units of the header and the columns; and the data's maximum, which fixes the class count.
 struct TableRequest {
   double first_bound = 0;
   double width = 0;
@@ -40,7 +53,7 @@ struct TableRequest {
   std::int32_t data_count = 0;
   std::string x_unit{};
   std::string y_unit{};
-  bool relative = false;
+  TableColumns columns{};
 };
 
 // The cells of the table row by row (header, one row per class, total), the frequencies (element r
@@ -77,9 +90,15 @@ std::optional<std::string> RangeWarning(std::int64_t below, std::int64_t above);
 std::string ClassHeader(const std::string& x_unit);
 std::string FrequencyHeader(const std::string& y_unit);
 
-// count / n in percent with one decimal, rounded half up (四捨五入) from the exact quotient:
-// 1 of 80 is "1.3". n = 0 raises FloatError as the division does.
-std::string RelativeFrequencyText(std::int32_t count, std::int32_t n);
+// count / n in the given form, rounded half up (四捨五入) from the exact quotient: 1 of 80 is
+// "1.3" in percent, 7 of 40 "0.18" with 2 places, 1 of 3 "0.333" with 3. n = 0 raises FloatError as
+// the division does.
+std::string RelativeFrequencyText(std::int64_t count, std::int64_t n,
+                                  RelativeForm form = RelativeForm::kPercent);
+
+// The relative header: "相対度数(%)" in percent, "相対度数" as a decimal; and the cumulative one.
+std::string RelativeHeader(RelativeForm form);
+std::string CumulativeRelativeHeader(RelativeForm form);
 
 // Height of the table grid for the given number of class rows.
 int TableHeight(std::int32_t class_rows);

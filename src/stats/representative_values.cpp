@@ -62,6 +62,24 @@ std::vector<double> Modes(std::span<const double> values) {
   return ModesOfSorted(sorted);
 }
 
+namespace {
+
+ExactDecimal DecimalMedianOfSorted(std::span<const double> sorted) {
+  const std::size_t middle = sorted.size() / 2;
+  if (sorted.size() % 2 == 1) return ExactDecimal::AtGeneralDigits(sorted[middle]);
+  return (ExactDecimal::AtGeneralDigits(sorted[middle - 1]) + ExactDecimal::AtGeneralDigits(sorted[middle]))
+      .Half();
+}
+
+}  // namespace
+
+Quartiles QuartilesOfSorted(std::span<const double> sorted) {
+  if (sorted.empty()) throw RangeError("範囲チェックエラー");
+  if (sorted.size() == 1) return {DecimalMedianOfSorted(sorted), DecimalMedianOfSorted(sorted)};
+  const std::size_t half = sorted.size() / 2;
+  return {DecimalMedianOfSorted(sorted.first(half)), DecimalMedianOfSorted(sorted.last(half))};
+}
+
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values) {
   std::vector<double> sorted(values.begin(), values.end());
   std::sort(sorted.begin(), sorted.end());
@@ -79,6 +97,13 @@ std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const doubl
     const std::string label = modes.size() == 1 ? "最頻値" : "最頻値" + std::to_string(j + 1);
     rows.push_back({label, FormatGeneral(modes[j])});
   }
+  const ExactDecimal range =
+      ExactDecimal::AtGeneralDigits(sorted.back()) - ExactDecimal::AtGeneralDigits(sorted.front());
+  const Quartiles quartiles = QuartilesOfSorted(sorted);
+  rows.push_back({"範囲", range.Text()});
+  rows.push_back({"第1四分位数", quartiles.first.Text()});
+  rows.push_back({"第3四分位数", quartiles.third.Text()});
+  rows.push_back({"四分位範囲", (quartiles.third - quartiles.first).Text()});
   return rows;
 }
 

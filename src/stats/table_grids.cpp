@@ -7,30 +7,52 @@
 namespace varnoka {
 namespace {
 
-constexpr int kTableWidth = 150;
-constexpr int kTableWidthWithRelative = 215;
+// Column widths at least as in the two-column table (class, frequency) and the third column of old,
+// wider where a text needs it; the grid's frame and lines take the rest of its width.
+constexpr int kClassColumnWidth = 82;
+constexpr int kFrequencyColumnWidth = 62;
+constexpr int kOtherColumnWidth = 65;
+constexpr int kFrameWidth = 6;
+constexpr int kCellPadding = 10;
 constexpr int kTextTopMargin = 2;
+
+int MinimumWidth(int col) {
+  return col == 0 ? kClassColumnWidth : col == 1 ? kFrequencyColumnWidth : kOtherColumnWidth;
+}
+
+// Each column as wide as its widest text; the grid as wide as its columns.
+void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& rows) {
+  int total = kFrameWidth;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    int width = MinimumWidth(col);
+    for (const std::vector<std::string>& row : rows)
+      width = std::max(width,
+                       grid.fontMetrics().horizontalAdvance(QString::fromStdString(row[col])) + kCellPadding);
+    grid.SetColWidth(col, width);
+    total += width;
+  }
+  grid.resize(total, grid.height());
+}
 
 }  // namespace
 
 void ResetTableGrid(TextGrid& grid) {
   grid.SetColCount(2);
-  grid.resize(kTableWidth, grid.height());
+  grid.SetColWidth(0, kClassColumnWidth);
+  grid.SetColWidth(1, kFrequencyColumnWidth);
+  grid.resize(kFrameWidth + kClassColumnWidth + kFrequencyColumnWidth, grid.height());
 }
 
-void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table, bool relative) {
+void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table) {
   const std::int32_t classes = table.ClassCount();
   grid.SetRowCount(classes + 2);
+  grid.SetColCount(static_cast<int>(table.rows.front().size()));
   grid.resize(grid.width(), TableHeight(classes));
-  if (relative) {
-    grid.SetColCount(3);
-    grid.resize(kTableWidthWithRelative, grid.height());
-  }
+  FitColumns(grid, table.rows);
   TextGrid::UpdateBlock update(&grid);
   for (std::size_t row = 0; row < table.rows.size(); ++row)
     for (std::size_t col = 0; col < table.rows[row].size(); ++col)
       grid.SetCell(static_cast<int>(col), static_cast<int>(row), table.rows[row][col]);
-  grid.SetCell(2, classes + 1, kTotalPercent);
 }
 
 void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell) {

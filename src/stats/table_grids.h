@@ -12,9 +12,8 @@ namespace varnoka {
 // The table grid at its first size for a build: two columns, 150 pixels wide.
 void ResetTableGrid(TextGrid& grid);
 
-// The grid sized to the table, its cells written; the total row's "100.0" goes into column 2 even
-// without the relative column, so that it shows as soon as the column is added.
-void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table, bool relative);
+// The grid sized to the table, each column as wide as its texts, its cells written.
+void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
 // in the header row and the class column, right-aligned elsewhere.

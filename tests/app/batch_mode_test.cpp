@@ -33,10 +33,12 @@ TEST(BatchModeTest, SummaryListsTheRepresentativeValuesAsTheWindowShowsThem) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "データ数\t40\n最小値\t133.1\n最大値\t162.8\n平均値\t150.4375\n中央値\t151.95\n"
-            "最頻値1\t145.9\n最頻値2\t153.8\n最頻値3\t154.7\n最頻値4\t162.8\n");
+            "最頻値1\t145.9\n最頻値2\t153.8\n最頻値3\t154.7\n最頻値4\t162.8\n"
+            "範囲\t29.7\n第1四分位数\t144.15\n第3四分位数\t156.45\n四分位範囲\t12.3\n");
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(RunVarnoka({"--summary", "50m_times.dat"}).out,
-            "データ数\t40\n最小値\t7.4\n最大値\t9.8\n平均値\t8.5925\n中央値\t8.65\n最頻値\t9\n");
+            "データ数\t40\n最小値\t7.4\n最大値\t9.8\n平均値\t8.5925\n中央値\t8.65\n最頻値\t9\n"
+            "範囲\t2.4\n第1四分位数\t8.2\n第3四分位数\t9\n四分位範囲\t0.8\n");
 }
 
 TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {

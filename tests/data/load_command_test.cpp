@@ -25,7 +25,8 @@ TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
   EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
   EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
             (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
-  EXPECT_EQ(Column1(f.summary_grid_), (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5"}));
+  EXPECT_EQ(Column1(f.summary_grid_),
+            (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
   EXPECT_EQ(Cell(f.summary_grid_, 0, 5), "最頻値");
   EXPECT_EQ(f.class_min_edit_->text(), "1");
   EXPECT_TRUE(f.summary_grid_->isHidden());
@@ -53,13 +54,13 @@ TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   LoadData("1\n1\n2\n2\n3\n");
   const TextGrid* values = form().summary_grid_;
-  EXPECT_EQ(values->RowCount(), 7);
+  EXPECT_EQ(values->RowCount(), 11);
   EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
   EXPECT_EQ(Cell(values, 1, 5), "1");
   EXPECT_EQ(Cell(values, 0, 6), "最頻値2");
   EXPECT_EQ(Cell(values, 1, 6), "2");
   LoadData("3\n1\n2\n");
-  EXPECT_EQ(values->RowCount(), 5);
+  EXPECT_EQ(values->RowCount(), 9);
 }
 
 TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {

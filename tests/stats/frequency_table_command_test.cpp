@@ -45,6 +45,12 @@ class FrequencyTableCommandTest : public testing::Test {
     return cells;
   }
 
+  std::vector<std::string> Row(int row) const {
+    std::vector<std::string> cells;
+    for (int col = 0; col < table_.ColCount(); ++col) cells.push_back(table_.Cell(col, row));
+    return cells;
+  }
+
   std::vector<QString> Warnings() const {
     std::vector<QString> texts;
     for (const Message& message : dialogs_.messages()) {
@@ -96,7 +102,39 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
   EXPECT_EQ(Column(2), (std::vector<std::string>{"相対度数(%)", "37.5", "62.5", "100.0"}));
   EXPECT_EQ(table_.ColCount(), 3);
-  EXPECT_EQ(table_.width(), 215);
+  int columns_width = 0;
+  for (int col = 0; col < table_.ColCount(); ++col) {
+    for (int row = 0; row < table_.RowCount(); ++row)
+      EXPECT_GT(table_.ColWidth(col),
+                table_.fontMetrics().horizontalAdvance(QString::fromStdString(table_.Cell(col, row))));
+    columns_width += table_.ColWidth(col);
+  }
+  EXPECT_EQ(table_.width(), columns_width + 6);
+}
+
+// The options dialog chooses the columns; its "相対度数" and the main window's "相対度数付き" are one
+// choice; OK builds the table shown again, Cancel takes the choice back.
+TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
+  Load(kOneToTen);
+  Build("1", "5");
+  OptionsDialog& options = windows_.Options();
+  form_.relative_check_->setChecked(true);
+  EXPECT_TRUE(options.relative_check_->isChecked());
+  options.class_mark_check_->setChecked(true);
+  options.cumulative_check_->setChecked(true);
+  options.cumulative_relative_check_->setChecked(true);
+  options.relative_form_combo_->setCurrentIndex(1);
+  options.Accept();
+  EXPECT_EQ(table_.ColCount(), 6);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"以上　未満", "階級値", "度数", "相対度数", "累積度数",
+                                              "累積相対度数"}));
+  EXPECT_EQ(Row(3), (std::vector<std::string>{"合計", "", "10", "1.00", "", ""}));
+
+  options.SaveValuesForCancel();
+  options.relative_check_->setChecked(false);
+  EXPECT_FALSE(form_.relative_check_->isChecked());
+  options.Cancel();
+  EXPECT_TRUE(form_.relative_check_->isChecked());
 }
 
 TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {

@@ -6,6 +6,7 @@
 #include <random>
 #include <tuple>
 
+#include "data/data_file.h"
 #include "platform/errors.h"
 #include "stats/class_arithmetic.h"
 
@@ -25,7 +26,7 @@ FrequencyTable Build(std::vector<double> values, double a, double w, bool relati
                              .width = w,
                              .maximum = values.back(),
                              .data_count = static_cast<std::int32_t>(values.size()),
-                             .relative = relative};
+                             .columns = {.relative = relative}};
   return MakeFrequencyTable(request, values);
 }
 
@@ -140,7 +141,7 @@ TEST(FrequencyTableTest, WarnsOfValuesOnBothSides) {
 TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
   TableRequest request{
       .first_bound = 0, .width = 5, .maximum = 10, .data_count = 8, .x_unit = "cm", .y_unit = "人"};
-  request.relative = true;
+  request.columns.relative = true;
   const FrequencyTable table = MakeFrequencyTable(request, std::vector<double>{0, 1, 2, 5, 6, 7, 8, 10});
   EXPECT_EQ(table.rows, (Rows{{"以上　未満(cm)", "度数(人)", "相対度数(%)"},
                               {"0～5", "3", "37.5"},
@@ -148,12 +149,75 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
                               {"10～15", "1", "12.5"},
                               {"合計", "8", "100.0"}}));
   EXPECT_EQ(table.frequencies, (ClassFrequencies{0, 3, 4, 1}));
-  request.relative = false;
+  request.columns.relative = false;
   request.x_unit = request.y_unit = "";
   EXPECT_EQ(MakeFrequencyTable(request, std::vector<double>{0, 1, 2, 5, 6, 7, 8, 10}).rows.back(),
             (std::vector<std::string>{"合計", "8"}));
   EXPECT_EQ(MakeFrequencyTable(request, std::vector<double>{0}).rows.front(),
             (std::vector<std::string>{"以上　未満", "度数"}));
+}
+
+// The heights of the examples, a = 130, w = 5, with every column: relative frequencies and
+// cumulative relative frequencies rounded once each, in both decimal forms and in percent.
+TEST(FrequencyTableTest, WorkedLessonWithEveryColumn) {
+  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat").values;
+  std::sort(heights.begin(), heights.end());
+  TableRequest request{
+      .first_bound = 130, .width = 5, .maximum = heights.back(), .data_count = 40, .x_unit = "cm"};
+  request.columns = {.class_mark = true, .relative = true, .cumulative = true, .cumulative_relative = true};
+  const Rows marks_and_counts = {{"130～135", "132.5", "1"}, {"135～140", "137.5", "3"},
+                                 {"140～145", "142.5", "7"}, {"145～150", "147.5", "7"},
+                                 {"150～155", "152.5", "9"}, {"155～160", "157.5", "8"},
+                                 {"160～165", "162.5", "5"}, {"合計", "", "40"}};
+  const struct {
+    RelativeForm form;
+    std::vector<std::string> header;  // the last three columns' headers
+    Rows last_three;                  // relative, cumulative, cumulative relative
+  } cases[] = {
+      {RelativeForm::kDecimal2,
+       {"相対度数", "累積度数", "累積相対度数"},
+       {{"0.03", "1", "0.03"},
+        {"0.08", "4", "0.10"},
+        {"0.18", "11", "0.28"},
+        {"0.18", "18", "0.45"},
+        {"0.23", "27", "0.68"},
+        {"0.20", "35", "0.88"},
+        {"0.13", "40", "1.00"},
+        {"1.00", "", ""}}},
+      {RelativeForm::kDecimal3,
+       {"相対度数", "累積度数", "累積相対度数"},
+       {{"0.025", "1", "0.025"},
+        {"0.075", "4", "0.100"},
+        {"0.175", "11", "0.275"},
+        {"0.175", "18", "0.450"},
+        {"0.225", "27", "0.675"},
+        {"0.200", "35", "0.875"},
+        {"0.125", "40", "1.000"},
+        {"1.000", "", ""}}},
+      {RelativeForm::kPercent,
+       {"相対度数(%)", "累積度数", "累積相対度数(%)"},
+       {{"2.5", "1", "2.5"},
+        {"7.5", "4", "10.0"},
+        {"17.5", "11", "27.5"},
+        {"17.5", "18", "45.0"},
+        {"22.5", "27", "67.5"},
+        {"20.0", "35", "87.5"},
+        {"12.5", "40", "100.0"},
+        {"100.0", "", ""}}},
+  };
+  for (const auto& c : cases) {
+    request.columns.relative_form = c.form;
+    const FrequencyTable table = MakeFrequencyTable(request, heights);
+    Rows expected{{"以上　未満(cm)", "階級値(cm)", "度数"}};
+    expected.front().insert(expected.front().end(), c.header.begin(), c.header.end());
+    for (std::size_t row = 0; row < marks_and_counts.size(); ++row) {
+      expected.push_back(marks_and_counts[row]);
+      expected.back().insert(expected.back().end(), c.last_three[row].begin(), c.last_three[row].end());
+    }
+    EXPECT_EQ(table.rows, expected) << c.header.front();
+  }
+  request.columns = {.cumulative = true};
+  EXPECT_EQ(MakeFrequencyTable(request, heights).rows[2], (std::vector<std::string>{"135～140", "3", "4"}));
 }
 
 TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
@@ -178,6 +242,11 @@ TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
   for (const auto& c : cases)
     EXPECT_EQ(RelativeFrequencyText(c.count, c.n), c.text) << c.count << " of " << c.n;
   EXPECT_THROW(RelativeFrequencyText(0, 0), FloatError);
+  EXPECT_EQ(RelativeFrequencyText(7, 40, RelativeForm::kDecimal2), "0.18");
+  EXPECT_EQ(RelativeFrequencyText(1, 3, RelativeForm::kDecimal2), "0.33");
+  EXPECT_EQ(RelativeFrequencyText(1, 3, RelativeForm::kDecimal3), "0.333");
+  EXPECT_EQ(RelativeFrequencyText(1, 8, RelativeForm::kDecimal2), "0.13");
+  EXPECT_EQ(RelativeFrequencyText(3, 3, RelativeForm::kDecimal3), "1.000");
 }
 
 TEST(FrequencyTableTest, Refusals) {
@@ -196,7 +265,8 @@ TEST(FrequencyTableTest, Refusals) {
     }
   }
   EXPECT_THROW(Build({1.7E308}, 1.7E308, 1E308), InputError);
-  const TableRequest no_count{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .relative = true};
+  const TableRequest no_count{
+      .first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .columns = {.relative = true}};
   EXPECT_THROW(MakeFrequencyTable(no_count, std::vector<double>{}), FloatError);
 }
 

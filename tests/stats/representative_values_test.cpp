@@ -73,11 +73,37 @@ TEST(RepresentativeValuesTest, MeanIsCorrectlyRoundedAndNeverOverflows) {
 
 TEST(RepresentativeValuesTest, RowsAsTheWindowListsThem) {
   const std::vector<LabelledValue> one_mode{
-      {"最小値", "1"}, {"最大値", "3"}, {"平均値", "1.75"}, {"中央値", "1.5"}, {"最頻値", "1"}};
+      {"最小値", "1"}, {"最大値", "3"},      {"平均値", "1.75"},     {"中央値", "1.5"},    {"最頻値", "1"},
+      {"範囲", "2"},   {"第1四分位数", "1"}, {"第3四分位数", "2.5"}, {"四分位範囲", "1.5"}};
   EXPECT_EQ(RepresentativeValueRows(std::vector<double>{1, 3, 1, 2}), one_mode);
-  const std::vector<LabelledValue> two_modes{{"最小値", "1"}, {"最大値", "3"},  {"平均値", "1.8"},
-                                             {"中央値", "2"}, {"最頻値1", "1"}, {"最頻値2", "2"}};
+  const std::vector<LabelledValue> two_modes{
+      {"最小値", "1"},  {"最大値", "3"}, {"平均値", "1.8"},    {"中央値", "2"},        {"最頻値1", "1"},
+      {"最頻値2", "2"}, {"範囲", "2"},   {"第1四分位数", "1"}, {"第3四分位数", "2.5"}, {"四分位範囲", "1.5"}};
   EXPECT_EQ(RepresentativeValueRows(std::vector<double>{2, 3, 1, 2, 1}), two_modes);
+}
+
+// The textbook quartiles, and differences without binary remainders (0.3 − 0.1 is "0.2").
+TEST(RepresentativeValuesTest, QuartilesRangeAndInterquartileRange) {
+  const struct {
+    std::vector<double> sorted;
+    const char *q1, *q3, *range, *iqr;
+  } cases[] = {
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9}, "2.5", "7.5", "8", "5"},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "3", "8", "9", "5"},
+      {{152.3}, "152.3", "152.3", "0", "0"},
+      {{4, 4, 4, 4}, "4", "4", "0", "0"},
+      {{-0.3, -0.1, 0.2, 0.4, 0.5}, "-0.2", "0.45", "0.8", "0.65"},
+      {{0.1, 0.2, 0.3, 0.4}, "0.15", "0.35", "0.3", "0.2"},
+      {{7.4, 8.1, 8.1, 8.6, 9, 9.8}, "8.1", "9", "2.4", "0.9"},
+  };
+  for (const auto& c : cases) {
+    std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, Mean(c.sorted));
+    const std::vector<LabelledValue> last_four(rows.end() - 4, rows.end());
+    EXPECT_EQ(last_four,
+              (std::vector<LabelledValue>{
+                  {"範囲", c.range}, {"第1四分位数", c.q1}, {"第3四分位数", c.q3}, {"四分位範囲", c.iqr}}))
+        << c.q1;
+  }
 }
 
 TEST(RepresentativeValuesTest, NoValuesAreARangeError) {
