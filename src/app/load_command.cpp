@@ -47,7 +47,9 @@ void MainWindow::LoadDataFile() {
 
   SetText(file_name_edit_, *chosen);
   const std::string path = QFile::encodeName(*chosen).toStdString();
-  lesson_ = Lesson(ReadIntoDataGrid(path, *data_grid_));
+  const auto data = ReadIntoDataGrid(path, AskForColumn(this), *data_grid_);
+  if (!data) return;  // the choice of column was cancelled
+  lesson_ = Lesson(data);
   SetText(data_count_edit_, std::to_string(lesson_.Count()));
   WriteRepresentativeValues();
   SetText(class_min_edit_, FormatGeneral(lesson_.Sorted().front()));
