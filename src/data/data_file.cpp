@@ -102,6 +102,11 @@ class CellSplitter {
   std::string_view separators_;
 };
 
+// Whether the text is empty or only spaces and tabs; a value's first character answers at once.
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 // Reads one cell as a number: ASCII as it is, other text in its half-width form, which is then
 // also the text the value shows with.
 class CellReader {
@@ -113,7 +118,7 @@ class CellReader {
   bool Read(std::string_view cell) {
     shown_ = cell;
     if (!text_is_ascii_ && !IsAscii(cell)) shown_ = half_width_ = HalfWidthNumberText(cell);
-    if (shown_.find_first_not_of(" \t") == std::string_view::npos) return false;
+    if (IsBlank(shown_)) return false;
     value_ = ParseFloat(shown_, separator_);
     return true;
   }
@@ -313,8 +318,8 @@ LoadedData WithValues(std::optional<LoadedData> data) {
   return std::move(*data);
 }
 
-// The values of UTF-8 data text. Plain lines of numbers, the usual file, are read at once; any
-// other text is surveyed first to tell what it holds.
+// The values of UTF-8 data text. Plain lines of numbers, the usual file, are read straight away;
+// when a line is not a number, the whole text is surveyed to tell what it holds.
 std::optional<LoadedData> ReadDataText(std::string_view text, bool text_is_ascii,
                                        const ColumnChooser& choose_column, std::size_t capacity) {
   const CellReader reader(LocaleDecimalSeparator(), text_is_ascii);

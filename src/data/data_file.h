@@ -39,7 +39,7 @@ using ColumnChooser = std::function<std::optional<std::size_t>(const std::vector
 // The data file read at once, at most `capacity` values; nothing when choose_column cancelled.
 // The bytes are UTF-8 (with or without a byte-order mark) when they are valid UTF-8, Shift-JIS
 // otherwise. Lines end at CR LF, LF or a lone CR, and a final Ctrl-Z is ignored. Blank lines are
-// skipped, and so is a first line that is not a number (a header). A value may be written with
+// skipped, and so is a first line without any number in it (a header). A value may be written with
 // full-width characters and blanks around it (HalfWidthNumberText). When a line that is not a number
 // holds commas, tabs or semicolons, every line is cut into columns there (not at commas where the
 // comma is the decimal separator): a numeric column (a number in each of its cells that is not
