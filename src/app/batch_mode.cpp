@@ -4,7 +4,11 @@
 #include <QFile>
 #include <memory>
 #include <new>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "data/data_file.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 #include "stats/class_arithmetic.h"
@@ -15,7 +19,9 @@ namespace varnoka {
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--relative]] FILE | --help";
+    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--relative]] [--column N] FILE "
+    "| "
+    "--help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -28,6 +34,9 @@ constexpr char kHelp[] =
     "  --class-min A      最初の階級の最小値（省略するとデータの最小値）\n"
     "  --class-width W    階級の幅（省略すると 5）\n"
     "  --relative         相対度数(%)の列を付けます\n"
+    "--column N           数の列がいくつもあるファイル（CSV など）で、N 番目の数の列を使います。\n"
+    "                     N は数の列だけを左から 1, 2, … と数えた番号で、省略して数の列が複数あると\n"
+    "                     その一覧を表示して終わります。数の列が1つなら使いません。\n"
     "--help               この説明を表示します\n"
     "\n"
     "数はウィンドウと同じ書き方で表示します。警告は標準エラー出力に書き、終了コードは 0 です。\n"
@@ -43,11 +52,35 @@ struct BatchOptions {
   QCommandLineOption class_min{"class-min", {}, "A"};
   QCommandLineOption class_width{"class-width", {}, "W", kDefaultClassWidth};
   QCommandLineOption relative{"relative"};
+  QCommandLineOption column{"column", {}, "N"};
   QCommandLineOption help{"help"};
 };
 
-Lesson ReadLesson(const QString& path) {
-  return Lesson(std::make_shared<const LoadedData>(ReadDataFile(QFile::encodeName(path).toStdString())));
+// The --column choice among the numeric columns, counted from 1; without it (0) a file of several
+// numeric columns stops with the reader's message naming them.
+ColumnChooser ChooseColumnOption(std::size_t number) {
+  if (number == 0) return {};
+  return [number](const std::vector<std::string>& names) {
+    if (number > names.size())
+      throw InputError("--column " + std::to_string(number) + " の列はありません（数の列は " +
+                       std::to_string(names.size()) + " つです）");
+    return std::optional(number - 1);
+  };
+}
+
+Lesson ReadLesson(const QString& path, std::size_t column) {
+  const std::string file = QFile::encodeName(path).toStdString();
+  return Lesson(std::make_shared<const LoadedData>(ReadDataFile(file, ChooseColumnOption(column)).value()));
+}
+
+// The --column number, counted from 1; 0 without the option, nothing when it is not a whole
+// number from 1.
+std::optional<std::size_t> ColumnNumber(const QCommandLineParser& parser, const BatchOptions& options) {
+  if (!parser.isSet(options.column)) return 0;
+  bool valid = false;
+  const uint number = parser.value(options.column).toUInt(&valid);
+  if (!valid || number == 0) return std::nullopt;
+  return number;
 }
 
 void PrintSummary(const Lesson& lesson, std::ostream& out) {
@@ -94,7 +127,7 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   const BatchOptions options;
   QCommandLineParser parser;
   parser.addOptions({options.summary, options.table, options.class_min, options.class_width, options.relative,
-                     options.help});
+                     options.column, options.help});
   QStringList command_line{"varnoka"};
   for (const std::string& argument : arguments) command_line << QString::fromLocal8Bit(argument);
   if (!parser.parse(command_line)) {
@@ -111,8 +144,10 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return UsageError("データファイルを指定してください", err);
   if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
+  const std::optional<std::size_t> column = ColumnNumber(parser, options);
+  if (!column) return UsageError("--column には 1 以上の整数を指定してください", err);
   try {
-    const Lesson lesson = ReadLesson(files.front());
+    const Lesson lesson = ReadLesson(files.front(), *column);
     if (parser.isSet(options.summary)) PrintSummary(lesson, out);
     if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
     if (parser.isSet(options.table)) PrintTable(lesson, parser, options, out, err);

@@ -33,7 +33,9 @@ void ClearTableAndGraph(MainWindow& form) {
 void MainWindow::LoadDataFile() {
   const auto chosen = Dialogs().ChooseFileToOpen(this, QStringLiteral("dat|*.dat|すべてのファイル|*.*"));
   if (!chosen) return;
-  auto data = std::make_shared<const LoadedData>(ReadDataFile(QFile::encodeName(*chosen).toStdString()));
+  std::optional<LoadedData> read = ReadDataFile(QFile::encodeName(*chosen).toStdString(), AskForColumn(this));
+  if (!read) return;  // the choice of column was cancelled
+  auto data = std::make_shared<const LoadedData>(std::move(*read));
 
   ClearTableAndGraph(*this);
   SetText(file_name_edit_, *chosen);

@@ -4,8 +4,10 @@
 
 #include "app/batch_mode.h"
 #include "app/windows.h"
+#include "platform/text_file_writer.h"
 
 int main(int argc, char** argv) {
+  varnoka::IgnoreFileSizeSignal();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (varnoka::WantsBatchMode(arguments)) {
     // The window's numbers follow the system locale, as Qt sets it up; the batch mode does the same.

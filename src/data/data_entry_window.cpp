@@ -4,6 +4,7 @@
 #include "platform/command.h"
 #include "platform/controls.h"
 #include "platform/dialog_service.h"
+#include "platform/number_text.h"
 #include "platform/text_file_writer.h"
 
 namespace varnoka {
@@ -39,18 +40,62 @@ void DataEntryWindow::ConnectCommands() {
   OnClick(save_button_, this, [this] { SaveData(); });
   OnClick(cancel_button_, this, [this] { Cancel(); });
   OnClick(spreadsheet_hint_button_, this, [this] { ShowSpreadsheetHint(); });
+  connect(data_memo_, &QPlainTextEdit::textChanged, this, [this] { unsaved_ = true; });
 }
 
-// Save: the input box's text as typed, then hide. A failed write raises before the window hides,
-// so the pupil keeps the window and its text.
+// A failed write raises before the window hides, so the pupil keeps the window and its text.
 void DataEntryWindow::SaveData() {
+  if (Save()) hide();
+}
+
+bool DataEntryWindow::Save() {
+  const std::string text = data_memo_->toPlainText().toStdString();
+  if (!MaySaveAsTyped(text)) return false;
   const auto chosen = Dialogs().ChooseFileToSave(this, QStringLiteral("dataファイル|*.dat"),
                                                  QStringLiteral("dat"), save_dialog_file_name_);
-  if (chosen) {
-    save_dialog_file_name_ = *chosen;
-    WriteFileReplacing(*chosen, DataFileBytes(data_memo_->toPlainText().toStdString()));
+  if (!chosen) return false;
+  save_dialog_file_name_ = *chosen;
+  WriteFileReplacing(*chosen, DataFileBytes(text));
+  unsaved_ = false;
+  return true;
+}
+
+bool DataEntryWindow::MaySaveAsTyped(const std::string& text) {
+  const NotANumberLines lines = FindNotANumberLines(text);
+  if (lines.count == 0) return true;
+  QString question;
+  for (const NotANumberLine& line : lines.first) {
+    question += QStringLiteral("%1 行目「%2」は数ではありません。\n")
+                    .arg(line.number)
+                    .arg(QString::fromStdString(TextForMessage(line.text)));
   }
-  hide();
+  if (lines.count > lines.first.size())
+    question += QStringLiteral("ほかに %1 行あります。\n").arg(lines.count - lines.first.size());
+  question += QStringLiteral("このまま保存しますか？");
+  const Message box{MessageKind::Warning,
+                    QStringLiteral("データの確認"),
+                    question,
+                    {QStringLiteral("保存"), QStringLiteral("戻る")}};
+  return Dialogs().ShowMessage(this, box) == 0;
+}
+
+bool DataEntryWindow::MayClose() {
+  if (!unsaved_ || data_memo_->toPlainText().isEmpty()) return true;
+  const Message box{MessageKind::Warning,
+                    QStringLiteral("データの保存"),
+                    QStringLiteral("入力したデータが保存されていません。保存しますか？"),
+                    {QStringLiteral("保存"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")}};
+  switch (Dialogs().ShowMessage(this, box)) {
+    case 0: {
+      bool saved = false;
+      RunCommand(this, [&] { saved = Save(); });
+      return saved;
+    }
+    case 1:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void DataEntryWindow::Cancel() { hide(); }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
-
-#include "platform/errors.h"
 
 namespace varnoka {
 
@@ -33,22 +32,38 @@ class LoadedData {
   std::string kept_chars_;
 };
 
-// A line that is not a number: the ConversionError of its text, with the lines before it.
-class DataLineError : public ConversionError {
- public:
-  DataLineError(const ConversionError& error, LoadedData lines_before)
-      : ConversionError(error), lines_before_(std::move(lines_before)) {}
-  const LoadedData& LinesBefore() const { return lines_before_; }
+// Chooses the column of a file whose lines hold several numeric columns, given their names (the
+// header's texts, or "1列目", "2列目", …): its index among `names`, or nothing to cancel the load.
+using ColumnChooser = std::function<std::optional<std::size_t>(const std::vector<std::string>& names)>;
 
- private:
-  LoadedData lines_before_;
+// The data file read at once, at most `capacity` values; nothing when choose_column cancelled.
+// The bytes are UTF-8 (with or without a byte-order mark) when they are valid UTF-8, Shift-JIS
+// otherwise. Lines end at CR LF, LF or a lone CR, and a final Ctrl-Z is ignored. Blank lines are
+// skipped, and so is a first line without any number in it (a header). A value may be written with
+// full-width characters and blanks around it (HalfWidthNumberText). When a line that is not a number
+// holds commas, tabs or semicolons, every line is cut into columns there (not at commas where the
+// comma is the decimal separator): a numeric column (a number in each of its cells that is not
+// blank) is read, and where there are several, choose_column picks one; without a chooser they
+// raise InputError naming them. Raises InOutError when the file cannot be read, InputError
+// "データが入っていません" for a file without values and InputError naming the first line that is
+// not a number.
+std::optional<LoadedData> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
+                                       std::size_t capacity = static_cast<std::size_t>(INT32_MAX));
+
+// A line that keeps data from loading: its number (1-based, every line counted) and its text.
+struct NotANumberLine {
+  std::size_t number = 0;
+  std::string text;
 };
 
-// The data file read at once: the first line, then the lines before the next empty line, at most
-// `capacity` of them, each converted from Shift-JIS and read as TextToFloat reads it. An empty file
-// or an empty first line is therefore not a number. Raises InOutError when the file cannot be read
-// and DataLineError for a line that is not a number.
-LoadedData ReadDataFile(const std::string& path, std::size_t capacity = static_cast<std::size_t>(INT32_MAX));
+// The lines that keep `text` (UTF-8 data as a file holds it) from loading, by the rules that
+// ReadDataFile reads with: the first few of them, and how many there are in all. None when the
+// text has no number at all.
+struct NotANumberLines {
+  std::vector<NotANumberLine> first;
+  std::size_t count = 0;
+};
+NotANumberLines FindNotANumberLines(std::string_view text);
 
 // The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by CR LF,
 // a line end after the last line only when the text ends with one, nothing checked, in Shift-JIS

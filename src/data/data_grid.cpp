@@ -1,6 +1,9 @@
 #include "data/data_grid.h"
 
+#include <QStringList>
 #include <algorithm>
+
+#include "platform/dialog_service.h"
 
 namespace varnoka {
 namespace {
@@ -18,15 +21,15 @@ void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
   });
 }
 
-std::shared_ptr<const LoadedData> ReadIntoDataGrid(const std::string& path, TextGrid& grid) {
-  try {
-    auto data = std::make_shared<const LoadedData>(ReadDataFile(path));
-    ShowInDataGrid(grid, data);
-    return data;
-  } catch (const DataLineError& error) {
-    ShowInDataGrid(grid, std::make_shared<const LoadedData>(error.LinesBefore()));
-    throw;
-  }
+ColumnChooser AskForColumn(QWidget* parent) {
+  return [parent](const std::vector<std::string>& names) -> std::optional<std::size_t> {
+    QStringList items;
+    for (const std::string& name : names) items << QString::fromStdString(name);
+    const std::optional<int> chosen = Dialogs().ChooseItem(parent, QStringLiteral("列の選択"),
+                                                           QStringLiteral("使う列を選んでください"), items);
+    if (!chosen) return std::nullopt;
+    return static_cast<std::size_t>(*chosen);
+  };
 }
 
 }  // namespace varnoka

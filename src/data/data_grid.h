@@ -6,13 +6,14 @@
 #include "data/data_file.h"
 #include "platform/text_grid.h"
 
+class QWidget;
+
 namespace varnoka {
 
 // The lines' texts, five to a row, made when the grid shows them.
 void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data);
 
-// The file read once and shown in the grid. A line that is not a number raises its DataLineError
-// with the lines before it in the grid.
-std::shared_ptr<const LoadedData> ReadIntoDataGrid(const std::string& path, TextGrid& grid);
+// Asks the pupil in a small dialog which of a file's numeric columns to load.
+ColumnChooser AskForColumn(QWidget* parent);
 
 }  // namespace varnoka

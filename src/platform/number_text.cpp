@@ -103,20 +103,7 @@ std::pair<char, std::size_t> HalfWidthOf(std::string_view text) {
 
 bool IsUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-// The input as it appears in an error message: at most 64 code points (then "…") and no control
-// characters, so that an overlong or binary line still gives a readable message.
-std::string QuoteForMessage(std::string_view text) {
-  std::string quoted = "'";
-  int code_points = 0;
-  for (const char c : text) {
-    if (!IsUtf8Continuation(c) && ++code_points > kMaxQuotedCodePoints) {
-      quoted += "…";
-      break;
-    }
-    quoted += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
-  }
-  return quoted + "'";
-}
+std::string QuoteForMessage(std::string_view text) { return "'" + TextForMessage(text) + "'"; }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text) {
   throw ConversionError(QuoteForMessage(text) + " は浮動小数点数ではありません");
@@ -260,22 +247,41 @@ std::string HalfWidthNumberText(std::string_view text) {
 double TextToFloat(std::string_view text) { return TextToFloat(text, LocaleDecimalSeparator()); }
 
 double TextToFloat(std::string_view text, std::string_view decimal_separator) {
+  const std::optional<double> value = ParseFloat(text, decimal_separator);
+  if (!value) ThrowNotFloat(text);
+  return *value;
+}
+
+std::optional<double> ParseFloat(std::string_view text, std::string_view decimal_separator) {
   const SignedText split = SplitSign(text);
   std::string converted;
   std::string_view magnitude = split.magnitude;
   if (decimal_separator != ".") magnitude = converted = WithPointSeparator(magnitude, decimal_separator);
   // Requiring a digit or the separator first rules out "inf", "nan" and a second sign.
-  if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) ThrowNotFloat(text);
+  if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return std::nullopt;
   double value = 0;
   const char* const end = magnitude.data() + magnitude.size();
   const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
-  if (result.ptr != end) ThrowNotFloat(text);
+  if (result.ptr != end) return std::nullopt;
   if (result.ec == std::errc::result_out_of_range)
     value = ParseOutOfRange(std::string(magnitude));
   else if (result.ec != std::errc{})
-    ThrowNotFloat(text);
-  if (!std::isfinite(value)) ThrowNotFloat(text);
+    return std::nullopt;
+  if (!std::isfinite(value)) return std::nullopt;
   return split.negative ? -value : value;
+}
+
+std::string TextForMessage(std::string_view text) {
+  std::string shown;
+  int code_points = 0;
+  for (const char c : text) {
+    if (!IsUtf8Continuation(c) && ++code_points > kMaxQuotedCodePoints) {
+      shown += "…";
+      break;
+    }
+    shown += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+  }
+  return shown;
 }
 
 std::int32_t TextToInt(std::string_view text) {

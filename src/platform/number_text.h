@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,14 @@ double TextToFloat(std::string_view text);
 
 // The same with an explicit decimal separator (such as "," or ".") in place of the locale's.
 double TextToFloat(std::string_view text, std::string_view decimal_separator);
+
+// The number TextToFloat reads from `text`, or nothing where it would raise: for callers that
+// expect texts that are not numbers, such as the header of a data file.
+std::optional<double> ParseFloat(std::string_view text, std::string_view decimal_separator);
+
+// A text as error messages quote it: at most 64 code points (then "…") and no control characters,
+// so that an overlong or binary line still gives a readable message.
+std::string TextForMessage(std::string_view text);
 
 // Text to a 32-bit integer; failures raise ConversionError with "'%s' は整数ではありません".
 std::int32_t TextToInt(std::string_view text);

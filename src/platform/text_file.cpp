@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/errors.h"
 
@@ -121,7 +123,39 @@ std::string TextFileReader::ReadAll() {
 }
 
 bool IsAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  // Eight bytes at a time: a whole data file is checked before its lines are read.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
+  std::uint64_t high = 0;
+  std::size_t i = 0;
+  for (; i + sizeof high <= text.size(); i += sizeof high) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + i, sizeof word);
+    high |= word;
+  }
+  for (; i < text.size(); ++i) high |= static_cast<unsigned char>(text[i]);
+  return (high & kHighBits) == 0;
+}
+
+bool IsUtf8(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : Utf8SequenceLength(text[i]);
+    if (length == 1 && lead >= 0x80) return false;
+    if (i + length > text.size()) return false;
+    const auto second = static_cast<unsigned char>(text[i + (length > 1)]);
+    // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+    const bool second_in_range = length == 1 || (lead == 0xE0   ? second >= 0xA0
+                                                 : lead == 0xED ? second <= 0x9F
+                                                 : lead == 0xF0 ? second >= 0x90
+                                                 : lead == 0xF4 ? second <= 0x8F
+                                                                : true);
+    if (!second_in_range) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
 }
 
 std::string ShiftJisToUtf8(std::string_view bytes) {

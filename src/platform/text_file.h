@@ -33,6 +33,10 @@ class TextFileReader {
 // Whether every byte is ASCII, the same in Shift-JIS and UTF-8.
 bool IsAscii(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past
+// U+10FFFF). Text in Shift-JIS with any character beyond ASCII practically never is.
+bool IsUtf8(std::string_view text);
+
 // Shift-JIS (code page 932) bytes to UTF-8 for display; bytes that do not decode become U+FFFD.
 // ASCII text is returned unchanged without conversion cost.
 std::string ShiftJisToUtf8(std::string_view bytes);

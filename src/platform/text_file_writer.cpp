@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
 
 #include "platform/errors.h"
 
@@ -19,10 +20,18 @@ QString CreateFailureReason(int error, const QSaveFile& file) {
       return QStringLiteral("指定されたパスが見つかりません");
     case EACCES:
     case EPERM:
-    case EROFS:
       return QStringLiteral("アクセスが拒否されました");
+    case EROFS:
+      return QStringLiteral("読み取り専用の場所には保存できません");
+    case EISDIR:
+      return QStringLiteral("同じ名前のフォルダーがあります");
     case ENOSPC:
+    case EDQUOT:
       return QStringLiteral("ディスクに十分な空き領域がありません");
+    case EFBIG:
+      return QStringLiteral("ファイルが大きすぎます");
+    case ENAMETOOLONG:
+      return QStringLiteral("ファイル名が長すぎます");
     default:
       return file.errorString();
   }
@@ -40,6 +49,8 @@ void WriteFileReplacing(const QString& path, std::string_view bytes) {
   QSaveFile file(path);
   // A read-only file is refused with the reason writing into it would give.
   const QFileInfo target(path);
+  // Qt refuses a folder without setting errno.
+  if (target.isDir()) RaiseCreateFailure(path, EISDIR, file);
   if (target.exists() && !target.isWritable()) RaiseCreateFailure(path, EACCES, file);
   errno = 0;
   if (!file.open(QIODevice::WriteOnly)) RaiseCreateFailure(path, errno, file);
@@ -53,5 +64,7 @@ void WriteFileReplacing(const QString& path, std::string_view bytes) {
     throw InOutError(kWriteError);
   }
 }
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 }  // namespace varnoka

@@ -8,8 +8,12 @@ namespace varnoka {
 // Creates or replaces the file at `path` with `bytes`. The bytes go to a temporary file in the same
 // folder that replaces the target only once everything was written, so a failed save never leaves a
 // half-written file behind and the previous file stays whole. Raises InOutError: "ファイル "<path>" を
-// 作成できません。<reason>" when the file cannot be created, "ストリームへの書き込みエラー" when
-// writing fails.
+// 作成できません。<reason>" (the reason in Japanese) when the file cannot be created,
+// "ストリームへの書き込みエラー" when writing fails.
 void WriteFileReplacing(const QString& path, std::string_view bytes);
+
+// Makes a write past the file-size limit fail (EFBIG), as a full disk does, so that the save reports
+// it; by default the system ends the process with SIGXFSZ and the pupil's unsaved text is lost.
+void IgnoreFileSizeSignal();
 
 }  // namespace varnoka

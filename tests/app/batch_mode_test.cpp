@@ -3,7 +3,11 @@
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
+
+#include "platform/number_text.h"
+#include "support/data_file_cases.h"
 
 namespace varnoka {
 namespace {
@@ -78,7 +82,7 @@ TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
     QString message;
   } cases[] = {
       {{"--summary", "missing.dat"}, "ファイルが見つかりません\n"},
-      {{"--summary", not_numbers}, "'abc' は浮動小数点数ではありません\n"},
+      {{"--summary", not_numbers}, "2 行目の「abc」は数ではありません。\n"},
       {{"--table", "heights_cm.dat", "--class-width", "0"},
        "「階級の幅」には 0 より大きい数を入力してください。\n"},
       {{"--table", "heights_cm.dat", "--class-width", "0.01"},
@@ -94,10 +98,56 @@ TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
   }
 }
 
+TEST(BatchModeTest, ReadsTheFilesPupilsHave) {
+  QTemporaryDir directory;
+  const QString path = directory.filePath("case.dat");
+  for (const DataFileCase& file : DataFileCases()) {
+    std::ofstream(path.toStdString(), std::ios::binary) << file.bytes;
+    const ProgramRun run = RunVarnoka({"--summary", path});
+    EXPECT_EQ(run.exit_code, 0) << file.hazard;
+    const auto [min, max] = std::minmax_element(file.values.begin(), file.values.end());
+    EXPECT_TRUE(run.out.startsWith(QString::fromStdString("データ数\t" + std::to_string(file.values.size()) +
+                                                          "\n最小値\t" + FormatGeneral(*min) + "\n最大値\t" +
+                                                          FormatGeneral(*max) + "\n")))
+        << file.hazard << '\n'
+        << run.out.toStdString();
+  }
+}
+
+TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
+  QTemporaryDir directory;
+  const QString path = directory.filePath("class.csv");
+  std::ofstream(path.toStdString()) << "名前,身長,体重\n太郎,150.5,40\n花子,148,38.5\n";
+  const struct {
+    QStringList arguments;
+    int exit_code;
+    QString out;
+    QString err;
+  } cases[] = {
+      {{"--summary", "--column", "2", path}, 0, "データ数\t2\n最小値\t38.5\n", ""},
+      {{"--summary", "--column=1", path}, 0, "データ数\t2\n最小値\t148\n", ""},
+      {{"--summary", path}, 1, "", "数の列が 2 つあります（1「身長」、2「体重」）。使う列を選んでください\n"},
+      {{"--summary", "--column", "3", path}, 1, "", "--column 3 の列はありません（数の列は 2 つです）\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ProgramRun run = RunVarnoka(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_EQ(run.out.left(c.out.size()), c.out);
+    EXPECT_EQ(run.err, c.err);
+  }
+  for (const char* wrong : {"0", "x", "1.5"}) {
+    const ProgramRun run = RunVarnoka({"--summary", "--column", wrong, path});
+    EXPECT_EQ(run.exit_code, 2) << wrong;
+    EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数を指定してください")) << wrong;
+  }
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--summary", "--table", "--class-min", "--class-width", "--relative"})
+  for (const char* option :
+       {"--summary", "--table", "--class-min", "--class-width", "--relative", "--column"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},

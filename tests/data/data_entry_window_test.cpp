@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -11,6 +12,8 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "platform/errors.h"
+#include "platform/text_file_writer.h"
 #include "support/scripted_dialogs.h"
 
 namespace varnoka {
@@ -49,6 +52,7 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
     const char* what;
     QString typed;
     QByteArray bytes;
+    bool not_numbers = false;  // saved after the pupil confirms
   };
   const QString long_line(300, '7');
   const Case cases[] = {
@@ -56,21 +60,58 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
       {"1 Enter 2", "1\n2", "1\r\n2"},
       {"Enter after the last value", "1\n2\n", "1\r\n2\r\n"},
       {"blank line between values", "1\n\n3", "1\r\n\r\n3"},
-      {"spaces and words unchecked", " 1.5 \nabc\n-", " 1.5 \r\nabc\r\n-"},
+      {"spaces and words kept", " 1.5 \nabc\n-", " 1.5 \r\nabc\r\n-", true},
       {"line wrapped on screen only", long_line, long_line.toLatin1()},
-      {"Japanese text in Shift-JIS", QStringLiteral("日本"), "\x93\xfa\x96\x7b"},
-      {"character outside the code page", QStringLiteral("1😀"), "1?"},
+      {"Japanese header in Shift-JIS", QStringLiteral("日本\n\n１"), "\x93\xfa\x96\x7b\r\n\r\n\x82\x50"},
+      {"character outside the code page", QStringLiteral("1\n2😀"), "1\r\n2?", true},
   };
   const QString path = PathOf("values.dat");
+  int questions = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(path, "an older and longer file that the save replaces");
     form_.show();
+    if (c.not_numbers) {
+      dialogs_.AnswerQuestion(0);
+      ++questions;
+    }
     SaveAs(c.typed, path);
     EXPECT_EQ(ReadBytes(path), c.bytes);
     EXPECT_FALSE(form_.isVisible());
+    EXPECT_EQ(dialogs_.messages().size(), questions);
   }
-  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
+  const QString path = PathOf("values.dat");
+  form_.show();
+  dialogs_.AnswerQuestion(1);
+  form_.data_memo_->setPlainText(QStringLiteral("身長\n1\nabc\n\n-\n3"));
+  form_.save_button_->click();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  const Message& question = dialogs_.messages()[0];
+  EXPECT_EQ(question.text,
+            QStringLiteral("3 行目「abc」は数ではありません。\n5 行目「-」は数ではありません。\n"
+                           "このまま保存しますか？"));
+  EXPECT_EQ(question.buttons, QStringList({"保存", "戻る"}));
+  EXPECT_TRUE(dialogs_.save_requests().empty());
+  EXPECT_TRUE(form_.isVisible());
+
+  dialogs_.AnswerQuestion(0);
+  SaveAs(form_.data_memo_->toPlainText(), path);
+  EXPECT_EQ(ReadBytes(path), "\x90\x67\x92\xB7\r\n1\r\nabc\r\n\r\n-\r\n3");
+  EXPECT_FALSE(form_.isVisible());
+}
+
+TEST_F(DataEntryWindowTest, ALongListEndsWithTheCountOfTheOtherLines) {
+  QString typed = "1";
+  for (int i = 0; i < 12; ++i) typed += "\nx";
+  dialogs_.AnswerQuestion(1);
+  form_.data_memo_->setPlainText(typed);
+  form_.SaveData();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
+      QStringLiteral("11 行目「x」は数ではありません。\nほかに 2 行あります。\nこのまま保存しますか？")));
 }
 
 TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
@@ -98,13 +139,13 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
   EXPECT_EQ(requests[2].suggested_path, first);
 }
 
-TEST_F(DataEntryWindowTest, CancelHidesTheWindowAndKeepsTheText) {
+TEST_F(DataEntryWindowTest, CancelInTheSaveDialogKeepsTheWindowOpenAndCancelHidesIt) {
   form_.data_memo_->setPlainText("5\n6");
   form_.show();
   dialogs_.AnswerSave(std::nullopt);
   form_.SaveData();
-  EXPECT_FALSE(form_.isVisible());
-  form_.show();
+  EXPECT_TRUE(form_.isVisible());
+  EXPECT_EQ(form_.data_memo_->toPlainText(), "5\n6");
   form_.Cancel();
   EXPECT_FALSE(form_.isVisible());
   EXPECT_EQ(form_.data_memo_->toPlainText(), "5\n6");
@@ -113,8 +154,13 @@ TEST_F(DataEntryWindowTest, CancelHidesTheWindowAndKeepsTheText) {
 
 TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOpen) {
   WriteBytes(PathOf("plain_file"), "x");
-  const QString paths[] = {PathOf("missing_folder/values.dat"), PathOf("plain_file/values.dat")};
-  for (const QString& path : paths) {
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("folder"));
+  const std::pair<QString, QString> cases[] = {
+      {PathOf("missing_folder/values.dat"), QStringLiteral("指定されたパスが見つかりません")},
+      {PathOf("plain_file/values.dat"), QStringLiteral("指定されたパスが見つかりません")},
+      {PathOf("folder"), QStringLiteral("同じ名前のフォルダーがあります")},
+  };
+  for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     dialogs_.ClearMessages();
     form_.show();
@@ -122,8 +168,7 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     const Message& box = dialogs_.messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Error);
-    EXPECT_EQ(box.text,
-              QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません.").arg(path));
+    EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2.").arg(path, reason));
     EXPECT_TRUE(form_.isVisible());
     EXPECT_EQ(form_.data_memo_->toPlainText(), "1\n2");
   }
@@ -144,28 +189,54 @@ TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
 // A file size limit makes the write fail part way, as a full disk does; it fails for root as well.
 class FileSizeLimit {
  public:
-  explicit FileSizeLimit(rlim_t bytes) : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FileSizeLimit(rlim_t bytes) {
     getrlimit(RLIMIT_FSIZE, &old_limit_);
     const rlimit limit{bytes, old_limit_.rlim_max};
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_limit_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
+  ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &old_limit_); }
   FileSizeLimit(const FileSizeLimit&) = delete;
   FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
  private:
   rlimit old_limit_{};
-  void (*old_handler_)(int);
 };
+
+// Past the limit the system ends the process with SIGXFSZ unless the program ignores the signal, as
+// main does first of all; a child process shows both.
+TEST(FileSizeSignalTest, WritingPastTheLimitFailsInsteadOfEndingTheProgram) {
+  QTemporaryDir folder;
+  const QString path = QDir(folder.path()).filePath("big.dat");
+  for (const bool ignored : {false, true}) {
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_DFL);
+      if (ignored) IgnoreFileSizeSignal();
+      FileSizeLimit limit(4096);
+      try {
+        WriteFileReplacing(path, std::string(64 * 1024, '7'));
+      } catch (const InOutError& error) {
+        _exit(std::string_view(error.what()) == "ストリームへの書き込みエラー" ? 0 : 2);
+      }
+      _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (ignored) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << status;
+    }
+  }
+}
 
 TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   const QString path = PathOf("values.dat");
   WriteBytes(path, "1\r\n2\r\n3");
   const QString text = QString("123\n").repeated(32 * 1024);
   form_.show();
+  IgnoreFileSizeSignal();
   {
     FileSizeLimit limit(64 * 1024);
     SaveAs(text, path);
@@ -176,6 +247,48 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());
   EXPECT_EQ(form_.data_memo_->toPlainText(), text);
+}
+
+TEST_F(DataEntryWindowTest, MayCloseAsksOnlyForTextTypedSinceTheLastSave) {
+  EXPECT_TRUE(form_.MayClose());
+  SaveAs("1\n2", PathOf("saved.dat"));
+  EXPECT_TRUE(form_.MayClose());
+  form_.data_memo_->clear();
+  EXPECT_TRUE(form_.MayClose());
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(DataEntryWindowTest, MayCloseSavesDiscardsOrCancelsAsThePupilAnswers) {
+  enum Button { kSave, kDiscard, kCancel };
+  const struct {
+    const char* what;
+    Button answer;
+    std::optional<QString> save_as;
+    bool may_close;
+    bool error_box;
+  } cases[] = {
+      {"save", kSave, PathOf("closing.dat"), true, false},
+      {"save cancelled", kSave, std::nullopt, false, false},
+      {"save failed", kSave, PathOf("missing_folder/closing.dat"), false, true},
+      {"don't save", kDiscard, {}, true, false},
+      {"cancel or the close box", kCancel, {}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs_.ClearMessages();
+    form_.data_memo_->setPlainText("3\n4");
+    dialogs_.AnswerQuestion(c.answer);
+    if (c.answer == kSave) dialogs_.AnswerSave(c.save_as);
+    EXPECT_EQ(form_.MayClose(), c.may_close);
+    ASSERT_EQ(dialogs_.messages().size(), c.error_box ? 2u : 1u);
+    const Message& question = dialogs_.messages()[0];
+    EXPECT_EQ(question.text, QStringLiteral("入力したデータが保存されていません。保存しますか？"));
+    EXPECT_EQ(question.buttons, QStringList({"保存", "保存しない", "キャンセル"}));
+    if (c.error_box) {
+      EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
+    }
+  }
+  EXPECT_EQ(ReadBytes(PathOf("closing.dat")), "3\r\n4");
 }
 
 TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {

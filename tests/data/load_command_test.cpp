@@ -15,8 +15,8 @@ class LoadCommandTest : public LessonFixture {
   }
 };
 
-TEST_F(LoadCommandTest, LoadsTheValuesBeforeTheFirstEmptyLine) {
-  LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n97\r\n98\r\n");
+TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
+  LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n");
   MainWindow& f = form();
   EXPECT_EQ(f.data_count_edit_->text(), "12");
   EXPECT_EQ(f.data_grid_->RowCount(), 3);
@@ -117,6 +117,13 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheOpenDialogIsCancelled) {
   ExpectTheLessonKept();
 }
 
+TEST_F(LoadKeepsTheLessonTest, WhenTheColumnChoiceIsCancelled) {
+  dialogs_.AnswerChoice(std::nullopt);
+  Load(WriteFile("two.csv", "身長,体重\n150.5,40\n148,38.5\n"));
+  EXPECT_TRUE(dialogs_.messages().empty());
+  ExpectTheLessonKept();
+}
+
 // Each bad file ends the load with one error box and leaves the previous lesson in place.
 TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
   const std::string megabyte_line(1 << 20, '7');
@@ -125,19 +132,20 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
     std::string bytes;
     QString message;
   } cases[] = {
-      {"not a number", "1\n2\nabc\n4\n", "'abc' は浮動小数点数ではありません."},
-      {"empty file", "", "'' は浮動小数点数ではありません."},
-      {"empty first line", "\n1\n2\n", "'' は浮動小数点数ではありません."},
-      {"overflow", "1\n1e400\n", "'1e400' は浮動小数点数ではありません."},
-      {"nan", "nan\n", "'nan' は浮動小数点数ではありません."},
-      {"inf", "5\ninf\n", "'inf' は浮動小数点数ではありません."},
-      {"NUL byte", std::string("1\n2\0\n", 5), "'2?' は浮動小数点数ではありません."},
+      {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
+      {"empty file", "", "データが入っていません."},
+      {"blank lines only", "\n \r\n", "データが入っていません."},
+      {"overflow", "1\n1e400\n", "2 行目の「1e400」は数ではありません。"},
+      {"nan", "5\nnan\n", "2 行目の「nan」は数ではありません。"},
+      {"NUL byte", std::string("1\n2\0\n", 5), "2 行目の「2?」は数ではありません。"},
       {"UTF-16 text",
        std::string("\xff\xfe"
-                   "1\0\n",
-                   5),
-       "'\uFFFD\uFFFD1?' は浮動小数点数ではありません."},
-      {"megabyte line", megabyte_line + "\n", "'" + QString(64, '7') + "…' は浮動小数点数ではありません."},
+                   "1\0\n\0"
+                   "2\0\n\0",
+                   10),
+       "データが入っていません."},
+      {"megabyte line", "1\n" + megabyte_line + "\n",
+       "2 行目の「" + QString(64, '7') + "…」は数ではありません。"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);
@@ -149,6 +157,22 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
     EXPECT_EQ(dialogs_.messages()[0].title, "Varnoka");
     ExpectTheLessonKept();
   }
+}
+
+TEST_F(LoadCommandTest, SeveralNumericColumnsAreChosenInADialog) {
+  const std::string heights_and_weights = "名前,身長,体重\n太郎,150.5,40\n花子,148,38.5\n";
+  dialogs_.AnswerChoice(1);
+  LoadData(heights_and_weights);
+  EXPECT_EQ(dialogs_.choices(), std::vector<QStringList>{QStringList({"身長", "体重"})});
+  EXPECT_EQ(form().data_count_edit_->text(), "2");
+  EXPECT_EQ(Cell(form().data_grid_, 1, 0), "38.5");
+
+  dialogs_.AnswerChoice(std::nullopt);
+  LoadData("a;b\n1;2\n");
+  EXPECT_EQ(Cell(form().data_grid_, 0, 0), "40");
+  EXPECT_EQ(std::vector<double>(form().lesson_.Values().begin(), form().lesson_.Values().end()),
+            (std::vector<double>{40, 38.5}));
+  EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(LoadCommandTest, FilesThatCannotBeOpenedShowAnInputOutputError) {

@@ -129,6 +129,7 @@ TEST(TextToFloatTest, RejectsWhatIsNotADecimalNumber) {
   for (const char* text : texts) {
     EXPECT_EQ(ConversionMessage([&] { TextToFloat(text); }),
               std::string("'") + text + "' は浮動小数点数ではありません");
+    EXPECT_FALSE(ParseFloat(text, ".")) << text;
   }
 }
 
@@ -282,6 +283,7 @@ TEST(ConversionMessageTest, QuotesAtMostSixtyFourCharactersWithoutControls) {
       {"\t", "?"},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(TextForMessage(c.text), c.quoted);
     EXPECT_EQ(ConversionMessage([&] { TextToFloat(c.text); }),
               "'" + c.quoted + "' は浮動小数点数ではありません");
     EXPECT_EQ(ConversionMessage([&] { TextToInt(c.text); }), "'" + c.quoted + "' は整数ではありません");

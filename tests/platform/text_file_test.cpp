@@ -131,6 +131,29 @@ const Encoding kEncodings[] = {
     {"\x81\x60\x87\x40\x81\x7c", "～①－"},
 };
 
+// A data file is read as UTF-8 only when all of it is well-formed UTF-8.
+TEST(EncodingTest, TellsAsciiAndWellFormedUtf8) {
+  const struct {
+    std::string bytes;
+    bool ascii;
+    bool utf8;
+  } cases[] = {
+      {"", true, true},
+      {"12.5\r\n-3\r\n with eight-byte words and a tail", true, true},
+      {"身長\n１５２．３\n😀", false, true},
+      {"\x90\x67\x92\xb7\r\n\x82\x50", false, false},  // Shift-JIS
+      {"ascii words then one Latin-1 byte \xe9", false, false},
+      {"\xe3\x81", false, false},          // cut short
+      {"\xc0\xaf", false, false},          // overlong "/"
+      {"\xed\xa0\x80", false, false},      // surrogate
+      {"\xf4\x90\x80\x80", false, false},  // past U+10FFFF
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsAscii(c.bytes), c.ascii) << testing::PrintToString(c.bytes);
+    EXPECT_EQ(IsUtf8(c.bytes), c.utf8) << testing::PrintToString(c.bytes);
+  }
+}
+
 TEST(ShiftJisTest, ConvertsBothWays) {
   for (const Encoding& e : kEncodings) {
     EXPECT_EQ(ShiftJisToUtf8(e.shift_jis), e.utf8);
