@@ -146,7 +146,10 @@ void MainWindow::LoadDataFileFromMenu() { LoadDataFile(); }
 
 void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }
 
-void MainWindow::ExitProgram() { QApplication::quit(); }
+// The program ends only when no typed data would be lost: the data-entry window asks first.
+void MainWindow::ExitProgram() {
+  if (windows_.MayEnd()) QApplication::quit();
+}
 
 void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
 
@@ -158,6 +161,7 @@ void MainWindow::ShowAboutBox() {
 
 // Closing the main window ends the program, whatever other windows are open.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!windows_.MayEnd()) return event->ignore();
   event->accept();
   QApplication::quit();
 }

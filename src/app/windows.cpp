@@ -23,6 +23,8 @@ void Windows::ShareRelativeColumnChoice() {
   QObject::connect(in_options, &QCheckBox::toggled, in_main, &QCheckBox::setChecked);
 }
 
+bool Windows::MayEnd() { return !data_entry_ || data_entry_->MayClose(); }
+
 void Windows::ShowAtStartUp() {
   QApplication::setQuitOnLastWindowClosed(false);
   InstallFontSubstitutions();

@@ -25,6 +25,9 @@ class Windows {
   // every window is hidden) and shows the main window.
   void ShowAtStartUp();
 
+  // Whether the program may end now: false when the pupil keeps typed data that is not saved.
+  bool MayEnd();
+
   MainWindow& Main() { return *main_window_; }
   StepMenuWindow& StepMenu();
   GuideWindow& Guide();

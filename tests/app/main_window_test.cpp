@@ -85,6 +85,21 @@ TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
   EXPECT_EQ(form().data_count_edit_->text(), "1");
 }
 
+// Ending the program (closing the main window or "終了") asks first while typed data is not saved.
+TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
+  form().show();
+  EXPECT_TRUE(windows_.MayEnd());
+  windows_.DataEntry().data_memo_->setPlainText("152.3\n");
+  dialogs_.AnswerQuestion(2);  // キャンセル
+  EXPECT_FALSE(form().close());
+  EXPECT_EQ(dialogs_.messages().back().buttons, QStringList({"保存", "保存しない", "キャンセル"}));
+  dialogs_.AnswerQuestion(2);
+  form().exit_action_->trigger();
+  EXPECT_EQ(dialogs_.messages().size(), 2u);
+  dialogs_.AnswerQuestion(1);  // 保存しない
+  EXPECT_TRUE(form().close());
+}
+
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
   form().show();
   const std::pair<QAction*, QWidget*> commands[] = {{form().create_data_action_, &windows_.DataEntry()},
