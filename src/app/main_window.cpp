@@ -23,7 +23,7 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   CreateMenus();
   SetTabOrder();
   ConnectCommands();
-  resize(1007, 619 + menuBar()->sizeHint().height());
+  resize(1007, 680 + menuBar()->sizeHint().height());
   move(-6, 99);
   ResetGraphState();
 }
@@ -56,7 +56,8 @@ void MainWindow::CreateControls() {
   class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
   class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
   summary_grid_ = new TextGrid(c);
-  summary_grid_->setGeometry(88, 400, 137, 185);
+  summary_grid_->setGeometry(88, 392, 137, 185);
+  summary_grid_->SetDefaultRowHeight(19);
   summary_grid_->SetColCount(2);
   summary_grid_->SetRowCount(5);
   summary_grid_->SetFixed(1, 1);

@@ -49,15 +49,21 @@ TypedClasses TypedClassesOf(const MainWindow& form) {
 
 void MainWindow::RevealRepresentativeValues() { summary_grid_->show(); }
 
+// The lesson's values, and after them those read from the table while one is shown.
 void MainWindow::WriteRepresentativeValues() {
-  ShowRepresentativeValues(*summary_grid_, lesson_.RepresentativeValueRows());
+  std::vector<LabelledValue> rows = lesson_.RepresentativeValueRows();
+  if (table_shown_) rows.insert(rows.end(), table_.grouped_values.begin(), table_.grouped_values.end());
+  ShowRepresentativeValues(*summary_grid_, rows);
 }
 
 // The frequency distribution table from the first-class bound and the class width, counting the
-// values loaded (the first N of them, N from the count box), not the file as it is now. With no
-// class (a above the maximum) it shows the header and the total row only.
+// values loaded (the first N of them, N from the count box), not the file as it is now. The values
+// grid gains the mean and modes read from the table; a build that fails takes them away.
 bool MainWindow::BuildFrequencyTable() {
-  table_shown_ = false;
+  if (table_shown_) {
+    table_shown_ = false;
+    WriteRepresentativeValues();
+  }
   ResetTableGrid(*table_grid_);
   PlaceTableGrid(*this);
   if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
@@ -76,6 +82,7 @@ bool MainWindow::BuildFrequencyTable() {
   ShowFrequencyTable(*table_grid_, table_);
   PlaceTableGrid(*this);
   table_shown_ = true;
+  WriteRepresentativeValues();
   if (table_.range_warning) Warn(this, *table_.range_warning);
   return true;
 }

@@ -69,6 +69,28 @@ std::vector<std::string> Row(std::string first, std::string mark, const RowCount
   return row;
 }
 
+// The mean and the modes as a pupil reads them from the table: Σ 階級値 × 度数 ÷ the values in the
+// classes, and the class marks of the largest frequency.
+std::vector<LabelledValue> GroupedValues(const ClassScale& scale, const ClassFrequencies& frequencies) {
+  ExactDecimal marks_sum;
+  std::int64_t counted = 0;
+  std::int32_t largest = 0;
+  for (std::size_t r = 1; r < frequencies.size(); ++r) {
+    marks_sum = marks_sum + scale.ClassMark(static_cast<std::int32_t>(r)) * frequencies[r];
+    counted += frequencies[r];
+    largest = std::max(largest, frequencies[r]);
+  }
+  if (counted == 0) return {};
+  std::vector<LabelledValue> rows{
+      {"平均値(度数分布表)", FormatGeneral(marks_sum.ToDouble() / static_cast<double>(counted))}};
+  std::vector<std::string> modes;
+  for (std::size_t r = 1; r < frequencies.size(); ++r)
+    if (frequencies[r] == largest) modes.push_back(scale.ClassMark(static_cast<std::int32_t>(r)).Text());
+  for (std::size_t j = 0; j < modes.size(); ++j)
+    rows.push_back({"最頻値(度数分布表)" + (modes.size() == 1 ? "" : std::to_string(j + 1)), modes[j]});
+  return rows;
+}
+
 }  // namespace
 
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted) {
@@ -89,6 +111,7 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
                              scale.ClassMark(r).Text(), {counts.frequencies[r], cumulative, false}, request));
   }
   table.rows.push_back(Row(kTotalLabel, "", {request.data_count, 0, true}, request));
+  table.grouped_values = GroupedValues(scale, counts.frequencies);
   table.frequencies = std::move(counts.frequencies);
   table.range_warning = RangeWarning(counts.below, counts.above);
   return table;

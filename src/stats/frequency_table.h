@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graph/kihongraph.h"
+#include "stats/representative_values.h"
 
 namespace varnoka {
 
@@ -62,6 +63,9 @@ struct FrequencyTable {
   std::vector<std::vector<std::string>> rows;
   ClassFrequencies frequencies;
   std::optional<std::string> range_warning;
+  // "平均値(度数分布表)" and "最頻値(度数分布表)" (numbered when classes tie), taken from the class
+  // marks and frequencies; none when no value falls in a class.
+  std::vector<LabelledValue> grouped_values;
 
   std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
 };

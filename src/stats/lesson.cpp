@@ -9,15 +9,13 @@ namespace varnoka {
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(data_->values.begin(), data_->values.end()) {
   SortValues(sorted_);
-  if (!sorted_.empty()) mean_ = Mean(Values());
+  if (sorted_.empty()) return;
+  mean_ = Mean(Values());
+  rows_ = RepresentativeValueRowsOfSorted(sorted_, mean_);
 }
 
 std::span<const double> Lesson::Values() const {
   return data_ ? std::span<const double>(data_->values) : std::span<const double>();
-}
-
-std::vector<LabelledValue> Lesson::RepresentativeValueRows() const {
-  return RepresentativeValueRowsOfSorted(sorted_, mean_);
 }
 
 std::span<const double> Lesson::SortedFirst(std::int64_t n, std::vector<double>& scratch) const {

@@ -28,7 +28,7 @@ class Lesson {
   const std::shared_ptr<const LoadedData>& Data() const { return data_; }
 
   // "最小値", "最大値", "平均値", "中央値" and the modes, as the values grid lists them.
-  std::vector<LabelledValue> RepresentativeValueRows() const;
+  const std::vector<LabelledValue>& RepresentativeValueRows() const { return rows_; }
 
   // The first n values sorted (all of them when n is the count or more), for a table of the first
   // n: the sorted copy itself, or `scratch` holding a sorted copy of the first n.
@@ -38,6 +38,7 @@ class Lesson {
   std::shared_ptr<const LoadedData> data_;
   std::vector<double> sorted_;
   double mean_ = 0;
+  std::vector<LabelledValue> rows_;
 };
 
 }  // namespace varnoka

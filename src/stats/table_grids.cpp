@@ -15,9 +15,14 @@ constexpr int kOtherColumnWidth = 65;
 constexpr int kFrameWidth = 6;
 constexpr int kCellPadding = 10;
 constexpr int kTextTopMargin = 2;
+constexpr int kValueColumnWidth = 64;
 
 int MinimumWidth(int col) {
   return col == 0 ? kClassColumnWidth : col == 1 ? kFrequencyColumnWidth : kOtherColumnWidth;
+}
+
+int TextWidth(const TextGrid& grid, const std::string& text) {
+  return grid.fontMetrics().horizontalAdvance(QString::fromStdString(text)) + kCellPadding;
 }
 
 // Each column as wide as its widest text; the grid as wide as its columns.
@@ -25,13 +30,27 @@ void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& row
   int total = kFrameWidth;
   for (int col = 0; col < grid.ColCount(); ++col) {
     int width = MinimumWidth(col);
-    for (const std::vector<std::string>& row : rows)
-      width = std::max(width,
-                       grid.fontMetrics().horizontalAdvance(QString::fromStdString(row[col])) + kCellPadding);
+    for (const std::vector<std::string>& row : rows) width = std::max(width, TextWidth(grid, row[col]));
     grid.SetColWidth(col, width);
     total += width;
   }
   grid.resize(total, grid.height());
+}
+
+// The values grid as wide as its texts and as tall as its rows, down to the bottom of the window;
+// only more rows than that scroll.
+void FitValuesGrid(TextGrid& grid, const std::vector<LabelledValue>& rows) {
+  int label_width = kValueColumnWidth;
+  int value_width = kValueColumnWidth;
+  for (const LabelledValue& row : rows) {
+    label_width = std::max(label_width, TextWidth(grid, row.label));
+    value_width = std::max(value_width, TextWidth(grid, row.text));
+  }
+  grid.SetColWidth(0, label_width);
+  grid.SetColWidth(1, value_width);
+  const int rows_height = (static_cast<int>(rows.size()) + 1) * grid.rowHeight(0) + kFrameWidth;
+  const int room = grid.parentWidget() ? grid.parentWidget()->height() - grid.y() - kFrameWidth : rows_height;
+  grid.resize(label_width + value_width + kFrameWidth, std::min(rows_height, room));
 }
 
 }  // namespace
@@ -77,6 +96,7 @@ void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& 
     grid.SetCell(0, row, rows[row - 1].label);
     grid.SetCell(1, row, rows[row - 1].text);
   }
+  FitValuesGrid(grid, rows);
 }
 
 }  // namespace varnoka

@@ -17,7 +17,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   form().show();
   MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
-  EXPECT_EQ(f.Client()->size(), QSize(1007, 619));
+  EXPECT_EQ(f.Client()->size(), QSize(1007, 680));
   EXPECT_FALSE(f.graph_shown_);
   EXPECT_EQ(f.copy_counter_, 0);
   EXPECT_TRUE(f.lesson_.Empty());

@@ -131,7 +131,7 @@ TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
   const auto not_white = [](QRgb p) { return QColor(p) != Qt::white; };
   EXPECT_EQ(CountPixels(page, QRect(0, 0, corner.x() - 1, page.height()), not_white), 0);
   EXPECT_EQ(CountPixels(page, QRect(0, 0, page.width(), corner.y() - 1), not_white), 0);
-  EXPECT_GT(CountPixels(page, QRect(corner, QSize(1007, 619) / kScale), not_white), 1000);
+  EXPECT_GT(CountPixels(page, QRect(corner, QSize(1007, 680) / kScale), not_white), 1000);
 }
 
 }  // namespace

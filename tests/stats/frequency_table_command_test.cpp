@@ -112,6 +112,21 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   EXPECT_EQ(table_.width(), columns_width + 6);
 }
 
+TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuildFails) {
+  Load(kOneToTen);
+  const TextGrid& values = *form_.summary_grid_;
+  const int lesson_rows = values.RowCount();
+  Build("1", "6");
+  ASSERT_EQ(values.RowCount(), lesson_rows + 2);
+  EXPECT_EQ(values.Cell(0, lesson_rows), "平均値(度数分布表)");
+  EXPECT_EQ(values.Cell(1, lesson_rows), "6.4");
+  EXPECT_EQ(values.Cell(0, lesson_rows + 1), "最頻値(度数分布表)");
+  EXPECT_EQ(values.Cell(1, lesson_rows + 1), "4");
+  form_.class_width_edit_->setText("0");
+  RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
+  EXPECT_EQ(values.RowCount(), lesson_rows);
+}
+
 // The options dialog chooses the columns; its "相対度数" and the main window's "相対度数付き" are one
 // choice; OK builds the table shown again, Cancel takes the choice back.
 TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {

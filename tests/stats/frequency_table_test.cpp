@@ -220,6 +220,27 @@ TEST(FrequencyTableTest, WorkedLessonWithEveryColumn) {
   EXPECT_EQ(MakeFrequencyTable(request, heights).rows[2], (std::vector<std::string>{"135～140", "3", "4"}));
 }
 
+// Σ 階級値 × 度数 ÷ the values in the classes, and every class mark of the largest frequency.
+TEST(FrequencyTableTest, MeanAndModesReadFromTheTable) {
+  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat", {}).value().values;
+  std::sort(heights.begin(), heights.end());
+  EXPECT_EQ(MakeFrequencyTable({.first_bound = 130, .width = 5, .maximum = heights.back(), .data_count = 40},
+                               heights)
+                .grouped_values,
+            (std::vector<LabelledValue>{{"平均値(度数分布表)", "150.5"}, {"最頻値(度数分布表)", "152.5"}}));
+  EXPECT_EQ(Build(OneToTen(), 1, 2).grouped_values,
+            (std::vector<LabelledValue>{{"平均値(度数分布表)", "6"},
+                                        {"最頻値(度数分布表)1", "2"},
+                                        {"最頻値(度数分布表)2", "4"},
+                                        {"最頻値(度数分布表)3", "6"},
+                                        {"最頻値(度数分布表)4", "8"},
+                                        {"最頻値(度数分布表)5", "10"}}));
+  // Only the 7 values from 4 on are in the table's classes, and N = 10 does not divide.
+  EXPECT_EQ(
+      Build(OneToTen(), 4, 4).grouped_values,
+      (std::vector<LabelledValue>{{"平均値(度数分布表)", "7.71428571428571"}, {"最頻値(度数分布表)", "6"}}));
+}
+
 TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
   const struct {
     std::int32_t count;
