@@ -19,21 +19,27 @@ namespace varnoka {
 namespace {
 
 constexpr char kUsage[] =
-    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--relative]] [--column N] FILE "
-    "| "
-    "--help";
+    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
+    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--column N] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
     "\n"
-    "--summary FILE       代表値を「データ数」「最小値」「最大値」「平均値」「中央値」「最頻値…」の順に、\n"
-    "                     1行に1つ「名前<TAB>値」で表示します。\n"
+    "--summary FILE       代表値を「データ数」「最小値」「最大値」「平均値」「中央値」「最頻値…」「範囲」\n"
+    "                     「第1四分位数」「第3四分位数」「四分位範囲」の順に、1行に1つ「名前<TAB>値」で\n"
+    "                     表示します。--table と一緒なら、表から求めた「平均値(度数分布表)」\n"
+    "                     「最頻値(度数分布表)」が続きます。\n"
     "--table FILE         度数分布表を表の行ごとに表示します（見出し、各階級、合計。列の区切りは TAB）。\n"
     "                     --summary --table FILE "
     "は両方を空行で区切って表示します（ファイルは1回だけ読みます）。\n"
     "  --class-min A      最初の階級の最小値（省略するとデータの最小値）\n"
     "  --class-width W    階級の幅（省略すると 5）\n"
-    "  --relative         相対度数(%)の列を付けます\n"
+    "  --class-mark       階級値の列を付けます\n"
+    "  --relative[=FORM]  相対度数の列を付けます。FORM は "
+    "percent（百分率、省略時）、decimal2（小数第2位まで）、\n"
+    "                     decimal3（小数第3位まで）\n"
+    "  --cumulative       累積度数の列を付けます\n"
+    "  --cumulative-relative  累積相対度数の列を付けます（相対度数と同じ FORM）\n"
     "--column N           数の列がいくつもあるファイル（CSV など）で、N 番目の数の列を使います。\n"
     "                     N は数の列だけを左から 1, 2, … と数えた番号で、省略して数の列が複数あると\n"
     "                     その一覧を表示して終わります。数の列が1つなら使いません。\n"
@@ -51,7 +57,10 @@ struct BatchOptions {
   QCommandLineOption table{"table"};
   QCommandLineOption class_min{"class-min", {}, "A"};
   QCommandLineOption class_width{"class-width", {}, "W", kDefaultClassWidth};
-  QCommandLineOption relative{"relative"};
+  QCommandLineOption class_mark{"class-mark"};
+  QCommandLineOption relative{"relative", {}, "FORM"};
+  QCommandLineOption cumulative{"cumulative"};
+  QCommandLineOption cumulative_relative{"cumulative-relative"};
   QCommandLineOption column{"column", {}, "N"};
   QCommandLineOption help{"help"};
 };
@@ -83,16 +92,43 @@ std::optional<std::size_t> ColumnNumber(const QCommandLineParser& parser, const 
   return number;
 }
 
-void PrintSummary(const Lesson& lesson, std::ostream& out) {
+// The table's columns from the options; nothing for a --relative form it does not know.
+std::optional<TableColumns> ColumnsOption(const QCommandLineParser& parser, const BatchOptions& options) {
+  TableColumns columns{.class_mark = parser.isSet(options.class_mark),
+                       .relative = parser.isSet(options.relative),
+                       .cumulative = parser.isSet(options.cumulative),
+                       .cumulative_relative = parser.isSet(options.cumulative_relative)};
+  const QString form = parser.isSet(options.relative) ? parser.value(options.relative) : "percent";
+  const std::pair<QString, RelativeForm> forms[] = {{"percent", RelativeForm::kPercent},
+                                                    {"decimal2", RelativeForm::kDecimal2},
+                                                    {"decimal3", RelativeForm::kDecimal3}};
+  for (const auto& [name, relative_form] : forms)
+    if (form == name) return columns.relative_form = relative_form, columns;
+  return std::nullopt;
+}
+
+// A bare "--relative" asks for the percent form, so that the option's value may be left out.
+QStringList CommandLine(const std::vector<std::string>& arguments) {
+  QStringList command_line{"varnoka"};
+  for (const std::string& argument : arguments)
+    command_line << (argument == "--relative" ? QStringLiteral("--relative=percent")
+                                              : QString::fromLocal8Bit(argument));
+  return command_line;
+}
+
+// The rows of the values grid: the lesson's, then those read from the table when there is one.
+void PrintSummary(const Lesson& lesson, const std::optional<FrequencyTable>& table, std::ostream& out) {
   out << "データ数\t" << lesson.Count() << '\n';
   for (const LabelledValue& row : lesson.RepresentativeValueRows())
     out << row.label << '\t' << row.text << '\n';
+  if (!table) return;
+  for (const LabelledValue& row : table->grouped_values) out << row.label << '\t' << row.text << '\n';
 }
 
 // The table as the window builds it right after a load: the first bound is the minimum the load
 // puts in its box, the width the box's first text, N every value.
-void PrintTable(const Lesson& lesson, const QCommandLineParser& parser, const BatchOptions& options,
-                std::ostream& out, std::ostream& err) {
+FrequencyTable MakeTable(const Lesson& lesson, const QCommandLineParser& parser, const BatchOptions& options,
+                         const TableColumns& columns) {
   const std::span<const double> sorted = lesson.Sorted();
   const ClassInputs classes =
       ReadClassInputs({parser.isSet(options.class_min) ? parser.value(options.class_min).toStdString()
@@ -103,8 +139,11 @@ void PrintTable(const Lesson& lesson, const QCommandLineParser& parser, const Ba
   request.width = classes.width;
   request.data_count = classes.data_count;
   request.maximum = sorted.back();
-  request.columns.relative = parser.isSet(options.relative);
-  const FrequencyTable table = MakeFrequencyTable(request, sorted);
+  request.columns = columns;
+  return MakeFrequencyTable(request, sorted);
+}
+
+void PrintTable(const FrequencyTable& table, std::ostream& out, std::ostream& err) {
   for (const std::vector<std::string>& row : table.rows) {
     for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];
     out << '\n';
@@ -126,11 +165,10 @@ bool WantsBatchMode(const std::vector<std::string>& arguments) {
 int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const BatchOptions options;
   QCommandLineParser parser;
-  parser.addOptions({options.summary, options.table, options.class_min, options.class_width, options.relative,
+  parser.addOptions({options.summary, options.table, options.class_min, options.class_width,
+                     options.class_mark, options.relative, options.cumulative, options.cumulative_relative,
                      options.column, options.help});
-  QStringList command_line{"varnoka"};
-  for (const std::string& argument : arguments) command_line << QString::fromLocal8Bit(argument);
-  if (!parser.parse(command_line)) {
+  if (!parser.parse(CommandLine(arguments))) {
     const QStringList unknown = parser.unknownOptionNames();
     return UsageError(unknown.isEmpty() ? parser.errorText() : "不明なオプション「" + unknown.front() + "」",
                       err);
@@ -146,11 +184,16 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
   const std::optional<std::size_t> column = ColumnNumber(parser, options);
   if (!column) return UsageError("--column には 1 以上の整数を指定してください", err);
+  const std::optional<TableColumns> columns = ColumnsOption(parser, options);
+  if (!columns)
+    return UsageError("--relative には percent、decimal2、decimal3 のどれかを指定してください", err);
   try {
     const Lesson lesson = ReadLesson(files.front(), *column);
-    if (parser.isSet(options.summary)) PrintSummary(lesson, out);
-    if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
-    if (parser.isSet(options.table)) PrintTable(lesson, parser, options, out, err);
+    std::optional<FrequencyTable> table;
+    if (parser.isSet(options.table)) table = MakeTable(lesson, parser, options, *columns);
+    if (parser.isSet(options.summary)) PrintSummary(lesson, table, out);
+    if (parser.isSet(options.summary) && table) out << '\n';
+    if (table) PrintTable(*table, out, err);
     return 0;
   } catch (const PlatformError& error) {
     err << error.what() << '\n';

@@ -65,12 +65,27 @@ TEST(BatchModeTest, TableDefaultsToTheMinimumAndAWidthOfFive) {
                   .out.startsWith("以上　未満\t度数\n-10～40\t2\n40～90\t33\n"));
 }
 
+// Together, the values end with those read from the table, as the window's grid shows them after a
+// table is built.
 TEST(BatchModeTest, SummaryAndTableTogetherAreSeparatedByAnEmptyLine) {
   const QStringList table{"--class-min", "140", "--class-width", "10", "heights_cm.dat"};
   const ProgramRun both = RunVarnoka(QStringList{"--summary", "--table"} + table);
   EXPECT_EQ(both.exit_code, 0);
-  EXPECT_EQ(both.out, RunVarnoka({"--summary", "heights_cm.dat"}).out + "\n" +
+  EXPECT_EQ(both.out, RunVarnoka({"--summary", "heights_cm.dat"}).out +
+                          "平均値(度数分布表)\t152.5\n最頻値(度数分布表)\t155\n\n" +
                           RunVarnoka(QStringList{"--table"} + table).out);
+}
+
+TEST(BatchModeTest, TableColumnsAsChosen) {
+  const ProgramRun run = RunVarnoka({"--table", "--class-min", "130", "--class-mark", "--relative=decimal3",
+                                     "--cumulative", "--cumulative-relative", "heights_cm.dat"});
+  EXPECT_EQ(run.exit_code, 0);
+  const QStringList lines = run.out.split('\n');
+  EXPECT_EQ(lines[0], "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数");
+  EXPECT_EQ(lines[3], "140～145\t142.5\t7\t0.175\t11\t0.275");
+  EXPECT_EQ(lines[8], "合計\t\t40\t1.000\t\t");
+  EXPECT_TRUE(RunVarnoka({"--table", "--relative", "--class-min", "130", "heights_cm.dat"})
+                  .out.startsWith("以上　未満\t度数\t相対度数(%)\n130～135\t1\t2.5\n"));
 }
 
 TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
@@ -146,12 +161,13 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option :
-       {"--summary", "--table", "--class-min", "--class-width", "--relative", "--column"})
+  for (const char* option : {"--summary", "--table", "--class-min", "--class-width", "--class-mark",
+                             "--relative", "--cumulative", "--cumulative-relative", "--column"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
-        QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"}}) {
+        QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"},
+        QStringList{"--table", "--relative=tenths", "a.dat"}}) {
     const ProgramRun run = RunVarnoka(arguments);
     EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("使い方: varnoka")) << run.err.toStdString();
