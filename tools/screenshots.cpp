@@ -116,6 +116,16 @@ int main(int argc, char** argv) {
   windows.Options().y_unit_edit_->setText(QStringLiteral("人"));
   varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
   Save(&main_window, folder, "main_window_relative.png");
+  // Every column of the table, relative frequencies as decimals, and its print.
+  varnoka::OptionsDialog& options = windows.Options();
+  for (QCheckBox* column :
+       {options.class_mark_check_, options.cumulative_check_, options.cumulative_relative_check_})
+    column->setChecked(true);
+  options.relative_form_combo_->setCurrentIndex(1);
+  varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
+  Save(&main_window, folder, "main_window_all_columns.png");
+  dialogs.PrintTo(folder.filePath("print_all_columns.pdf"));
+  varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
   SaveGraphs(windows, folder);
   windows.Options().show();
   Save(&windows.Options(), folder, "options.png");

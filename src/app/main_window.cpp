@@ -57,7 +57,7 @@ void MainWindow::CreateControls() {
   class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
   summary_grid_ = new TextGrid(c);
   summary_grid_->setGeometry(88, 392, 137, 185);
-  summary_grid_->SetDefaultRowHeight(19);
+  summary_grid_->SetDefaultRowHeight(18);
   summary_grid_->SetColCount(2);
   summary_grid_->SetRowCount(5);
   summary_grid_->SetFixed(1, 1);

@@ -1,3 +1,5 @@
+#include <QScrollBar>
+
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "graph/options_window.h"
@@ -38,7 +40,8 @@ void PlaceTableGrid(MainWindow& form) {
   const int right = form.graph_panel_->x() - kGapBeforePanel;
   const int x = std::clamp(right - grid.width(), kTableLeftmost, kTableLeft);
   grid.move(x, grid.y());
-  grid.resize(std::min(grid.width(), right - x), grid.height());
+  if (grid.width() <= right - x) return;
+  grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
 }
 
 }  // namespace

@@ -1,17 +1,18 @@
 #include "stats/table_grids.h"
 
 #include <QPainter>
+#include <QScrollBar>
 
 #include "platform/draw_text.h"
 
 namespace varnoka {
 namespace {
 
-// Column widths at least as in the two-column table (class, frequency) and the third column of old,
-// wider where a text needs it; the grid's frame and lines take the rest of its width.
+// Column widths at least as in the two-column table (class, frequency), wider where a text needs it;
+// the grid's frame and lines take the rest of its width.
 constexpr int kClassColumnWidth = 82;
 constexpr int kFrequencyColumnWidth = 62;
-constexpr int kOtherColumnWidth = 65;
+constexpr int kOtherColumnWidth = 40;
 constexpr int kFrameWidth = 6;
 constexpr int kCellPadding = 10;
 constexpr int kTextTopMargin = 2;
@@ -50,7 +51,8 @@ void FitValuesGrid(TextGrid& grid, const std::vector<LabelledValue>& rows) {
   grid.SetColWidth(1, value_width);
   const int rows_height = (static_cast<int>(rows.size()) + 1) * grid.rowHeight(0) + kFrameWidth;
   const int room = grid.parentWidget() ? grid.parentWidget()->height() - grid.y() - kFrameWidth : rows_height;
-  grid.resize(label_width + value_width + kFrameWidth, std::min(rows_height, room));
+  const int scroll_bar = rows_height > room ? grid.verticalScrollBar()->sizeHint().width() : 0;
+  grid.resize(label_width + value_width + kFrameWidth + scroll_bar, std::min(rows_height, room));
 }
 
 }  // namespace
@@ -81,11 +83,19 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell) {
   DrawTextInRect(cell.painter, text_rect, QString::fromStdString(grid.Cell(cell.col, cell.row)), horizontal);
 }
 
+// The whole grid, also where it scrolls on screen: it is grabbed at the size of all its cells.
 void CopyGridToClipboard(TextGrid& grid, Picture& picture) {
+  const QSize shown = grid.size();
+  int width = kFrameWidth;
+  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
+  const QSize whole(std::max(width, shown.width()),
+                    std::max(grid.RowCount() * grid.rowHeight(0) + kFrameWidth, shown.height()));
+  grid.resize(whole);
   picture.hide();
-  picture.resize(grid.size());
-  QImage bitmap = MakeBitmap(grid.width(), grid.height());
-  QPainter(&bitmap).drawPixmap(0, 0, grid.grab(QRect(QPoint(0, 0), grid.size())));
+  picture.resize(whole);
+  QImage bitmap = MakeBitmap(whole.width(), whole.height());
+  QPainter(&bitmap).drawPixmap(0, 0, grid.grab(QRect(QPoint(0, 0), whole)));
+  grid.resize(shown);
   picture.SetBitmap(std::move(bitmap));
   CopyToClipboard(picture.Bitmap());
 }
