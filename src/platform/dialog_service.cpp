@@ -39,10 +39,15 @@ class QtDialogService final : public DialogService {
 
   std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
                                 const QStringList& items) override {
-    bool chosen = false;
-    const QString item = QInputDialog::getItem(parent, title, label, items, 0, false, &chosen);
-    if (!chosen) return std::nullopt;
-    return static_cast<int>(items.indexOf(item));
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    dialog.setComboBoxItems(items);
+    dialog.setComboBoxEditable(false);
+    dialog.setOkButtonText(QStringLiteral("OK"));
+    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return static_cast<int>(items.indexOf(dialog.textValue()));
   }
 
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override {
