@@ -13,6 +13,13 @@ SecondaryWindow::SecondaryWindow(const QString& caption, QPoint position, QSize 
 
 void SecondaryWindow::SetOuterSize(QSize outer_size) { resize(outer_size - kWindowFrame); }
 
-QFont WindowFont() { return PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12); }
+// The window's Japanese font holds every character the windows show, so no other font is merged in
+// for missing ones: the controls, which inherit this, skip the search for fallback fonts that costs
+// start-up most of its time.
+QFont WindowFont() {
+  QFont font = PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+  font.setStyleStrategy(QFont::NoFontMerging);
+  return font;
+}
 
 }  // namespace varnoka
