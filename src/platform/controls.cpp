@@ -91,9 +91,22 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int f
   return label;
 }
 
+namespace {
+
+// Boxes the pupil types in may hold any character (a rare kanji, a file name in another script):
+// their font takes missing characters from other fonts, unlike the window font.
+void MergeFallbackFonts(QWidget* widget) {
+  QFont font = widget->font();
+  font.setStyleStrategy(QFont::PreferDefault);
+  widget->setFont(font);
+}
+
+}  // namespace
+
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
   auto* edit = new QLineEdit(text, parent);
   edit->setGeometry(geometry);
+  MergeFallbackFonts(edit);
   return edit;
 }
 
@@ -114,6 +127,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setGeometry(geometry);
   if (font_pixels > 0) memo->setFont(PixelFont(parent->font().family(), font_pixels));
+  MergeFallbackFonts(memo);
   return memo;
 }
 

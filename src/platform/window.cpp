@@ -13,9 +13,9 @@ SecondaryWindow::SecondaryWindow(const QString& caption, QPoint position, QSize 
 
 void SecondaryWindow::SetOuterSize(QSize outer_size) { resize(outer_size - kWindowFrame); }
 
-// The window's Japanese font holds every character the windows show, so no other font is merged in
-// for missing ones: the controls, which inherit this, skip the search for fallback fonts that costs
-// start-up most of its time.
+// The window's Japanese font holds every character of the windows' own texts and of numbers, so no
+// other font is merged in for missing ones: the controls, which inherit this, skip the search for
+// fallback fonts that took much of start-up. Boxes the pupil types in merge them again.
 QFont WindowFont() {
   QFont font = PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
   font.setStyleStrategy(QFont::NoFontMerging);
