@@ -36,8 +36,7 @@ RelativeUnits UnitsOf(RelativeForm form) {
   return {1000, 1};  // tenths of a percent
 }
 
-// One row of the table: `first` is the class or "合計", `mark` the class mark ("" in the total row),
-// and the cells after the frequency come from the counts given, those of the total row empty.
+// The counts of one row: the class's (or the total's) frequency and the running sum before the total.
 struct RowCounts {
   std::int64_t frequency;
   std::int64_t cumulative;
@@ -55,6 +54,8 @@ std::vector<std::string> HeaderRow(const TableRequest& request) {
   return header;
 }
 
+// One row of the table: `first` is the class or "合計", `mark` the class mark ("" in the total row),
+// and the cells after the frequency come from the counts, the cumulative ones empty in the total row.
 std::vector<std::string> Row(std::string first, std::string mark, const RowCounts& counts,
                              const TableRequest& request) {
   const TableColumns& columns = request.columns;
@@ -71,12 +72,14 @@ std::vector<std::string> Row(std::string first, std::string mark, const RowCount
 
 // The mean and the modes as a pupil reads them from the table: Σ 階級値 × 度数 ÷ the values in the
 // classes, and the class marks of the largest frequency.
-std::vector<LabelledValue> GroupedValues(const ClassScale& scale, const ClassFrequencies& frequencies) {
+// Element r of `marks` and of `frequencies` is class r's; element 0 is unused.
+std::vector<LabelledValue> GroupedValues(const std::vector<ExactDecimal>& marks,
+                                         const ClassFrequencies& frequencies) {
   ExactDecimal marks_sum;
   std::int64_t counted = 0;
   std::int32_t largest = 0;
   for (std::size_t r = 1; r < frequencies.size(); ++r) {
-    marks_sum = marks_sum + scale.ClassMark(static_cast<std::int32_t>(r)) * frequencies[r];
+    marks_sum = marks_sum + marks[r] * frequencies[r];
     counted += frequencies[r];
     largest = std::max(largest, frequencies[r]);
   }
@@ -85,7 +88,7 @@ std::vector<LabelledValue> GroupedValues(const ClassScale& scale, const ClassFre
       {"平均値(度数分布表)", FormatGeneral(marks_sum.ToDouble() / static_cast<double>(counted))}};
   std::vector<std::string> modes;
   for (std::size_t r = 1; r < frequencies.size(); ++r)
-    if (frequencies[r] == largest) modes.push_back(scale.ClassMark(static_cast<std::int32_t>(r)).Text());
+    if (frequencies[r] == largest) modes.push_back(marks[r].Text());
   for (std::size_t j = 0; j < modes.size(); ++j)
     rows.push_back({"最頻値(度数分布表)" + (modes.size() == 1 ? "" : std::to_string(j + 1)), modes[j]});
   return rows;
@@ -101,17 +104,26 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
   const std::vector<double> boundaries = scale.Boundaries(classes);
   ClassCounts counts = CountClasses(sorted, boundaries);
 
+  // Each boundary's text and each class mark once, for the rows and the values read from the table.
+  std::vector<std::string> boundary_texts(static_cast<std::size_t>(classes) + 1);
+  std::vector<ExactDecimal> marks(boundary_texts.size());
+  for (std::int32_t r = 0; r <= classes; ++r) {
+    boundary_texts[r] = scale.BoundaryText(r);
+    if (r > 0) marks[r] = scale.ClassMark(r);
+  }
+
   FrequencyTable table;
   table.rows.reserve(static_cast<std::size_t>(classes) + 2);
   table.rows.push_back(HeaderRow(request));
   std::int64_t cumulative = 0;
   for (std::int32_t r = 1; r <= classes; ++r) {
     cumulative += counts.frequencies[r];
-    table.rows.push_back(Row(scale.BoundaryText(r - 1) + "～" + scale.BoundaryText(r),
-                             scale.ClassMark(r).Text(), {counts.frequencies[r], cumulative, false}, request));
+    table.rows.push_back(Row(boundary_texts[r - 1] + "～" + boundary_texts[r],
+                             request.columns.class_mark ? marks[r].Text() : std::string(),
+                             {counts.frequencies[r], cumulative, false}, request));
   }
   table.rows.push_back(Row(kTotalLabel, "", {request.data_count, 0, true}, request));
-  table.grouped_values = GroupedValues(scale, counts.frequencies);
+  table.grouped_values = GroupedValues(marks, counts.frequencies);
   table.frequencies = std::move(counts.frequencies);
   table.range_warning = RangeWarning(counts.below, counts.above);
   return table;
