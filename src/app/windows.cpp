@@ -12,7 +12,18 @@
 
 namespace varnoka {
 
-Windows::Windows() : main_window_(std::make_unique<MainWindow>(*this)) {}
+namespace {
+
+// The Japanese fonts the windows name must stand for installed ones before the first control asks
+// for its font: the window font merges no fallback fonts.
+std::unique_ptr<MainWindow> MakeMainWindow(Windows& windows) {
+  InstallFontSubstitutions();
+  return std::make_unique<MainWindow>(windows);
+}
+
+}  // namespace
+
+Windows::Windows() : main_window_(MakeMainWindow(*this)) {}
 
 // "相対度数付き" of the main window and "相対度数" of the options dialog are one choice.
 void Windows::ShareRelativeColumnChoice() {
@@ -27,7 +38,6 @@ bool Windows::MayEnd() { return !data_entry_ || data_entry_->MayClose(); }
 
 void Windows::ShowAtStartUp() {
   QApplication::setQuitOnLastWindowClosed(false);
-  InstallFontSubstitutions();
   main_window_->show();
 }
 

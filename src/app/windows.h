@@ -21,8 +21,7 @@ class Windows {
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
 
-  // Sets the running application up for the windows (the fonts for Japanese, staying open while
-  // every window is hidden) and shows the main window.
+  // Keeps the application running while every window is hidden and shows the main window.
   void ShowAtStartUp();
 
   // Whether the program may end now: false when the pupil keeps typed data that is not saved.
