@@ -88,7 +88,6 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  varnoka::InstallFontSubstitutions();
   SampleLessonDialogs dialogs(QString::fromLocal8Bit(argv[1]));
   varnoka::SetDialogService(&dialogs);
   const QDir folder(QString::fromLocal8Bit(argv[2]));
