@@ -2,13 +2,13 @@
 
 #include <QApplication>
 
-#include "platform/controls.h"
+#include "platform/window.h"
 
 // Benchmarks that drive windows need one QApplication; without a display they use offscreen.
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
-  varnoka::InstallFontSubstitutions();
+  varnoka::InstallProgramFonts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -36,14 +37,18 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s varnoka|label\n", argv[0]);
     return 2;
   }
+  const bool bare_label = std::strcmp(argv[1], "label") == 0;
+  std::jthread font_configuration;
+  if (!bare_label) font_configuration = varnoka::ReadFontConfigurationAhead();
   QApplication application(argc, argv);
   FirstPaint first_paint;
-  if (std::strcmp(argv[1], "label") == 0) {
+  if (bare_label) {
     QLabel label("Varnoka");
     label.installEventFilter(&first_paint);
     label.show();
     return QApplication::exec();
   }
+  font_configuration.join();
   varnoka::Windows windows;
   windows.Main().installEventFilter(&first_paint);
   windows.ShowAtStartUp();

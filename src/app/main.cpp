@@ -5,6 +5,7 @@
 #include "app/batch_mode.h"
 #include "app/windows.h"
 #include "platform/text_file_writer.h"
+#include "platform/window.h"
 
 int main(int argc, char** argv) {
   varnoka::IgnoreFileSizeSignal();
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     return varnoka::RunBatchMode(arguments, std::cout, std::cerr);
   }
+  std::jthread font_configuration = varnoka::ReadFontConfigurationAhead();
   QApplication application(argc, argv);
+  font_configuration.join();
   varnoka::Windows windows;
   windows.ShowAtStartUp();
   return QApplication::exec();

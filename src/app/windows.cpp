@@ -8,7 +8,7 @@
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
-#include "platform/controls.h"
+#include "platform/window.h"
 
 namespace varnoka {
 
@@ -17,7 +17,7 @@ namespace {
 // The Japanese fonts the windows name must stand for installed ones before the first control asks
 // for its font: the window font merges no fallback fonts.
 std::unique_ptr<MainWindow> MakeMainWindow(Windows& windows) {
-  InstallFontSubstitutions();
+  InstallProgramFonts();
   return std::make_unique<MainWindow>(windows);
 }
 

@@ -75,13 +75,6 @@ QFont PixelFont(const QString& face, int pixel_height) {
   return font;
 }
 
-void InstallFontSubstitutions() {
-  QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-  QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
-                             {QStringLiteral("DejaVu Sans"), QStringLiteral("IPAPGothic")});
-}
-
 QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {
   auto* label = new QLabel(caption, parent);
   label->setGeometry(geometry);
@@ -95,10 +88,9 @@ namespace {
 
 // Boxes the pupil types in may hold any character (a rare kanji, a file name in another script):
 // their font takes missing characters from other fonts, unlike the window font.
-void MergeFallbackFonts(QWidget* widget) {
-  QFont font = widget->font();
+QFont WithFallbackFonts(QFont font) {
   font.setStyleStrategy(QFont::PreferDefault);
-  widget->setFont(font);
+  return font;
 }
 
 }  // namespace
@@ -106,7 +98,7 @@ void MergeFallbackFonts(QWidget* widget) {
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
   auto* edit = new QLineEdit(text, parent);
   edit->setGeometry(geometry);
-  MergeFallbackFonts(edit);
+  edit->setFont(WithFallbackFonts(edit->font()));
   return edit;
 }
 
@@ -126,8 +118,9 @@ QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry)
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setGeometry(geometry);
-  if (font_pixels > 0) memo->setFont(PixelFont(parent->font().family(), font_pixels));
-  MergeFallbackFonts(memo);
+  QFont font = parent->font();
+  if (font_pixels > 0) font.setPixelSize(font_pixels);
+  memo->setFont(WithFallbackFonts(font));
   return memo;
 }
 

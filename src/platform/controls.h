@@ -64,9 +64,6 @@ void ShowWindow(QWidget* window);
 // A font of the given face and height in pixels.
 QFont PixelFont(const QString& face, int pixel_height);
 
-// The Windows faces that the windows ask for, mapped to installed faces with the same glyphs.
-void InstallFontSubstitutions();
-
 // Controls placed at a position and size in their window's client area, as designed; a label then
 // sizes itself to its caption.
 QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels = 0);

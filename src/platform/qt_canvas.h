@@ -12,7 +12,7 @@ namespace varnoka {
 // The Qt colour of a canvas colour; clNone draws as black, the platform's default.
 QColor ToQColor(Color color);
 // The Qt font for a canvas font on a device: the size in points becomes whole pixels at the device's
-// vertical resolution. The Windows faces map to installed faces through InstallFontSubstitutions().
+// vertical resolution. The Windows faces map to installed faces through InstallProgramFonts().
 QFont ToQFont(const Font& font, const QPaintDevice& device);
 
 // A canvas on a Qt paint device: a bitmap, a widget's surface or a printer page. Either paints

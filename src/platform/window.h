@@ -2,6 +2,7 @@
 
 #include <QSize>
 #include <QWidget>
+#include <thread>
 
 namespace varnoka {
 
@@ -21,5 +22,14 @@ class SecondaryWindow : public QWidget {
 
 // The window font of the program's windows: "ＭＳ Ｐゴシック", 12 pixels high.
 QFont WindowFont();
+
+// Maps the Windows faces that the windows ask for to installed faces with the same glyphs, and makes
+// the window face the program's default font (dialogs, menus). Runs before the first window is made.
+void InstallProgramFonts();
+
+// Fontconfig reads its configuration (dozens of XML files) when the first font is looked up, a large
+// share of start-up. This reads it on another thread; started before the QApplication, it is done on
+// the second core while Qt connects to the display. Join it before the first window is made.
+[[nodiscard]] std::jthread ReadFontConfigurationAhead();
 
 }  // namespace varnoka

@@ -3,11 +3,11 @@
 #include <QFile>
 
 #include "platform/command.h"
-#include "platform/controls.h"
+#include "platform/window.h"
 
 namespace varnoka {
 
-LessonFixture::LessonFixture() { InstallFontSubstitutions(); }
+LessonFixture::LessonFixture() { InstallProgramFonts(); }
 
 QString LessonFixture::WriteFile(const QString& name, const std::string& bytes) {
   const QString path = folder_.filePath(name);
