@@ -4,6 +4,7 @@
 // Without a bound and a width, the lesson keeps what the load fills in and the class width 5.
 #include <QApplication>
 #include <QDir>
+#include <QMenuBar>
 #include <QPrinter>
 #include <cstdio>
 
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
   varnoka::Windows windows;
   varnoka::MainWindow& main_window = windows.Main();
   main_window.show();
+  // The designed size, whatever the size of the offscreen screen.
+  main_window.resize(main_window.Client()->minimumSize() + QSize(0, main_window.menuBar()->height()));
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
   varnoka::RunCommand(&main_window, [&] { main_window.RevealRepresentativeValues(); });

@@ -32,13 +32,16 @@ void ClearTableAndGraph(MainWindow& form) {
 // or a file that does not load leaves the lesson, its table and its graph as they were.
 void MainWindow::LoadDataFile() {
   const auto chosen = Dialogs().ChooseFileToOpen(this, QStringLiteral("dat|*.dat|すべてのファイル|*.*"));
-  if (!chosen) return;
-  std::optional<LoadedData> read = ReadDataFile(QFile::encodeName(*chosen).toStdString(), AskForColumn(this));
+  if (chosen) LoadDataFileAt(*chosen);
+}
+
+void MainWindow::LoadDataFileAt(const QString& path) {
+  std::optional<LoadedData> read = ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(this));
   if (!read) return;  // the choice of column was cancelled
   auto data = std::make_shared<const LoadedData>(std::move(*read));
 
   ClearTableAndGraph(*this);
-  SetText(file_name_edit_, *chosen);
+  SetText(file_name_edit_, path);
   lesson_ = Lesson(data);
   ShowInDataGrid(*data_grid_, std::move(data));
   SetText(data_count_edit_, std::to_string(lesson_.Count()));

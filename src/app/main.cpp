@@ -20,5 +20,7 @@ int main(int argc, char** argv) {
   font_configuration.join();
   varnoka::Windows windows;
   windows.ShowAtStartUp();
+  const QStringList files = QApplication::arguments().mid(1);
+  if (files.size() == 1) windows.LoadAtStartUp(files.front());
   return QApplication::exec();
 }

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
 
 #include "app/about.h"
 #include "app/emblem.h"
@@ -15,17 +18,67 @@
 #include "platform/window.h"
 
 namespace varnoka {
-MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidget(this)) {
+namespace {
+
+// The client area as designed, and the controls that move or grow when the window grows.
+constexpr QSize kDesignedClientSize{1007, 680};
+constexpr QRect kGraphPanelGeometry{672, 144, 289, 225};
+constexpr QRect kCopyGraphButtonGeometry{752, 392, 137, 33};
+constexpr QRect kEmblemGeometry{944, 8, 57, 57};
+constexpr QPoint kDesignedPosition{-6, 99};
+
+// The client area scrolls inside a window smaller than its designed size (a small screen, 200 %
+// scaling) and grows with a larger one.
+QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
+  auto* area = new QScrollArea(window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  client->setMinimumSize(kDesignedClientSize);
+  area->setWidget(client);
+  return area;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidget) {
   setWindowTitle(QString::fromUtf8(kProgramName));
   setFont(WindowFont());
-  setCentralWidget(client_);
+  setAcceptDrops(true);
+  setCentralWidget(MakeScrollingArea(this, client_));
   CreateControls();
   CreateMenus();
   SetTabOrder();
   ConnectCommands();
-  resize(1007, 680 + menuBar()->sizeHint().height());
-  move(-6, 99);
+  client_->installEventFilter(this);
+  PlaceAtDesignedSize();
   ResetGraphState();
+}
+
+// The designed size and place, kept wholly on the screen's free area: the window shrinks to fit
+// (its client then scrolls) and moves in from the edges.
+void MainWindow::PlaceAtDesignedSize() {
+  const QRect free_area = screen()->availableGeometry();
+  const QSize frame = kWindowFrame;
+  const QSize outer = (kDesignedClientSize + QSize(0, menuBar()->sizeHint().height()) + frame)
+                          .boundedTo(free_area.size());
+  resize(outer - frame);
+  const QPoint corner(std::clamp(kDesignedPosition.x(), free_area.left(), free_area.right() + 1 - outer.width()),
+                      std::clamp(kDesignedPosition.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
+  move(corner);
+}
+
+// The graph panel takes the room the window gains beyond its designed size; the emblem keeps to the
+// top-right corner and the copy button stays centred under the panel.
+void MainWindow::PlaceGrowingControls() {
+  const QSize growth = client_->size() - kDesignedClientSize;
+  graph_panel_->setGeometry(kGraphPanelGeometry.adjusted(0, 0, growth.width(), growth.height()));
+  copy_graph_button_->move(kCopyGraphButtonGeometry.topLeft() + QPoint(growth.width() / 2, growth.height()));
+  emblem_picture_->move(kEmblemGeometry.topLeft() + QPoint(growth.width(), 0));
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) PlaceGrowingControls();
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::CreateControls() {
@@ -64,7 +117,7 @@ void MainWindow::CreateControls() {
   summary_grid_->hide();
   draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
   graph_panel_ = new PaintBox(c);
-  graph_panel_->setGeometry(672, 144, 289, 225);
+  graph_panel_->setGeometry(kGraphPanelGeometry);
   summary_button_ = MakeButton(c, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
   guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
   guide_button_->hide();
@@ -75,28 +128,29 @@ void MainWindow::CreateControls() {
   table_clipboard_picture_ = new Picture(c);
   table_clipboard_picture_->setGeometry(416, 384, 97, 49);
   relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
-  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), {752, 392, 137, 33});
+  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), kCopyGraphButtonGeometry);
   graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"),
                                      {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形")});
   graph_kind_group_->setGeometry(704, 64, 217, 73);
   graph_kind_group_->SetItemIndex(0);
   emblem_picture_ = new Picture(c);
-  emblem_picture_->setGeometry(944, 8, 57, 57);
+  emblem_picture_->setGeometry(kEmblemGeometry);
   emblem_picture_->SetBitmap(Emblem());
 }
 
 void MainWindow::CreateMenus() {
-  file_menu_ = menuBar()->addMenu(QStringLiteral("ファイル"));
-  load_action_ = file_menu_->addAction(QStringLiteral("データの読み込み"));
-  create_data_action_ = file_menu_->addAction(QStringLiteral("データの作成"));
-  exit_action_ = file_menu_->addAction(QStringLiteral("終了"));
-  print_menu_ = menuBar()->addMenu(QStringLiteral("印刷"));
-  print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体"));
-  print_table_and_graph_action_ = print_menu_->addAction(QStringLiteral("ヒストグラム"));
-  graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム"));
-  options_action_ = graph_menu_->addAction(QStringLiteral("オプション"));
-  help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ"));
-  about_action_ = help_menu_->addAction(QStringLiteral("バージョン情報"));
+  file_menu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  load_action_ = file_menu_->addAction(QStringLiteral("データの読み込み(&O)"), QKeySequence::Open);
+  create_data_action_ = file_menu_->addAction(QStringLiteral("データの作成(&N)"), QKeySequence::New);
+  exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
+  print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
+  print_table_and_graph_action_ = print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));
+  options_action_ = graph_menu_->addAction(QStringLiteral("オプション(&O)"));
+  help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+  guide_action_ = help_menu_->addAction(QStringLiteral("使い方(&U)"), QKeySequence::HelpContents);
+  about_action_ = help_menu_->addAction(QStringLiteral("バージョン情報(&A)"));
   graph_popup_ = new QMenu(this);
   copy_graph_action_ = graph_popup_->addAction(QStringLiteral("クリップボードへコピー"));
   AttachPopupMenu(graph_panel_, graph_popup_);
@@ -106,11 +160,12 @@ void MainWindow::CreateMenus() {
 }
 
 void MainWindow::SetTabOrder() {
-  const QWidget* order[] = {data_grid_,       table_grid_,         file_name_edit_, data_count_edit_,
-                            load_button_,     build_table_button_, class_min_edit_, class_width_edit_,
-                            summary_grid_,    draw_graph_button_,  summary_button_, guide_button_,
-                            problem_memo_,    markers_check_,      relative_check_, copy_graph_button_,
-                            graph_kind_group_};
+  // The lesson's order: load, the classes, the table, the graph; then the other controls.
+  const QWidget* order[] = {load_button_,     class_min_edit_,    class_width_edit_, build_table_button_,
+                            relative_check_,  draw_graph_button_, markers_check_,    graph_kind_group_,
+                            copy_graph_button_, table_grid_,      summary_button_,   summary_grid_,
+                            data_grid_,       file_name_edit_,    data_count_edit_,  problem_memo_,
+                            guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -121,6 +176,8 @@ void MainWindow::ConnectCommands() {
   OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
   OnClick(exit_action_, this, [this] { ExitProgram(); });
   OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
+  for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})
+    OnEnter(class_edit, this, [this] { BuildFrequencyTable(); });
   OnClick(copy_table_action_, this, [this] { CopyTableToClipboard(); });
   OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
@@ -132,6 +189,7 @@ void MainWindow::ConnectCommands() {
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });
   OnClick(about_action_, this, [this] { ShowAboutBox(); });
+  OnClick(guide_action_, this, [this] { ShowStepMenu(); });
   OnClick(guide_button_, this, [this] { ShowStepMenu(); });
   table_grid_->SetDrawCellHandler([this](const TextGrid::CellPaint& cell) { DrawTableCell(cell); });
   // A repaint shows no box: a box over the panel would bring the same repaint, and the box, back.
@@ -149,7 +207,7 @@ void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }
 
 // The program ends only when no typed data would be lost: the data-entry window asks first.
 void MainWindow::ExitProgram() {
-  if (windows_.MayEnd()) QApplication::quit();
+  if (windows_.MayEnd()) windows_.End();
 }
 
 void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
@@ -160,11 +218,35 @@ void MainWindow::ShowAboutBox() {
   ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText());
 }
 
+namespace {
+
+// The one local file of a drag, or an empty path: the window takes a single data file.
+QString DraggedDataFile(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedDataFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The load runs once the drop is over: it may ask for a column or show an error box.
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedDataFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this, [this, path] { RunCommand(this, [this, path] { LoadDataFileAt(path); }); }, Qt::QueuedConnection);
+}
+
 // Closing the main window ends the program, whatever other windows are open.
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!windows_.MayEnd()) return event->ignore();
   event->accept();
-  QApplication::quit();
+  windows_.End();
 }
 
 }  // namespace varnoka

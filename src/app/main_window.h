@@ -38,8 +38,10 @@ class MainWindow : public QMainWindow {
   void ShowAboutBox();
   void ShowStepMenu();
 
-  // The load (load_command.cpp).
+  // The load (load_command.cpp): the file chosen in the open dialog, or the file at `path` (given on
+  // the command line or dropped on the window).
   void LoadDataFile();
+  void LoadDataFileAt(const QString& path);
 
   // Representative values and the frequency table (table_commands.cpp).
   void RevealRepresentativeValues();
@@ -102,6 +104,7 @@ class MainWindow : public QMainWindow {
   QMenu* graph_menu_;
   QAction* options_action_;
   QMenu* help_menu_;
+  QAction* guide_action_;
   QAction* about_action_;
   QAction* print_table_and_graph_action_;
   QMenu* table_popup_;
@@ -125,8 +128,13 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
+  void PlaceAtDesignedSize();
+  void PlaceGrowingControls();
   void CreateControls();
   void CreateMenus();
   void SetTabOrder();

@@ -91,7 +91,7 @@ bool MainWindow::BuildFrequencyTable() {
 }
 
 TableColumns MainWindow::TableColumnsChosen() const {
-  TableColumns columns = windows_.HasOptions() ? windows_.Options().ColumnsChosen() : TableColumns{};
+  TableColumns columns = windows_.ColumnsChosen();
   columns.relative = relative_check_->isChecked();
   return columns;
 }

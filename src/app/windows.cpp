@@ -4,10 +4,12 @@
 
 #include "app/guide_window.h"
 #include "app/main_window.h"
+#include "app/saved_choices.h"
 #include "app/step_menu_window.h"
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
+#include "platform/command.h"
 #include "platform/window.h"
 
 namespace varnoka {
@@ -38,7 +40,19 @@ bool Windows::MayEnd() { return !data_entry_ || data_entry_->MayClose(); }
 
 void Windows::ShowAtStartUp() {
   QApplication::setQuitOnLastWindowClosed(false);
+  RestoreSavedChoices(*this);
   main_window_->show();
+}
+
+void Windows::End() {
+  SaveChoices(*this);
+  QApplication::quit();
+}
+
+TableColumns Windows::ColumnsChosen() const { return options_ ? options_->ColumnsChosen() : first_columns_; }
+
+void Windows::LoadAtStartUp(const QString& path) {
+  RunCommand(main_window_.get(), [this, &path] { main_window_->LoadDataFileAt(path); });
 }
 
 Windows::~Windows() = default;
@@ -61,6 +75,7 @@ DataEntryWindow& Windows::DataEntry() {
 OptionsDialog& Windows::Options() {
   if (!options_) {
     options_ = std::make_unique<OptionsDialog>();
+    options_->ShowColumns(first_columns_);
     options_->SetAcceptHandler([this] { main_window_->ApplyOptions(); });
     ShareRelativeColumnChoice();
   }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 #include <vector>
+
+#include "stats/frequency_table.h"
 
 namespace varnoka {
 
@@ -21,11 +24,16 @@ class Windows {
   Windows(const Windows&) = delete;
   Windows& operator=(const Windows&) = delete;
 
-  // Keeps the application running while every window is hidden and shows the main window.
+  // Keeps the application running while every window is hidden and shows the main window with the
+  // place, size and choices of the last run.
   void ShowAtStartUp();
+  // Loads the data file named on the command line, as the load command does.
+  void LoadAtStartUp(const QString& path);
 
   // Whether the program may end now: false when the pupil keeps typed data that is not saved.
   bool MayEnd();
+  // Ends the program, keeping the choices for the next run.
+  void End();
 
   MainWindow& Main() { return *main_window_; }
   StepMenuWindow& StepMenu();
@@ -35,6 +43,10 @@ class Windows {
 
   // Whether the options dialog has been made; until then its controls hold their first values.
   bool HasOptions() const { return options_ != nullptr; }
+
+  // The table's columns the options dialog holds; until it is made, those it will start with.
+  TableColumns ColumnsChosen() const;
+  void SetFirstColumns(const TableColumns& columns) { first_columns_ = columns; }
 
   // The graph copy windows made so far; each stays, shown or hidden, until the program ends.
   std::vector<std::unique_ptr<GraphCopyWindow>> graph_copies;
@@ -47,6 +59,7 @@ class Windows {
   std::unique_ptr<GuideWindow> guide_;
   std::unique_ptr<DataEntryWindow> data_entry_;
   std::unique_ptr<OptionsDialog> options_;
+  TableColumns first_columns_;
 };
 
 }  // namespace varnoka

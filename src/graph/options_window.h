@@ -36,6 +36,7 @@ class OptionsDialog : public SecondaryWindow {
   std::string XUnitText() const;
   std::string YUnitText() const;
   TableColumns ColumnsChosen() const;
+  void ShowColumns(const TableColumns& columns);
 
   // Controls.
   QLabel* title_label_;
@@ -67,7 +68,6 @@ class OptionsDialog : public SecondaryWindow {
  private:
   void CreateControls();
   void CreateColumnControls();
-  void ShowColumns(const TableColumns& columns);
 
   std::function<void()> accept_handler_;
 };

@@ -35,6 +35,11 @@ void OnClick(QAction* item, QWidget* window, std::function<void()> handler) {
                    [window, handler = std::move(handler)] { RunCommand(window, handler); });
 }
 
+void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler) {
+  QObject::connect(edit, &QLineEdit::returnPressed, window,
+                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+}
+
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler) {
   QObject::connect(&group->Buttons(), &QButtonGroup::idClicked, window,
                    [window, handler = std::move(handler)] { RunCommand(window, handler); });

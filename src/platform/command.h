@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -41,5 +42,7 @@ void ShowOkBox(QWidget* window, MessageKind kind, const QString& title, const QS
 void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler);
 void OnClick(QAction* item, QWidget* window, std::function<void()> handler);
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler);
+// Wires Enter in a box to a handler run through RunCommand.
+void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler);
 
 }  // namespace varnoka

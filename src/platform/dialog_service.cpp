@@ -6,6 +6,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include "platform/settings.h"
+
 namespace varnoka {
 namespace {
 
@@ -51,8 +53,9 @@ class QtDialogService final : public DialogService {
   }
 
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), QString(), QtFileFilter(filter));
+    const QString path = QFileDialog::getOpenFileName(parent, QString(), PlaceToOpenFrom(), QtFileFilter(filter));
     if (path.isEmpty()) return std::nullopt;
+    RememberChosenFile(path);
     return path;
   }
 
@@ -64,8 +67,10 @@ class QtDialogService final : public DialogService {
     dialog.setNameFilter(QtFileFilter(filter));
     dialog.setDefaultSuffix(default_suffix);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!suggested_path.isEmpty()) dialog.selectFile(suggested_path);
+    dialog.setDirectory(FolderToStartIn());
+    if (!suggested_path.isEmpty()) dialog.selectFile(PlaceToSaveTo(suggested_path));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    RememberChosenFile(dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
   }
 

@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QDropEvent>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 
 #include "app/guide_window.h"
 #include "app/step_menu_window.h"
@@ -50,15 +53,88 @@ TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
   for (const auto& [control, geometry] : designed) EXPECT_EQ(control->geometry(), geometry);
 }
 
-TEST_F(MainWindowTest, MenusHoldEveryCommand) {
+// Beyond its designed size the panel takes the room; the emblem keeps to the corner, the copy button
+// stays under the panel's centre, the left part stays where it is.
+TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
+  MainWindow& f = form();
+  f.show();
+  f.resize(1400, 1000);
+  QApplication::processEvents();
+  const QSize growth = f.Client()->size() - QSize(1007, 680);
+  ASSERT_EQ(growth.width(), 393);
+  ASSERT_GT(growth.height(), 200);
+  EXPECT_EQ(f.graph_panel_->geometry(), QRect(672, 144, 289 + 393, 225 + growth.height()));
+  EXPECT_EQ(f.emblem_picture_->geometry(), QRect(944 + 393, 8, 57, 57));
+  EXPECT_EQ(f.copy_graph_button_->geometry(), QRect(752 + 196, 392 + growth.height(), 137, 33));
+  EXPECT_EQ(f.table_grid_->geometry(), QRect(400, 216, 193, 129));
+}
+
+// Tab walks the lesson: load, the class boxes, the table, the graph.
+TEST_F(MainWindowTest, TabOrderFollowsTheLesson) {
+  MainWindow& f = form();
+  const std::vector<QWidget*> expected = {f.load_button_,      f.class_min_edit_,  f.class_width_edit_,
+                                          f.build_table_button_, f.relative_check_, f.draw_graph_button_};
+  QWidget* control = f.load_button_;
+  for (QWidget* next : expected) {
+    while (control->focusPolicy() == Qt::NoFocus) control = control->nextInFocusChain();
+    EXPECT_EQ(control, next);
+    control = control->nextInFocusChain();
+  }
+}
+
+TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
+  LoadData("130\n131\n140\n");
+  for (QLineEdit* box : {form().class_min_edit_, form().class_width_edit_}) {
+    form().table_shown_ = false;
+    emit box->returnPressed();
+    EXPECT_TRUE(form().table_shown_);
+  }
+  form().class_width_edit_->setText("0");
+  emit form().class_width_edit_->returnPressed();
+  EXPECT_FALSE(MessageTexts().empty());  // the table's own message, in a box
+}
+
+// A file dropped on the window or named on the command line loads as the open dialog's choice does;
+// a file that cannot be read shows the load's message.
+TEST_F(MainWindowTest, DroppedAndCommandLineFilesLoad) {
+  auto drop = [this](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &drop);
+    QApplication::processEvents();
+  };
+  drop(WriteFile("dropped.dat", "1\n2\n3\n"));
+  EXPECT_EQ(form().data_count_edit_->text(), "3");
+  windows_.LoadAtStartUp(WriteFile("named.dat", "5\n6\n"));
+  EXPECT_EQ(form().data_count_edit_->text(), "2");
+  EXPECT_TRUE(MessageTexts().empty());
+  windows_.LoadAtStartUp(folder_.filePath("missing.dat"));
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(form().data_count_edit_->text(), "2");  // the lesson stays
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
+  form().show();
+  form().guide_action_->trigger();
+  EXPECT_TRUE(windows_.StepMenu().isVisible());
+}
+
+// Every menu and item has an access key; the lesson's frequent commands have shortcuts.
+TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
   QStringList captions;
   for (QAction* entry : form().menuBar()->actions()) {
     captions << entry->text();
-    for (QAction* item : entry->menu()->actions()) captions << "  " + item->text();
+    for (QAction* item : entry->menu()->actions())
+      captions << "  " + item->text() + " " + item->shortcut().toString();
   }
-  EXPECT_EQ(captions, QStringList({"ファイル", "  データの読み込み", "  データの作成", "  終了", "印刷",
-                                   "  フォーム全体", "  ヒストグラム", "ヒストグラム", "  オプション",
-                                   "ヘルプ", "  バージョン情報"}));
+  EXPECT_EQ(captions, QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
+                                   "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ",
+                                   "  ヒストグラム(&H) Ctrl+P", "ヒストグラム(&G)", "  オプション(&O) ",
+                                   "ヘルプ(&H)", "  使い方(&U) F1", "  バージョン情報(&A) "}));
   EXPECT_EQ(form().copy_graph_action_->text(), "クリップボードへコピー");
   EXPECT_EQ(form().copy_table_action_->text(), "クリップボードへコピー");
 }

@@ -1,0 +1,62 @@
+#include "app/saved_choices.h"
+
+#include "app/main_window.h"
+#include "app/windows.h"
+#include "platform/settings.h"
+
+namespace varnoka {
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kGraphKindKey = QStringLiteral("graph/kind");
+const QString kMarkersKey = QStringLiteral("graph/markers");
+const QString kClassMarkKey = QStringLiteral("table/classMark");
+const QString kRelativeKey = QStringLiteral("table/relative");
+const QString kCumulativeKey = QStringLiteral("table/cumulative");
+const QString kCumulativeRelativeKey = QStringLiteral("table/cumulativeRelative");
+const QString kRelativeFormKey = QStringLiteral("table/relativeForm");
+
+// A stored index stands only while it names an item that exists (the file may be older or newer).
+int StoredIndex(const QSettings& settings, const QString& key, int count) {
+  const int index = settings.value(key, 0).toInt();
+  return index >= 0 && index < count ? index : 0;
+}
+
+TableColumns StoredColumns(const QSettings& settings) {
+  constexpr int kRelativeForms = 3;
+  return {.class_mark = settings.value(kClassMarkKey, false).toBool(),
+          .relative = settings.value(kRelativeKey, false).toBool(),
+          .cumulative = settings.value(kCumulativeKey, false).toBool(),
+          .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
+          .relative_form = static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))};
+}
+
+}  // namespace
+
+void RestoreSavedChoices(Windows& windows) {
+  const ProgramSettings settings;
+  MainWindow& main = windows.Main();
+  main.restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  const int kinds = static_cast<int>(main.graph_kind_group_->Buttons().buttons().size());
+  main.graph_kind_group_->SetItemIndex(StoredIndex(settings, kGraphKindKey, kinds));
+  main.markers_check_->setChecked(settings.value(kMarkersKey, false).toBool());
+  const TableColumns columns = StoredColumns(settings);
+  main.relative_check_->setChecked(columns.relative);
+  windows.SetFirstColumns(columns);
+}
+
+void SaveChoices(Windows& windows) {
+  ProgramSettings settings;
+  const MainWindow& main = windows.Main();
+  settings.setValue(kGeometryKey, main.saveGeometry());
+  settings.setValue(kGraphKindKey, main.graph_kind_group_->ItemIndex());
+  settings.setValue(kMarkersKey, main.markers_check_->isChecked());
+  const TableColumns columns = main.TableColumnsChosen();
+  settings.setValue(kClassMarkKey, columns.class_mark);
+  settings.setValue(kRelativeKey, columns.relative);
+  settings.setValue(kCumulativeKey, columns.cumulative);
+  settings.setValue(kCumulativeRelativeKey, columns.cumulative_relative);
+  settings.setValue(kRelativeFormKey, static_cast<int>(columns.relative_form));
+}
+
+}  // namespace varnoka

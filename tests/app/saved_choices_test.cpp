@@ -1,0 +1,58 @@
+#include "app/saved_choices.h"
+
+#include "graph/options_window.h"
+#include "platform/settings.h"
+#include "support/lesson_fixture.h"
+
+namespace varnoka {
+namespace {
+
+class SavedChoicesTest : public LessonFixture {
+ protected:
+  SavedChoicesTest() { ProgramSettings().clear(); }
+  ~SavedChoicesTest() override { ProgramSettings().clear(); }
+};
+
+// What the pupil chose comes back in the next run, the table's columns even before the options
+// dialog is opened.
+TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
+  const TableColumns chosen{.class_mark = true,
+                            .relative = true,
+                            .cumulative = true,
+                            .cumulative_relative = false,
+                            .relative_form = RelativeForm::kDecimal3};
+  form().show();
+  form().resize(1200, 800);
+  form().graph_kind_group_->SetItemIndex(1);
+  form().markers_check_->setChecked(true);
+  windows_.Options().ShowColumns(chosen);
+  SaveChoices(windows_);
+
+  Windows next_run;
+  RestoreSavedChoices(next_run);
+  MainWindow& restored = next_run.Main();
+  EXPECT_EQ(restored.size(), QSize(1200, 800));
+  EXPECT_EQ(restored.graph_kind_group_->ItemIndex(), 1);
+  EXPECT_TRUE(restored.markers_check_->isChecked());
+  EXPECT_TRUE(restored.relative_check_->isChecked());
+  EXPECT_FALSE(next_run.HasOptions());
+  EXPECT_EQ(restored.TableColumnsChosen(), chosen);
+  EXPECT_EQ(next_run.Options().ColumnsChosen(), chosen);
+}
+
+// A settings file from another version, or edited by hand, cannot choose what does not exist.
+TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
+  ProgramSettings settings;
+  settings.setValue("graph/kind", 7);
+  settings.setValue("table/relativeForm", -1);
+  settings.setValue("window/geometry", QByteArray("not a geometry"));
+  settings.sync();
+  RestoreSavedChoices(windows_);
+  EXPECT_EQ(form().graph_kind_group_->ItemIndex(), 0);
+  EXPECT_EQ(form().TableColumnsChosen().relative_form, RelativeForm::kPercent);
+  Windows fresh;
+  EXPECT_EQ(form().geometry(), fresh.Main().geometry());  // the designed place and size
+}
+
+}  // namespace
+}  // namespace varnoka
