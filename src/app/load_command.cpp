@@ -5,6 +5,7 @@
 #include "graph/graph_panel.h"
 #include "platform/dialog_service.h"
 #include "platform/number_text.h"
+#include "stats/table_grids.h"
 
 namespace varnoka {
 namespace {
@@ -19,8 +20,7 @@ void ClearTableAndGraph(MainWindow& form) {
   form.table_grid_->resize(form.table_grid_->width(), 130);
   for (int row = 1; row <= 5; ++row)
     for (int col = 0; col <= 1; ++col) form.table_grid_->SetCell(col, row, {});
-  form.table_grid_->SetColCount(2);
-  form.table_grid_->resize(145, form.table_grid_->height());
+  ResetTableGrid(*form.table_grid_);
   ClearPanel(*form.graph_panel_);
   form.graph_panel_->ShowDrawing();
   form.summary_grid_->hide();

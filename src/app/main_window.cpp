@@ -59,11 +59,12 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
 void MainWindow::PlaceAtDesignedSize() {
   const QRect free_area = screen()->availableGeometry();
   const QSize frame = kWindowFrame;
-  const QSize outer = (kDesignedClientSize + QSize(0, menuBar()->sizeHint().height()) + frame)
-                          .boundedTo(free_area.size());
+  const QSize outer =
+      (kDesignedClientSize + QSize(0, menuBar()->sizeHint().height()) + frame).boundedTo(free_area.size());
   resize(outer - frame);
-  const QPoint corner(std::clamp(kDesignedPosition.x(), free_area.left(), free_area.right() + 1 - outer.width()),
-                      std::clamp(kDesignedPosition.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
+  const QPoint corner(
+      std::clamp(kDesignedPosition.x(), free_area.left(), free_area.right() + 1 - outer.width()),
+      std::clamp(kDesignedPosition.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
   move(corner);
 }
 
@@ -145,7 +146,8 @@ void MainWindow::CreateMenus() {
   exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
-  print_table_and_graph_action_ = print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  print_table_and_graph_action_ =
+      print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
   graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));
   options_action_ = graph_menu_->addAction(QStringLiteral("オプション(&O)"));
   help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
@@ -161,10 +163,10 @@ void MainWindow::CreateMenus() {
 
 void MainWindow::SetTabOrder() {
   // The lesson's order: load, the classes, the table, the graph; then the other controls.
-  const QWidget* order[] = {load_button_,     class_min_edit_,    class_width_edit_, build_table_button_,
-                            relative_check_,  draw_graph_button_, markers_check_,    graph_kind_group_,
-                            copy_graph_button_, table_grid_,      summary_button_,   summary_grid_,
-                            data_grid_,       file_name_edit_,    data_count_edit_,  problem_memo_,
+  const QWidget* order[] = {load_button_,       class_min_edit_,    class_width_edit_, build_table_button_,
+                            relative_check_,    draw_graph_button_, markers_check_,    graph_kind_group_,
+                            copy_graph_button_, table_grid_,        summary_button_,   summary_grid_,
+                            data_grid_,         file_name_edit_,    data_count_edit_,  problem_memo_,
                             guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));

@@ -24,11 +24,12 @@ int StoredIndex(const QSettings& settings, const QString& key, int count) {
 
 TableColumns StoredColumns(const QSettings& settings) {
   constexpr int kRelativeForms = 3;
-  return {.class_mark = settings.value(kClassMarkKey, false).toBool(),
-          .relative = settings.value(kRelativeKey, false).toBool(),
-          .cumulative = settings.value(kCumulativeKey, false).toBool(),
-          .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
-          .relative_form = static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))};
+  return {
+      .class_mark = settings.value(kClassMarkKey, false).toBool(),
+      .relative = settings.value(kRelativeKey, false).toBool(),
+      .cumulative = settings.value(kCumulativeKey, false).toBool(),
+      .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
+      .relative_form = static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/windows.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include "app/guide_window.h"
 #include "app/main_window.h"
@@ -52,7 +53,8 @@ void Windows::End() {
 TableColumns Windows::ColumnsChosen() const { return options_ ? options_->ColumnsChosen() : first_columns_; }
 
 void Windows::LoadAtStartUp(const QString& path) {
-  RunCommand(main_window_.get(), [this, &path] { main_window_->LoadDataFileAt(path); });
+  const QString full_path = QFileInfo(path).absoluteFilePath();  // the file name box shows full paths
+  RunCommand(main_window_.get(), [this, &full_path] { main_window_->LoadDataFileAt(full_path); });
 }
 
 Windows::~Windows() = default;

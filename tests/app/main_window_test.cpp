@@ -72,7 +72,7 @@ TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
 // Tab walks the lesson: load, the class boxes, the table, the graph.
 TEST_F(MainWindowTest, TabOrderFollowsTheLesson) {
   MainWindow& f = form();
-  const std::vector<QWidget*> expected = {f.load_button_,      f.class_min_edit_,  f.class_width_edit_,
+  const std::vector<QWidget*> expected = {f.load_button_,        f.class_min_edit_, f.class_width_edit_,
                                           f.build_table_button_, f.relative_check_, f.draw_graph_button_};
   QWidget* control = f.load_button_;
   for (QWidget* next : expected) {
@@ -131,10 +131,11 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
     for (QAction* item : entry->menu()->actions())
       captions << "  " + item->text() + " " + item->shortcut().toString();
   }
-  EXPECT_EQ(captions, QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
-                                   "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ",
-                                   "  ヒストグラム(&H) Ctrl+P", "ヒストグラム(&G)", "  オプション(&O) ",
-                                   "ヘルプ(&H)", "  使い方(&U) F1", "  バージョン情報(&A) "}));
+  EXPECT_EQ(captions,
+            QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
+                         "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P",
+                         "ヒストグラム(&G)", "  オプション(&O) ", "ヘルプ(&H)", "  使い方(&U) F1",
+                         "  バージョン情報(&A) "}));
   EXPECT_EQ(form().copy_graph_action_->text(), "クリップボードへコピー");
   EXPECT_EQ(form().copy_table_action_->text(), "クリップボードへコピー");
 }

@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QScrollBar>
 
 #include "support/lesson_fixture.h"
 
@@ -71,7 +73,10 @@ TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   EXPECT_FALSE(form().graph_shown_);
   EXPECT_EQ(form().copy_counter_, 1);
   EXPECT_EQ(form().table_grid_->ColCount(), 2);
-  EXPECT_EQ(form().table_grid_->width(), 145);
+  form().show();
+  QApplication::processEvents();
+  EXPECT_FALSE(form().table_grid_->horizontalScrollBar()->isVisible());  // the two columns fit
+  EXPECT_FALSE(form().table_grid_->verticalScrollBar()->isVisible());
   EXPECT_EQ(Cell(form().table_grid_, 0, 1), "");
   EXPECT_TRUE(form().summary_grid_->isHidden());
 }
