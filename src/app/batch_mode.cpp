@@ -6,8 +6,10 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "app/batch_graph.h"
 #include "data/data_file.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
@@ -20,7 +22,9 @@ namespace {
 
 constexpr char kUsage[] =
     "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
-    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--column N] FILE | --help";
+    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--export-png OUT] [--export-svg OUT] "
+    "[--export-pdf OUT] [--graph KIND] [--markers] [--tick-step N] [--x-unit TEXT] [--y-unit TEXT] "
+    "[--size WxH] [--scale S] [--column N] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -43,11 +47,24 @@ constexpr char kHelp[] =
     "--column N           数の列がいくつもあるファイル（CSV など）で、N 番目の数の列を使います。\n"
     "                     N は数の列だけを左から 1, 2, … と数えた番号で、省略して数の列が複数あると\n"
     "                     その一覧を表示して終わります。数の列が1つなら使いません。\n"
+    "--export-png OUT     グラフを PNG 画像にしてファイル OUT に保存します。--class-min と --class-width は\n"
+    "                     表と同じです。ウィンドウの「画像として保存…」と同じ絵になります。\n"
+    "--export-svg OUT     グラフを SVG 画像（拡大しても粗くならない形式）にして保存します\n"
+    "--export-pdf OUT     グラフを 1 ページの PDF にして保存します\n"
+    "                     3 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
+    "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）か polygon（度数多角形）\n"
+    "  --markers          平均値と中央値の線を入れます（「代表値付き」）\n"
+    "  --tick-step N      Y軸の刻み幅（1 以上の整数、省略すると 5）\n"
+    "  --x-unit TEXT      X軸の単位（省略すると付けません）\n"
+    "  --y-unit TEXT      Ｙ軸の単位（省略すると付けません）\n"
+    "  --size WxH         グラフの大きさ（ピクセル、省略すると画面のグラフと同じ 289x225）\n"
+    "  --scale S          PNG を何倍の細かさで描くか（省略すると 2。SVG と PDF には関係しません）\n"
     "--help               この説明を表示します\n"
     "\n"
     "数はウィンドウと同じ書き方で表示します。警告は標準エラー出力に書き、終了コードは 0 です。\n"
-    "処理できないとき（ファイルがない、数でない行がある、階級の幅が 0、階級が多すぎるなど）は\n"
-    "ウィンドウと同じメッセージを標準エラー出力に書き、終了コード 1 で終わります。\n"
+    "処理できないとき（ファイルがない、数でない行がある、階級の幅が 0、階級が多すぎる、\n"
+    "画像を保存できないなど）はウィンドウと同じメッセージを標準エラー出力に書き、終了コード 1 "
+    "で終わります。\n"
     "オプションの誤りは終了コード 2 です。\n";
 
 constexpr char kDefaultClassWidth[] = "5";
@@ -125,15 +142,19 @@ void PrintSummary(const Lesson& lesson, const std::optional<FrequencyTable>& tab
   for (const LabelledValue& row : table->grouped_values) out << row.label << '\t' << row.text << '\n';
 }
 
-// The table as the window builds it right after a load: the first bound is the minimum the load
-// puts in its box, the width the box's first text, N every value.
-FrequencyTable MakeTable(const Lesson& lesson, const QCommandLineParser& parser, const BatchOptions& options,
-                         const TableColumns& columns) {
+// The class boxes as the window has them right after a load: the first bound is the minimum the
+// load puts in its box, the width the box's first text, N every value.
+TypedClasses ClassesTyped(const Lesson& lesson, const QCommandLineParser& parser,
+                          const BatchOptions& options) {
   const std::span<const double> sorted = lesson.Sorted();
-  const ClassInputs classes =
-      ReadClassInputs({parser.isSet(options.class_min) ? parser.value(options.class_min).toStdString()
-                                                       : FormatGeneral(sorted.front()),
-                       parser.value(options.class_width).toStdString(), std::to_string(sorted.size())});
+  return {parser.isSet(options.class_min) ? parser.value(options.class_min).toStdString()
+                                          : FormatGeneral(sorted.front()),
+          parser.value(options.class_width).toStdString(), std::to_string(sorted.size())};
+}
+
+FrequencyTable MakeTable(const Lesson& lesson, const TypedClasses& typed, const TableColumns& columns) {
+  const std::span<const double> sorted = lesson.Sorted();
+  const ClassInputs classes = ReadClassInputs(typed);
   TableRequest request;
   request.first_bound = classes.first_bound;
   request.width = classes.width;
@@ -143,12 +164,11 @@ FrequencyTable MakeTable(const Lesson& lesson, const QCommandLineParser& parser,
   return MakeFrequencyTable(request, sorted);
 }
 
-void PrintTable(const FrequencyTable& table, std::ostream& out, std::ostream& err) {
+void PrintTable(const FrequencyTable& table, std::ostream& out) {
   for (const std::vector<std::string>& row : table.rows) {
     for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];
     out << '\n';
   }
-  if (table.range_warning) err << *table.range_warning << '\n';
 }
 
 int UsageError(const QString& problem, std::ostream& err) {
@@ -164,10 +184,12 @@ bool WantsBatchMode(const std::vector<std::string>& arguments) {
 
 int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
   const BatchOptions options;
+  const GraphOptions graph_options;
   QCommandLineParser parser;
   parser.addOptions({options.summary, options.table, options.class_min, options.class_width,
                      options.class_mark, options.relative, options.cumulative, options.cumulative_relative,
                      options.column, options.help});
+  parser.addOptions(graph_options.All());
   if (!parser.parse(CommandLine(arguments))) {
     const QStringList unknown = parser.unknownOptionNames();
     return UsageError(unknown.isEmpty() ? parser.errorText() : "不明なオプション「" + unknown.front() + "」",
@@ -177,8 +199,12 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     out << kHelp;
     return 0;
   }
-  if (!parser.isSet(options.summary) && !parser.isSet(options.table))
-    return UsageError("--summary か --table を指定してください", err);
+  const std::variant<GraphExport, QString> graphs = ReadGraphExport(parser, graph_options);
+  if (const QString* problem = std::get_if<QString>(&graphs)) return UsageError(*problem, err);
+  const GraphExport& pictures = std::get<GraphExport>(graphs);
+  if (!parser.isSet(options.summary) && !parser.isSet(options.table) && pictures.files.empty())
+    return UsageError(
+        "--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください", err);
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return UsageError("データファイルを指定してください", err);
   if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
@@ -189,11 +215,15 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     return UsageError("--relative には percent、decimal2、decimal3 のどれかを指定してください", err);
   try {
     const Lesson lesson = ReadLesson(files.front(), *column);
+    const TypedClasses classes = ClassesTyped(lesson, parser, options);
     std::optional<FrequencyTable> table;
-    if (parser.isSet(options.table)) table = MakeTable(lesson, parser, options, *columns);
-    if (parser.isSet(options.summary)) PrintSummary(lesson, table, out);
-    if (parser.isSet(options.summary) && table) out << '\n';
-    if (table) PrintTable(*table, out, err);
+    if (parser.isSet(options.table) || !pictures.files.empty()) table = MakeTable(lesson, classes, *columns);
+    if (parser.isSet(options.summary))
+      PrintSummary(lesson, parser.isSet(options.table) ? table : std::nullopt, out);
+    if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
+    if (parser.isSet(options.table)) PrintTable(*table, out);
+    if (table && table->range_warning) err << *table->range_warning << '\n';
+    if (!pictures.files.empty()) ExportGraphs(pictures, lesson, classes, table->frequencies);
     return 0;
   } catch (const PlatformError& error) {
     err << error.what() << '\n';

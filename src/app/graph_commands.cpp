@@ -21,6 +21,17 @@ GraphInputs ReadGraphInputs(const MainWindow& form) {
           .show_markers = form.markers_check_->isChecked()};
 }
 
+BuiltGraph LastGraphBuilt(const MainWindow& form) {
+  return {.kind = form.last_graph_kind_, .record = form.last_graph_, .counts = form.last_class_counts_};
+}
+
+// Shows the box of kNoGraphMessage while no graph was built; false then.
+bool GraphWasBuilt(MainWindow& form) {
+  if (form.graph_shown_) return true;
+  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoGraphMessage);
+  return false;
+}
+
 }  // namespace
 
 // The graph build: the table again (which refuses classes it cannot show), the record from the inputs and the
@@ -28,13 +39,13 @@ GraphInputs ReadGraphInputs(const MainWindow& form) {
 // kept only together, after a drawing that succeeded, so that repaints and printing draw what was built.
 void MainWindow::DrawGraph() {
   if (!BuildFrequencyTable()) return;
-  const GraphRecord para = MakeGraphRecord(ReadGraphInputs(*this), lesson_);
-  ClassFrequencies counts = table_.frequencies;
-  const int kind = graph_kind_group_->ItemIndex();
-  if (!DrawGraphOnPanel(*graph_panel_, kind, para, counts)) return;
-  last_graph_ = para;
-  last_class_counts_ = std::move(counts);
-  last_graph_kind_ = kind;
+  BuiltGraph graph{.kind = graph_kind_group_->ItemIndex(),
+                   .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
+                   .counts = table_.frequencies};
+  if (!DrawGraphOnPanel(*graph_panel_, graph)) return;
+  last_graph_ = std::move(graph.record);
+  last_class_counts_ = std::move(graph.counts);
+  last_graph_kind_ = graph.kind;
   last_graph_picture_ = graph_panel_->Surface();
   graph_shown_ = true;
 }
@@ -45,33 +56,31 @@ void MainWindow::RedrawGraph() {
 }
 
 // The last graph built, from memory: a repaint reads no control, builds no table and, at the
-// panel's size, draws nothing again.
+// panel's size and pixel ratio, draws nothing again.
 void MainWindow::PaintGraphPanel() {
-  if (graph_shown_) {
-    if (last_graph_picture_.size() == graph_panel_->size())
-      return graph_panel_->SetSurface(last_graph_picture_);
-    DrawGraphOnPanel(*graph_panel_, last_graph_kind_, last_graph_, last_class_counts_);
-    return;
-  }
+  if (graph_shown_) return PaintGraphFromMemory(*graph_panel_, LastGraphBuilt(*this), last_graph_picture_);
   ClearPanel(*graph_panel_);
 }
 
 void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *graph_clipboard_picture_); }
 
-// A new numbered window with a still copy of the graph the panel shows, titled by the graph kind chosen
-// now.
+void MainWindow::SaveGraphImage() {
+  if (!GraphWasBuilt(*this)) return;
+  SaveGraphAsImage(this, LastGraphBuilt(*this), graph_panel_->size(), GraphName(last_graph_kind_) + ".png");
+}
+
+// A new numbered window with the last graph built at the panel's size, titled by the graph kind chosen
+// now, the class width and the data file; each copy opens a step further down the cascade.
 void MainWindow::OpenGraphCopy() {
-  if (!graph_shown_) {
-    ShowOkBox(this, MessageKind::Information, QString::fromUtf8(kProgramName), kNoGraphMessage);
-    return;
-  }
-  GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(std::make_unique<GraphCopyWindow>());
-  copy.setWindowTitle(GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_));
+  if (!GraphWasBuilt(*this)) return;
+  const QString caption =
+      GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_, file_name_edit_->text());
+  const std::size_t index = windows_.graph_copies.size();
+  GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
+      std::make_unique<GraphCopyWindow>(caption, LastGraphBuilt(*this), graph_panel_->size(), index));
   ++copy_counter_;
   ShowWindow(&copy);
   copy.activateWindow();
-  copy.picture_->resize(graph_panel_->size());
-  copy.picture_->SetBitmap(graph_panel_->Surface());
 }
 
 }  // namespace varnoka

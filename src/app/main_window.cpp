@@ -155,6 +155,7 @@ void MainWindow::CreateMenus() {
   about_action_ = help_menu_->addAction(QStringLiteral("バージョン情報(&A)"));
   graph_popup_ = new QMenu(this);
   copy_graph_action_ = graph_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  save_graph_action_ = graph_popup_->addAction(QStringLiteral("画像として保存…"));
   AttachPopupMenu(graph_panel_, graph_popup_);
   table_popup_ = new QMenu(this);
   copy_table_action_ = table_popup_->addAction(QStringLiteral("クリップボードへコピー"));
@@ -184,6 +185,7 @@ void MainWindow::ConnectCommands() {
   OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
+  OnClick(save_graph_action_, this, [this] { SaveGraphImage(); });
   OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
   OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
   OnClick(markers_check_, this, [this] { RedrawGraph(); });

@@ -60,6 +60,7 @@ class MainWindow : public QMainWindow {
   void RedrawGraph();
   void PaintGraphPanel();
   void CopyGraphToClipboard();
+  void SaveGraphImage();
   void OpenGraphCopy();
 
   // Printing (print_commands.cpp).
@@ -100,6 +101,7 @@ class MainWindow : public QMainWindow {
   QCheckBox* markers_check_;
   QMenu* graph_popup_;
   QAction* copy_graph_action_;
+  QAction* save_graph_action_;
   Picture* graph_clipboard_picture_;
   QMenu* graph_menu_;
   QAction* options_action_;

@@ -1,7 +1,17 @@
 #include "graph/graph_panel.h"
 
+#include <QFileInfo>
+
+#include "graph/graph_image.h"
+#include "platform/dialog_service.h"
+#include "platform/errors.h"
+#include "platform/number_text.h"
+
 namespace varnoka {
 namespace {
+
+constexpr char kImageFormatMessage[] =
+    "画像は PNG、SVG、PDF のどれかで保存します。ファイル名の最後を .png、.svg、.pdf のどれかにしてください。";
 
 // Shows what was drawn on the panel when it goes out of scope, also after a drawing that failed
 // halfway, so that the screen always shows what the surface holds.
@@ -18,18 +28,26 @@ class ShowPanelOnExit {
 
 }  // namespace
 
-bool DrawGraphOnPanel(PaintBox& panel, int kind, const GraphRecord& para, const ClassFrequencies& counts) {
-  if (kind != kHistogram && kind != kFrequencyPolygon) return false;
+bool DrawGraphOnPanel(PaintBox& panel, const BuiltGraph& graph) {
   const GraphRect frame{0, 0, panel.width(), panel.height()};
   ShowPanelOnExit show(panel);
-  const auto draw = kind == kHistogram ? DrawHistogram : DrawFrequencyPolygon;
-  draw(panel.GetCanvas(), para, frame, counts);
-  return true;
+  return DrawBuiltGraph(panel.GetCanvas(), graph, frame);
 }
 
-QString GraphCopyCaption(int kind, std::int32_t number) {
-  const QString name = kind == kHistogram ? QStringLiteral("ヒストグラム") : QStringLiteral("度数多角形");
-  return name + QString::number(number);
+void PaintGraphFromMemory(PaintBox& panel, const BuiltGraph& graph, QImage& picture) {
+  if (panel.Fits(picture)) return panel.SetSurface(picture);
+  DrawGraphOnPanel(panel, graph);
+  picture = panel.Surface();
+}
+
+QString GraphName(int kind) {
+  return kind == kHistogram ? QStringLiteral("ヒストグラム") : QStringLiteral("度数多角形");
+}
+
+QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file) {
+  QString details = QStringLiteral("階級の幅 ") + QString::fromStdString(FormatGeneral(record.class_width));
+  if (!data_file.isEmpty()) details += QStringLiteral("、") + QFileInfo(data_file).fileName();
+  return GraphName(kind) + QString::number(number) + QStringLiteral("（") + details + QStringLiteral("）");
 }
 
 void ClearPanel(PaintBox& panel) {
@@ -43,6 +61,17 @@ void CopyPanelToClipboard(PaintBox& panel, Picture& picture) {
   picture.hide();
   picture.SetBitmap(panel.Surface());
   CopyToClipboard(picture.Bitmap());
+}
+
+void SaveGraphAsImage(QWidget* window, const BuiltGraph& graph, QSize shown_size,
+                      const QString& suggested_name) {
+  const auto chosen =
+      Dialogs().ChooseFileToSave(window, QStringLiteral("PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf"),
+                                 QStringLiteral("png"), suggested_name);
+  if (!chosen) return;
+  const std::optional<ImageFormat> format = ImageFormatOfPath(*chosen);
+  if (!format) throw InputError(kImageFormatMessage);
+  SaveGraphImage(*chosen, graph, *format, shown_size, kDefaultPngScale);
 }
 
 }  // namespace varnoka

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "graph/label_thinning.h"
 #include "platform/errors.h"
 #include "stats/class_arithmetic.h"
 
@@ -89,11 +90,19 @@ void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layo
   canvas.LineTo(layout.XAt(90), layout.AxisY());
 }
 
-// Each class boundary value with its left edge on the boundary, and the unit texts at the axis ends.
+// The class boundary values centred on their boundaries, thinned evenly so that no two touch
+// (ClassLabelStep, a space apart), and the unit texts at the axis ends.
 void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
   const ClassScale scale(para.class_min, para.class_width);
-  for (std::int32_t j = 0; j <= para.class_count; ++j)
-    canvas.TextOut(layout.SlotX(j + 1), layout.YAt(93), scale.BoundaryText(j));
+  std::vector<std::string> texts;
+  std::vector<AxisLabel> labels;
+  for (std::int32_t j = 0; j <= para.class_count; ++j) {
+    texts.push_back(scale.BoundaryText(j));
+    labels.push_back({layout.SlotX(j + 1), canvas.TextWidth(texts.back())});
+  }
+  const std::int32_t step = ClassLabelStep(labels, canvas.TextWidth(" "));
+  for (std::int32_t j = 0; j <= para.class_count; j += step)
+    canvas.TextOut(LabelLeft(labels[j]), layout.YAt(93), texts[j]);
   if (!para.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.x_unit + ")");
   if (!para.y_unit.empty()) canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.y_unit + ")");
 }
@@ -225,6 +234,13 @@ void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& fra
 void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                           const ClassFrequencies& counts) {
   DrawGraph(canvas, para, frame, counts, DrawPolygon);
+}
+
+bool DrawBuiltGraph(Canvas& canvas, const BuiltGraph& graph, const GraphRect& frame) {
+  if (graph.kind != kHistogram && graph.kind != kFrequencyPolygon) return false;
+  const auto draw = graph.kind == kHistogram ? DrawHistogram : DrawFrequencyPolygon;
+  draw(canvas, graph.record, frame, graph.counts);
+  return true;
 }
 
 }  // namespace varnoka

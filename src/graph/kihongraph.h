@@ -44,9 +44,9 @@ inline constexpr char kTickStepMessage[] = "「Y軸の刻み幅」には 1 以�
 void RequireTickStep(std::int32_t tick_step);
 
 // The histogram of the frequencies inside the frame: white framed panel, axes, class boundary
-// labels, unit texts, frequency ticks with a dotted grid, sky-blue bars and, with ShowMarkers, the
-// dotted mean and median lines with their captions. Class counts from 1 to kMaxGraphClasses with
-// frequencies for every class are drawn; any other input gets the frame and axes only.
+// labels (centred, thinned so that none touch), unit texts, frequency ticks with a dotted grid, sky-blue bars
+// and, with ShowMarkers, the dotted mean and median lines with their captions. Class counts from 1 to
+// kMaxGraphClasses with frequencies for every class are drawn; any other input gets the frame and axes only.
 // A TickStep below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
 // unit texts.
 void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
@@ -57,5 +57,19 @@ void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& fra
 // in place of the bars.
 void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                           const ClassFrequencies& counts);
+
+// Items of the graph-kind choice.
+inline constexpr int kHistogram = 0;
+inline constexpr int kFrequencyPolygon = 1;
+
+// A graph as built: its kind, record and frequencies, all it takes to draw it again at any size.
+struct BuiltGraph {
+  int kind = kHistogram;
+  GraphRecord record;
+  ClassFrequencies counts;
+};
+
+// Draws the graph in the frame with the renderer of its kind; false when the kind is neither.
+bool DrawBuiltGraph(Canvas& canvas, const BuiltGraph& graph, const GraphRect& frame);
 
 }  // namespace varnoka

@@ -6,6 +6,13 @@
 
 namespace varnoka {
 
+QImage MakeScaledBitmap(QSize size, qreal ratio) {
+  const QSize pixels = (QSizeF(size) * ratio).toSize();
+  QImage bitmap = MakeBitmap(pixels.width(), pixels.height());
+  bitmap.setDevicePixelRatio(ratio);
+  return bitmap;
+}
+
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(MakeBitmap(1, 1)), canvas_(&surface_) {}
 
 Canvas& PaintBox::GetCanvas() {
@@ -18,10 +25,16 @@ const QImage& PaintBox::Surface() {
   return surface_;
 }
 
-// A hidden control gets its size before any resize event, so the surface follows the size on use.
+bool PaintBox::Fits(const QImage& picture) const {
+  return picture.devicePixelRatio() == devicePixelRatioF() &&
+         picture.size() == (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+// A hidden control gets its size before any resize event, so the surface follows the size (and the
+// pixel ratio of the screen) on use.
 void PaintBox::FitSurface() {
-  if (surface_.size() == size()) return;
-  QImage resized = MakeBitmap(width(), height());
+  if (Fits(surface_)) return;
+  QImage resized = MakeScaledBitmap(size(), devicePixelRatioF());
   QPainter(&resized).drawImage(0, 0, surface_);
   surface_ = std::move(resized);
   canvas_.SetDevice(&surface_);

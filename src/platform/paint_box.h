@@ -8,21 +8,28 @@
 
 namespace varnoka {
 
+// A bitmap of `size` in logical pixels for a device of the given pixel ratio: size × ratio pixels,
+// white, drawn on in logical pixels.
+QImage MakeScaledBitmap(QSize size, qreal ratio);
+
 // A control to draw on. It keeps a surface that the screen shows and one canvas on it whose pen,
-// brush and font persist between drawings. When the window system asks for the area to be
-// redrawn, the paint handler runs on the surface first and the surface is shown then; drawing done
-// elsewhere (after a click) goes onto the surface and is shown by ShowDrawing().
+// brush and font persist between drawings. The surface has the control's device pixel ratio, so that
+// drawings stay sharp on a screen scaled to 200 %; the canvas draws in logical pixels. When the window system
+// asks for the area to be redrawn, the paint handler runs on the surface first and the surface is shown then;
+// drawing done elsewhere (after a click) goes onto the surface and is shown by ShowDrawing().
 class PaintBox : public QWidget {
  public:
   explicit PaintBox(QWidget* parent);
 
-  // The canvas on the surface, which always has the control's size.
+  // The canvas on the surface, which always has the control's size and pixel ratio.
   Canvas& GetCanvas();
-  // What the control shows.
+  // What the control shows, at its full resolution.
   const QImage& Surface();
-  // Puts a picture of the control's size on the surface in place of what it held; the picture is
-  // shared until the next drawing.
+  // Puts a picture of the control's size and pixel ratio on the surface in place of what it held;
+  // the picture is shared until the next drawing.
   void SetSurface(const QImage& picture);
+  // Whether the picture has the size and pixel ratio of the surface.
+  bool Fits(const QImage& picture) const;
 
   // The handler runs inside the paint event and must not throw.
   void SetPaintHandler(std::function<void()> handler) { paint_handler_ = std::move(handler); }

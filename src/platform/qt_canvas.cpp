@@ -19,12 +19,21 @@ QRect CoveredPixels(int x1, int y1, int x2, int y2) {
 // A stroked QRect covers one pixel more to the right and below than its size.
 QRect StrokeOf(const QRect& pixels) { return pixels.adjusted(0, 0, -1, -1); }
 
-QPen OnePixelPen(const QColor& color) {
-  QPen pen(color, 1);
+// One pixel of the canvas wide: as many device pixels as the device has per logical pixel.
+QPen OnePixelPen(const QColor& color, const QPainter& painter) {
+  QPen pen(color, std::max(1L, std::lround(painter.device()->devicePixelRatio())));
   pen.setCosmetic(true);
   pen.setCapStyle(Qt::SquareCap);
   pen.setJoinStyle(Qt::MiterJoin);
   return pen;
+}
+
+// Qt draws a one-pixel pen on the pixels right of and below the line, a wider pen centred on it:
+// a pen of several device pixels is moved by half a logical pixel to cover the same pixels.
+void UseStrokeOf(QPainter& painter, const QColor& color) {
+  const QPen pen = OnePixelPen(color, painter);
+  if (pen.width() > 1) painter.translate(0.5, 0.5);
+  painter.setPen(pen);
 }
 
 // a / n rounded to the nearest whole number, halves away from zero; n > 0.
@@ -98,7 +107,8 @@ void QtCanvas::Paint(Draw&& draw) {
 
 // Dots one pixel long with one-pixel gaps, like a cosmetic dotted pen on Windows.
 void QtCanvas::UsePen(QPainter& painter) const {
-  QPen qt_pen = OnePixelPen(ToQColor(pen.color));
+  UseStrokeOf(painter, ToQColor(pen.color));
+  QPen qt_pen = painter.pen();
   if (pen.style == PenStyle::Dot) qt_pen.setDashPattern({1.0, 1.0});
   painter.setPen(qt_pen);
 }
@@ -147,18 +157,19 @@ void QtCanvas::LineTo(int x, int y) {
   Paint([&](QPainter& painter) {
     if (pen.style == PenStyle::Solid) {
       if (from == to) return;
-      painter.setPen(OnePixelPen(ToQColor(pen.color)));
+      UseStrokeOf(painter, ToQColor(pen.color));
       painter.drawLine(from, LastPixelBefore(from, to));
       return;
     }
     const QRect device_area(0, 0, device_->width(), device_->height());
     const QRect bounds = painter.transform().inverted().mapRect(device_area).adjusted(-1, -1, 1, 1);
     const LinePixels pixels = RasteriseLine(from, to, bounds);
+    UseStrokeOf(painter, ToQColor(pen.color));
     if (BrushIsSolid() && !pixels.gaps.isEmpty()) {
-      painter.setPen(OnePixelPen(ToQColor(brush.color)));
+      painter.setPen(OnePixelPen(ToQColor(brush.color), painter));
       painter.drawPoints(pixels.gaps);
+      painter.setPen(OnePixelPen(ToQColor(pen.color), painter));
     }
-    painter.setPen(OnePixelPen(ToQColor(pen.color)));
     painter.drawPoints(pixels.dots);
   });
   SetPenPosition(x, y);

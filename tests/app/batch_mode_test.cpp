@@ -1,8 +1,11 @@
 // The batch mode end to end: the real program on the sample files, without a display.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <fstream>
 
@@ -158,11 +161,86 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   }
 }
 
+// The graph of the window's options as a file, without a display: 40 heights in 7 classes from 130 by
+// 5, the tallest bar (9) from x 160 to 184 and y 67 down to the axis, the mean's dotted line at x 162.
+TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
+  QTemporaryDir directory;
+  const QString png = directory.filePath("hist.png");
+  const QStringList classes{"--class-min", "130", "--class-width", "5", "heights_cm.dat"};
+  const ProgramRun run =
+      RunVarnoka(QStringList{"--export-png", png, "--graph", "histogram", "--markers"} + classes);
+  EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out, "");
+  const QImage histogram(png);
+  ASSERT_EQ(histogram.size(), QSize(578, 450));
+  EXPECT_EQ(histogram.pixel(0, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(histogram.pixel(4, 4), qRgb(255, 255, 255));
+  EXPECT_EQ(histogram.pixel(352, 300), qRgb(166, 202, 240));
+  EXPECT_EQ(histogram.pixel(325, 301), qRgb(255, 0, 0));
+
+  const QString polygon = directory.filePath("polygon.png");
+  const QString svg = directory.filePath("polygon.svg");
+  const QString pdf = directory.filePath("polygon.pdf");
+  EXPECT_EQ(RunVarnoka(QStringList{"--export-png", polygon, "--export-svg", svg, "--export-pdf", pdf,
+                                   "--graph", "polygon", "--size", "400x300", "--scale", "1"} +
+                       classes)
+                .exit_code,
+            0);
+  const QImage small(polygon);
+  EXPECT_EQ(small.size(), QSize(400, 300));
+  EXPECT_NE(small.pixel(240, 150), qRgb(166, 202, 240));  // no bars
+  QFile svg_file(svg);
+  ASSERT_TRUE(svg_file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&svg_file);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.attributes().value("viewBox"), QStringLiteral("0 0 400 300"));
+  QFile pdf_file(pdf);
+  ASSERT_TRUE(pdf_file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf_file.readAll().startsWith("%PDF"));
+}
+
+TEST(BatchModeTest, ExportWithValuesItCannotUse) {
+  QTemporaryDir directory;
+  const QString png = directory.filePath("graph.png");
+  const struct {
+    QStringList options;
+    int exit_code;
+    QString err;
+  } cases[] = {
+      {{"--graph", "pie"}, 2, "varnoka: --graph には histogram か polygon を指定してください"},
+      {{"--tick-step", "0"}, 2, "varnoka: --tick-step には 1 以上の整数を指定してください"},
+      {{"--size", "300"},
+       2,
+       "varnoka: --size には幅と高さを 289x225 のように 1 以上の整数で指定してください"},
+      {{"--size", "0x100"}, 2, "varnoka: --size には"},
+      {{"--scale", "-1"}, 2, "varnoka: --scale には 0 より大きい数を指定してください"},
+      {{"--size", "6000x200"},
+       2,
+       "varnoka: 画像が大きすぎます。--size と --scale で縦横 10000 ピクセルまでにしてください"},
+      {{"--class-width", "0"}, 1, "「階級の幅」には 0 より大きい数を入力してください。\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    const ProgramRun run = RunVarnoka(QStringList{"--export-png", png, "heights_cm.dat"} + c.options);
+    EXPECT_EQ(run.exit_code, c.exit_code);
+    EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(png));
+  }
+  const QString missing_folder = directory.filePath("missing/graph.png");
+  const ProgramRun unwritable = RunVarnoka({"--export-png", missing_folder, "heights_cm.dat"});
+  EXPECT_EQ(unwritable.exit_code, 1);
+  EXPECT_EQ(unwritable.err,
+            QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません\n")
+                .arg(missing_folder));
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--summary", "--table", "--class-min", "--class-width", "--class-mark",
-                             "--relative", "--cumulative", "--cumulative-relative", "--column"})
+  for (const char* option :
+       {"--summary", "--table", "--class-min", "--class-width", "--class-mark", "--relative", "--cumulative",
+        "--cumulative-relative", "--column", "--export-png", "--export-svg", "--export-pdf", "--graph",
+        "--markers", "--tick-step", "--x-unit", "--y-unit", "--size", "--scale"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},

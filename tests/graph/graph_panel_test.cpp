@@ -1,6 +1,8 @@
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QXmlStreamReader>
 
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
@@ -10,8 +12,10 @@ namespace varnoka {
 namespace {
 
 constexpr QSize kPanelSize{289, 225};
-// Inside the first bar of the five-class histogram of 1 … 10 (bars from y 151 down to the axis).
+// Inside the first bar of the five-class histogram of 1 … 10 (bars from y 151 down to the axis),
+// also at twice the size.
 constexpr QPoint kInsideFirstBar{90, 180};
+constexpr QPoint kInsideFirstBarTwiceAsLarge{180, 360};
 const QRgb kSkyBlue = qRgb(166, 202, 240);
 
 // The main window with the values 1 … 10, the graph panel and the copy windows.
@@ -44,6 +48,12 @@ class GraphPanelTest : public LessonFixture {
     Canvas& canvas = form().graph_panel_->GetCanvas();
     canvas.brush.SetColor(clRed);
     canvas.FillRect(0, 0, kPanelSize.width(), kPanelSize.height());
+  }
+
+  // The copy's panel as the window system has it painted.
+  static QImage CopyPicture(GraphCopyWindow& copy) {
+    copy.panel_->grab();
+    return copy.panel_->Surface().copy();
   }
 
   std::vector<QString> GraphCopyTitles() const {
@@ -187,17 +197,175 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
   Click(&MainWindow::OpenGraphCopy);
 
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
-  EXPECT_EQ(GraphCopyTitles(),
-            (std::vector<QString>{"ヒストグラム1", "ヒストグラム2", "度数多角形3", "度数多角形1"}));
+  EXPECT_EQ(
+      GraphCopyTitles(),
+      (std::vector<QString>{"ヒストグラム1（階級の幅 2、data.dat）", "ヒストグラム2（階級の幅 2、data.dat）",
+                            "度数多角形3（階級の幅 2、data.dat）", "度数多角形1（階級の幅 5、data.dat）"}));
   EXPECT_EQ(form().copy_counter_, 2);
-  for (const auto& copy : windows_.graph_copies) {
-    EXPECT_TRUE(copy->isVisible());
-    EXPECT_EQ(copy->pos(), QPoint(214, 138));
-    EXPECT_EQ(copy->picture_->Bitmap().size(), kPanelSize);
+  // Each copy opens one step down the cascade from the one before.
+  const QPoint positions[] = {{214, 138}, {238, 162}, {262, 186}, {286, 210}};
+  for (std::size_t i = 0; i < windows_.graph_copies.size(); ++i) {
+    GraphCopyWindow& copy = *windows_.graph_copies[i];
+    EXPECT_TRUE(copy.isVisible());
+    EXPECT_EQ(copy.pos(), positions[i]);
+    EXPECT_EQ(CopyPicture(copy).size(), kPanelSize);
   }
-  EXPECT_EQ(windows_.graph_copies[0]->picture_->Bitmap(), histogram);
-  EXPECT_EQ(windows_.graph_copies[2]->picture_->Bitmap(), histogram);
-  EXPECT_FALSE(IsBlank(windows_.graph_copies[3]->picture_->Bitmap()));
+  EXPECT_EQ(CopyPicture(*windows_.graph_copies[0]), histogram);
+  EXPECT_EQ(CopyPicture(*windows_.graph_copies[2]), histogram);
+  EXPECT_FALSE(IsBlank(CopyPicture(*windows_.graph_copies[3])));
+}
+
+// The cascade starts again at its corner before a window would leave the screen's available area.
+TEST(CascadePositionTest, WrapsToStayOnTheScreen) {
+  const QSize window{302, 261};
+  const struct {
+    std::size_t index;
+    QRect screen;
+    QPoint expected;
+  } cases[] = {
+      {0, {0, 0, 800, 600}, {214, 138}},       {8, {0, 0, 800, 600}, {406, 330}},
+      {9, {0, 0, 800, 600}, {214, 138}},       {10, {0, 0, 800, 600}, {238, 162}},
+      {3, {0, 0, 1280, 1024}, {286, 210}},     {2, {0, 0, 400, 300}, {98, 39}},
+      {1, {1280, 0, 1280, 1024}, {1518, 162}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CascadePosition(c.index, window, c.screen), c.expected) << c.index;
+}
+
+// A copy keeps the graph it was made of and draws it again at the size the pupil gives its window.
+TEST_F(GraphPanelTest, ResizedCopyDrawsItsOwnGraphAgain) {
+  LoadOneToTen();
+  Build("1", "2");
+  Click(&MainWindow::OpenGraphCopy);
+  Build("1", "5");
+  GraphCopyWindow& copy = *windows_.graph_copies.back();
+  copy.resize(copy.size() + kPanelSize);
+  const QImage large = CopyPicture(copy);
+  EXPECT_EQ(large.size(), kPanelSize * 2);
+  EXPECT_EQ(large.pixel(kInsideFirstBarTwiceAsLarge), kSkyBlue);
+  EXPECT_EQ(large.pixel(577, 449), qRgb(0, 0, 0));
+  EXPECT_EQ(copy.Graph().counts, kFiveTwos);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The panel grows with the window: a repaint at another size draws the last graph again for it,
+// from memory, and at the first size again it is the picture it was.
+TEST_F(GraphPanelTest, PanelOfAnotherSizeDrawsTheLastGraphForItsSize) {
+  LoadOneToTen();
+  Build("1", "2");
+  const QImage histogram = Panel();
+  form().class_width_edit_->setText("5");
+  form().graph_panel_->resize(kPanelSize * 2);
+  EXPECT_TRUE(RepaintLeavesTheTable());
+  const QImage large = Panel();
+  EXPECT_EQ(large.size(), kPanelSize * 2);
+  EXPECT_EQ(large.pixel(kInsideFirstBarTwiceAsLarge), kSkyBlue);
+  EXPECT_EQ(large.pixel(577, 449), qRgb(0, 0, 0));
+  EXPECT_EQ(large.pixel(576, 448), qRgb(255, 255, 255));
+  form().graph_panel_->resize(kPanelSize);
+  EXPECT_TRUE(RepaintLeavesTheTable());
+  EXPECT_EQ(Panel(), histogram);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The panel's graph and a copy's, saved in the format the chosen name ends with, drawn again at the
+// size shown: a PNG at twice that size, an SVG and a PDF of that size.
+TEST_F(GraphPanelTest, SaveWritesThePictureInTheFormatOfItsName) {
+  LoadOneToTen();
+  Build("1", "2");
+  const QString png = folder_.filePath("graph.png");
+  dialogs_.AnswerSave(png);
+  Click(&MainWindow::SaveGraphImage);
+  const QImage saved(png);
+  EXPECT_EQ(saved.size(), kPanelSize * 2);
+  EXPECT_EQ(saved.pixel(kInsideFirstBarTwiceAsLarge), kSkyBlue);
+  EXPECT_EQ(saved.pixel(kInsideFirstBarTwiceAsLarge + QPoint(0, -60)), qRgb(255, 255, 255));
+  ASSERT_EQ(dialogs_.save_requests().size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests()[0].filter, "PNG 画像|*.png|SVG 画像|*.svg|PDF 文書|*.pdf");
+  EXPECT_EQ(dialogs_.save_requests()[0].suggested_path, "ヒストグラム.png");
+
+  const QString svg = folder_.filePath("graph.SVG");
+  dialogs_.AnswerSave(svg);
+  Click(&MainWindow::OpenGraphCopy);
+  windows_.graph_copies.back()->save_action_->trigger();
+  QFile svg_file(svg);
+  ASSERT_TRUE(svg_file.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&svg_file);
+  ASSERT_TRUE(xml.readNextStartElement());
+  EXPECT_EQ(xml.name(), QStringLiteral("svg"));
+  EXPECT_EQ(xml.attributes().value("viewBox"), QStringLiteral("0 0 289 225"));
+  while (!xml.atEnd()) xml.readNext();
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+  const QString pdf = folder_.filePath("graph.pdf");
+  dialogs_.AnswerSave(pdf);
+  Click(&MainWindow::SaveGraphImage);
+  QFile pdf_file(pdf);
+  ASSERT_TRUE(pdf_file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf_file.readAll().startsWith("%PDF"));
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(GraphPanelTest, SaveThatCannotBeDoneSaysWhyAndWritesNothing) {
+  Click(&MainWindow::SaveGraphImage);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
+  EXPECT_TRUE(dialogs_.save_requests().empty());
+  LoadOneToTen();
+  Build("1", "2");
+  const QString missing_folder = folder_.filePath("missing/graph.png");
+  const QString other_format = folder_.filePath("graph.jpg");
+  dialogs_.AnswerSave(missing_folder);
+  Click(&MainWindow::SaveGraphImage);
+  dialogs_.AnswerSave(other_format);
+  Click(&MainWindow::SaveGraphImage);
+  dialogs_.AnswerSave(std::nullopt);
+  Click(&MainWindow::SaveGraphImage);
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<QString>{
+                QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません.")
+                    .arg(missing_folder),
+                "画像は PNG、SVG、PDF のどれかで保存します。ファイル名の最後を .png、.svg、.pdf "
+                "のどれかにしてください。"}));
+  EXPECT_FALSE(QFile::exists(other_format));
+}
+
+// Whether some 2 × 2 block of device pixels, from an even corner, holds more than one colour: a
+// picture drawn at a ratio of 2 does, one drawn at 1 and enlarged does not.
+bool HasDetailBelowALogicalPixel(const QImage& image, const QRect& logical_area) {
+  for (int y = logical_area.top(); y <= logical_area.bottom(); ++y)
+    for (int x = logical_area.left(); x <= logical_area.right(); ++x) {
+      const QRgb corner = image.pixel(2 * x, 2 * y);
+      if (image.pixel(2 * x + 1, 2 * y) != corner || image.pixel(2 * x, 2 * y + 1) != corner ||
+          image.pixel(2 * x + 1, 2 * y + 1) != corner)
+        return true;
+    }
+  return false;
+}
+
+// Run by graph_panel_scaled_test on a screen scaled to 200 %: the panel's surface has twice as many
+// pixels each way, lines and bars cover the device pixels of their logical pixels, texts are drawn
+// at the full resolution, and the clipboard gets all of it.
+TEST_F(GraphPanelTest, ScaledScreenGetsTheGraphAtItsPixelRatio) {
+  if (form().graph_panel_->devicePixelRatioF() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  LoadOneToTen();
+  Build("1", "2");
+  const QImage panel = Panel();
+  EXPECT_EQ(panel.size(), kPanelSize * 2);
+  EXPECT_EQ(panel.devicePixelRatio(), 2);
+  const QRgb black = qRgb(0, 0, 0);
+  const QRgb white = qRgb(255, 255, 255);
+  // The frame's outline, and the first bar's left outline at x 74 with its fill right of it.
+  const std::pair<QPoint, QRgb> pixels[] = {{{0, 0}, black},        {{1, 1}, black},     {{2, 2}, white},
+                                            {{147, 360}, white},    {{148, 360}, black}, {{149, 361}, black},
+                                            {{150, 360}, kSkyBlue}, {{577, 449}, black}, {{575, 447}, white}};
+  for (const auto& [point, colour] : pixels)
+    EXPECT_EQ(panel.pixel(point), colour) << point.x() << "," << point.y();
+  EXPECT_TRUE(HasDetailBelowALogicalPixel(panel, {40, 205, 220, 15}));  // the class labels
+
+  WipePanel();
+  EXPECT_TRUE(RepaintLeavesTheTable());
+  EXPECT_EQ(Panel(), panel);
+  Click(&MainWindow::CopyGraphToClipboard);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), panel);
 }
 
 TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {

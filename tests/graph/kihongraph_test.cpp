@@ -82,8 +82,8 @@ TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
   const Example examples[] = {
       {FiveEqualClasses(), kFiveEqualCounts,
        Join(kFrameAndAxes,
-            {"TextOut 74 209 1",          "TextOut 105 209 3",         "TextOut 137 209 5",
-             "TextOut 168 209 7",         "TextOut 199 209 9",         "TextOut 231 209 11",
+            {"TextOut 71 209 1",          "TextOut 102 209 3",         "TextOut 134 209 5",
+             "TextOut 165 209 7",         "TextOut 196 209 9",         "TextOut 225 209 11",
              "TextOut 257 207 (cm)",      "TextOut 31 9 (人)",         "TextOut 31 196 0",
              "LineTo 43 73 260 73",       "TextOut 31 67 5",           "FillRect 74 151 105 202",
              "Rectangle 74 151 105 202",  "FillRect 105 151 137 202",  "Rectangle 105 151 137 202",
@@ -93,7 +93,7 @@ TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
              "TextOut 136 15 中央値"})},
       {ThreeClasses(), kThreeCounts,
        Join(kFrameAndAxes,
-            {"TextOut 90 209 0", "TextOut 137 209 5", "TextOut 184 209 10", "TextOut 231 209 15",
+            {"TextOut 87 209 0", "TextOut 134 209 5", "TextOut 178 209 10", "TextOut 225 209 15",
              "TextOut 31 196 0", "LineTo 43 127 260 127", "TextOut 31 121 5", "LineTo 43 52 260 52",
              "TextOut 25 46 10", "FillRect 90 142 137 202", "Rectangle 90 142 137 202",
              "FillRect 137 127 184 202", "Rectangle 137 127 184 202", "FillRect 184 187 231 202",
@@ -102,6 +102,65 @@ TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
   for (const Example& example : examples) {
     const Drawing drawing(DrawHistogram, example.para, example.counts);
     EXPECT_EQ(drawing.canvas.Shapes(), example.shapes);
+  }
+}
+
+// Boundary labels are centred on their boundaries; where they would come closer than a space, only
+// every 2nd, 5th, 10th, 20th, 50th … boundary is labelled, from the first, in both kinds of graph.
+TEST(DrawGraphTest, ClassLabelsAreThinnedEvenlySoThatNoneTouch) {
+  struct Case {
+    const char* name;
+    double class_min, class_width;
+    std::int32_t classes;
+    int frame_width;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {"heights by 5", 130, 5, 7, 289, {"130", "140", "150", "160"}},
+      {"heights by 5, twice as wide",
+       130,
+       5,
+       7,
+       578,
+       {"130", "135", "140", "145", "150", "155", "160", "165"}},
+      {"decimal bounds", 133.1, 5, 6, 289, {"133.1", "143.1", "153.1", "163.1"}},
+      {"decimal bounds, twice as wide",
+       133.1,
+       5,
+       6,
+       578,
+       {"133.1", "138.1", "143.1", "148.1", "153.1", "158.1", "163.1"}},
+      {"200 classes", 0, 1, 200, 289, {"0", "50", "100", "150", "200"}},
+      {"200 classes, wide", 0, 1, 200, 1200, {"0",   "10",  "20",  "30",  "40",  "50",  "60",
+                                              "70",  "80",  "90",  "100", "110", "120", "130",
+                                              "140", "150", "160", "170", "180", "190", "200"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphRecord para = ThreeClasses();
+    para.class_min = c.class_min;
+    para.class_width = c.class_width;
+    para.class_count = c.classes;
+    const ClassFrequencies counts(c.classes + 1, 1);
+    const GraphRect frame{0, 0, c.frame_width, 225};
+    std::vector<std::vector<CanvasOperation>> drawn_by_kind;
+    for (const NamedRenderer& renderer : kRenderers) {
+      RecordingCanvas canvas(kCharWidth, kTextHeight);
+      renderer.draw(canvas, para, frame, counts);
+      std::vector<CanvasOperation> labels;
+      for (const CanvasOperation& operation : canvas.Log())
+        if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation);
+      drawn_by_kind.push_back(labels);
+    }
+    EXPECT_EQ(ShapesOf(drawn_by_kind[0]), ShapesOf(drawn_by_kind[1]));
+    std::vector<std::string> texts;
+    for (const CanvasOperation& label : drawn_by_kind[0]) texts.push_back(label.text);
+    EXPECT_EQ(texts, c.labels);
+    for (std::size_t i = 1; i < drawn_by_kind[0].size(); ++i) {
+      const CanvasOperation& before = drawn_by_kind[0][i - 1];
+      EXPECT_GE(drawn_by_kind[0][i].x1 - (before.x1 + kCharWidth * static_cast<int>(before.text.size())),
+                kCharWidth);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFontInfo>
 
 #include "platform/controls.h"
+#include "platform/paint_box.h"
 
 namespace varnoka {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(QtCanvasTest, NoColourDrawsBlackLinesAndTexts) {
   for (int y = 5; y < 5 + canvas_.TextHeight("平均値"); ++y)
     for (int x = 0; x < canvas_.TextWidth("平均値"); ++x) darkest = std::min(darkest, qGray(Pixel(x, y)));
   EXPECT_LT(darkest, 40);
+}
+
+// On a bitmap of pixel ratio 2 the canvas draws in logical pixels: shapes and lines cover exactly
+// the 2 × 2 device pixels of each logical pixel they cover at ratio 1.
+TEST(QtCanvasAtPixelRatioTwoTest, ShapesCoverTheDevicePixelsOfTheirLogicalPixels) {
+  const auto draw = [](Canvas& canvas) {
+    canvas.brush.SetColor(clSkyBlue);
+    canvas.Rectangle(2, 3, 10, 8);
+    canvas.FillRect(12, 3, 15, 8);
+    canvas.MoveTo(1, 10);
+    canvas.LineTo(20, 10);
+    canvas.LineTo(20, 25);
+    canvas.LineTo(5, 25);
+    canvas.pen = {clBlack, PenStyle::Dot};
+    canvas.brush.SetColor(clRed);
+    canvas.MoveTo(3, 20);
+    canvas.LineTo(18, 20);
+    canvas.LineTo(18, 12);
+  };
+  QImage single = MakeScaledBitmap({40, 30}, 1);
+  QtCanvas single_canvas(&single);
+  draw(single_canvas);
+  QImage doubled = MakeScaledBitmap({40, 30}, 2);
+  QtCanvas doubled_canvas(&doubled);
+  draw(doubled_canvas);
+  ASSERT_EQ(doubled.size(), QSize(80, 60));
+  EXPECT_EQ(doubled, single.scaled(80, 60));
 }
 
 TEST_F(QtCanvasTest, DefaultFaceHasJapaneseGlyphsAndPointsFollowTheResolution) {

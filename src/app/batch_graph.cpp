@@ -1,0 +1,118 @@
+#include "app/batch_graph.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "graph/graph_params.h"
+#include "platform/window.h"
+
+namespace varnoka {
+namespace {
+
+constexpr int kMaxImageSide = 10000;
+
+// The kind named by --graph; nothing for another name.
+std::optional<int> GraphKindNamed(const QString& name) {
+  if (name == "histogram") return kHistogram;
+  if (name == "polygon") return kFrequencyPolygon;
+  return std::nullopt;
+}
+
+// "WxH" with whole numbers from 1; nothing for anything else.
+std::optional<QSize> SizeOf(const QString& text) {
+  const QRegularExpressionMatch match = QRegularExpression("^([0-9]{1,5})x([0-9]{1,5})$").match(text);
+  if (!match.hasMatch()) return std::nullopt;
+  const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+  if (size.isEmpty()) return std::nullopt;
+  return size;
+}
+
+std::optional<double> ScaleOf(const QString& text) {
+  bool valid = false;
+  const double scale = text.toDouble(&valid);
+  if (!valid || !(scale > 0)) return std::nullopt;
+  return scale;
+}
+
+std::vector<std::pair<ImageFormat, QString>> FilesAskedFor(const QCommandLineParser& parser,
+                                                           const GraphOptions& options) {
+  std::vector<std::pair<ImageFormat, QString>> files;
+  const std::pair<const QCommandLineOption*, ImageFormat> exports[] = {
+      {&options.export_png, ImageFormat::kPng},
+      {&options.export_svg, ImageFormat::kSvg},
+      {&options.export_pdf, ImageFormat::kPdf}};
+  for (const auto& [option, format] : exports)
+    if (parser.isSet(*option)) files.emplace_back(format, parser.value(*option));
+  return files;
+}
+
+// The program's fonts are installed through QApplication, so the application made is one. Qt's own
+// notes about the environment (no runtime folder, and so on) stay off standard error, which carries
+// only the program's messages.
+void WithGui(const std::function<void()>& work) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return work();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  int argc = 1;
+  char name[] = "varnoka";
+  char* argv[] = {name, nullptr};
+  const QApplication application(argc, argv);
+  InstallProgramFonts();
+  work();
+}
+
+}  // namespace
+
+QList<QCommandLineOption> GraphOptions::All() const {
+  return {export_png, export_svg, export_pdf, graph, markers, tick_step, x_unit, y_unit, size, scale};
+}
+
+std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& parser,
+                                                   const GraphOptions& options) {
+  GraphExport request{.kind = kHistogram,
+                      .tick_step = 0,
+                      .x_unit = parser.value(options.x_unit).toStdString(),
+                      .y_unit = parser.value(options.y_unit).toStdString(),
+                      .markers = parser.isSet(options.markers),
+                      .size = kGraphPanelSize,
+                      .png_scale = kDefaultPngScale,
+                      .files = FilesAskedFor(parser, options)};
+  const std::optional<int> kind = GraphKindNamed(parser.value(options.graph));
+  if (!kind) return QStringLiteral("--graph には histogram か polygon を指定してください");
+  request.kind = *kind;
+  bool valid = false;
+  request.tick_step = parser.value(options.tick_step).toInt(&valid);
+  if (!valid || request.tick_step < 1)
+    return QStringLiteral("--tick-step には 1 以上の整数を指定してください");
+  const std::optional<QSize> size =
+      parser.isSet(options.size) ? SizeOf(parser.value(options.size)) : kGraphPanelSize;
+  if (!size) return QStringLiteral("--size には幅と高さを 289x225 のように 1 以上の整数で指定してください");
+  const std::optional<double> scale =
+      parser.isSet(options.scale) ? ScaleOf(parser.value(options.scale)) : kDefaultPngScale;
+  if (!scale) return QStringLiteral("--scale には 0 より大きい数を指定してください");
+  if (std::max(size->width(), size->height()) * *scale > kMaxImageSide)
+    return QStringLiteral("画像が大きすぎます。--size と --scale で縦横 %1 ピクセルまでにしてください")
+        .arg(kMaxImageSide);
+  request.size = *size;
+  request.png_scale = *scale;
+  return request;
+}
+
+void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
+                  const ClassFrequencies& counts) {
+  const GraphInputs inputs{.classes = classes,
+                           .tick_step = request.tick_step,
+                           .y_unit = request.y_unit,
+                           .x_unit = request.x_unit,
+                           .show_markers = request.markers};
+  const BuiltGraph graph{.kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = counts};
+  WithGui([&] {
+    for (const auto& [format, path] : request.files)
+      SaveGraphImage(path, graph, format, request.size, request.png_scale);
+  });
+}
+
+}  // namespace varnoka
