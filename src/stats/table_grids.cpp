@@ -83,21 +83,29 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell) {
   DrawTextInRect(cell.painter, text_rect, QString::fromStdString(grid.Cell(cell.col, cell.row)), horizontal);
 }
 
-// The whole grid, also where it scrolls on screen: it is grabbed at the size of all its cells.
-void CopyGridToClipboard(TextGrid& grid, Picture& picture) {
+// The grid is drawn at the size of all its cells, with no cell selected or current meanwhile.
+QImage WholeGridPicture(TextGrid& grid, int scale) {
   const QSize shown = grid.size();
   int width = kFrameWidth;
   for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
   const QSize whole(std::max(width, shown.width()),
                     std::max(grid.RowCount() * grid.rowHeight(0) + kFrameWidth, shown.height()));
+  QItemSelectionModel& selection = *grid.selectionModel();
+  const QItemSelection selected = selection.selection();
+  const QModelIndex current = selection.currentIndex();
+  selection.clear();
   grid.resize(whole);
-  picture.hide();
-  picture.resize(whole);
-  QImage bitmap = MakeBitmap(whole.width(), whole.height());
-  QPainter(&bitmap).drawPixmap(0, 0, grid.grab(QRect(QPoint(0, 0), whole)));
+  QImage bitmap = MakeBitmap(whole.width() * scale, whole.height() * scale);
+  bitmap.setDevicePixelRatio(scale);
+  grid.render(&bitmap);
+  // A picture at twice the size keeps its printed size: twice the dots per inch.
+  bitmap.setDevicePixelRatio(1);
+  bitmap.setDotsPerMeterX(bitmap.dotsPerMeterX() * scale);
+  bitmap.setDotsPerMeterY(bitmap.dotsPerMeterY() * scale);
   grid.resize(shown);
-  picture.SetBitmap(std::move(bitmap));
-  CopyToClipboard(picture.Bitmap());
+  selection.setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  selection.select(selected, QItemSelectionModel::Select);
+  return bitmap;
 }
 
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows) {
