@@ -74,6 +74,8 @@ class QtDialogService final : public DialogService {
                     const std::function<void(QPrinter*)>& paint) override {
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // As large as the window it belongs to, so that the page reads on a projector.
+    if (parent) dialog.resize(parent->window()->size());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
     dialog.exec();
   }

@@ -27,8 +27,9 @@ struct GraphPlacement {
 };
 
 // The graph across the page's width inside the margins, at the graph panel's proportions, its title
-// a margin below the table. A graph that does not fit below the table goes to the top of the next
-// page, made smaller there when it is still taller than the page.
+// a margin below the table. Where the room below the table is too short, the graph is made smaller
+// down to half the page's width; smaller still, it goes to the top of the next page instead, made
+// smaller there when it is taller than the page.
 GraphPlacement PlaceGraphBelowTable(PageArea page, int table_bottom, int title_height, int panel_width,
                                     int panel_height);
 

@@ -19,9 +19,12 @@ TEST(PrintLayoutTest, GraphAcrossThePageBelowTheTableOrOnTheNextPage) {
   } cases[] = {
       // 1080 wide at the panel's 289:225, its title a margin below the table, the frame 31 lower.
       {"below the table", portrait, 400, 289, {false, 430, {30, 461, 1080, 840}}},
-      {"too low: next page", portrait, 800, 289, {true, 30, {30, 61, 1080, 840}}},
+      // Room for 709 of its 840: still more than half the width.
+      {"below the table, smaller", portrait, 800, 289, {false, 830, {30, 861, 910, 709}}},
+      {"too little room: next page", portrait, 1200, 289, {true, 30, {30, 61, 1080, 840}}},
+      {"landscape: below the table, smaller", landscape, 200, 289, {false, 230, {30, 261, 1090, 849}}},
       // The next page is shorter than the graph: as tall as the room, as wide as the proportions give.
-      {"landscape: next page, smaller", landscape, 200, 289, {true, 30, {30, 61, 1347, 1049}}},
+      {"landscape: next page, smaller", landscape, 700, 289, {true, 30, {30, 61, 1347, 1049}}},
       {"no panel width", portrait, 400, 0, {false, 0, {0, 0, 0, 0}}},
   };
   for (const auto& c : cases) {
