@@ -26,7 +26,7 @@ class OpenDialogAnswer final : public DialogService {
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
-  bool ConfirmPrint(QWidget*, QPrinter&) override { return false; }
+  void PreviewPrint(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {}
 
  private:
   QString path_;

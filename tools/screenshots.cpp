@@ -37,11 +37,11 @@ class SampleLessonDialogs final : public varnoka::DialogService {
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
-  // Prints into the PDF file named by PrintTo().
-  bool ConfirmPrint(QWidget*, QPrinter& printer) override {
+  // Prints from the preview into the PDF file named by PrintTo().
+  void PreviewPrint(QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf_file_);
-    return true;
+    paint(&printer);
   }
   void PrintTo(QString pdf_file) { pdf_file_ = std::move(pdf_file); }
 

@@ -159,6 +159,7 @@ void MainWindow::CreateMenus() {
   AttachPopupMenu(graph_panel_, graph_popup_);
   table_popup_ = new QMenu(this);
   copy_table_action_ = table_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  save_table_action_ = table_popup_->addAction(QStringLiteral("画像として保存…"));
   AttachPopupMenu(table_grid_, table_popup_);
 }
 
@@ -182,6 +183,7 @@ void MainWindow::ConnectCommands() {
   for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})
     OnEnter(class_edit, this, [this] { BuildFrequencyTable(); });
   OnClick(copy_table_action_, this, [this] { CopyTableToClipboard(); });
+  OnClick(save_table_action_, this, [this] { SaveTablePicture(); });
   OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });

@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow {
   void ApplyOptions();
   void DrawTableCell(const TextGrid::CellPaint& cell);
   void CopyTableToClipboard();
+  // The table's picture as a PNG file at twice its size on screen.
+  void SaveTablePicture();
 
   // Graphs (graph_commands.cpp).
   void DrawGraph();
@@ -111,6 +113,7 @@ class MainWindow : public QMainWindow {
   QAction* print_table_and_graph_action_;
   QMenu* table_popup_;
   QAction* copy_table_action_;
+  QAction* save_table_action_;
   Picture* table_clipboard_picture_;
   QCheckBox* relative_check_;
   QPushButton* copy_graph_button_;

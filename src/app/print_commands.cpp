@@ -1,21 +1,42 @@
+#include <QDate>
+#include <QFileInfo>
+
 #include "app/main_window.h"
+#include "platform/command.h"
 #include "platform/dialog_service.h"
+#include "print/print_layout.h"
 #include "print/print_pages.h"
 
 namespace varnoka {
+namespace {
+
+// Shows the print preview of the pages `print` draws. An error while drawing is shown in the
+// standard error box, as a command's would be: the preview runs the drawing inside its own events.
+void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& print) {
+  QPrinter printer(QPrinter::HighResolution);
+  Dialogs().PreviewPrint(form, printer,
+                         [form, &print](QPrinter* target) { RunCommand(form, [&] { print(*target); }); });
+}
+
+// The loaded file's name without its folder, and today's date.
+PageTitle TitleOfToday(const MainWindow& form) {
+  const QDate today = QDate::currentDate();
+  return {.file_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
+          .date = JapaneseDate(today.year(), today.month(), today.day())};
+}
+
+}  // namespace
 
 void MainWindow::PrintWindow() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!Dialogs().ConfirmPrint(this, printer)) return;
-  PrintWindowPage(printer, Client());
+  PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, Client()); });
 }
 
 // The frequency table and the last graph built, of the kind chosen now.
 void MainWindow::PrintTableAndGraph() {
-  QPrinter printer(QPrinter::HighResolution);
-  if (!Dialogs().ConfirmPrint(this, printer)) return;
-  PrintTableAndGraphPage(printer, *table_grid_, last_graph_, last_class_counts_,
-                         graph_kind_group_->ItemIndex() == 1, graph_panel_->size());
+  PreviewThenPrint(this, [this](QPrinter& printer) {
+    PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, last_graph_, last_class_counts_,
+                           graph_kind_group_->ItemIndex() == 1, graph_panel_->size());
+  });
 }
 
 }  // namespace varnoka

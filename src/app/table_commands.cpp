@@ -1,10 +1,17 @@
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QScrollBar>
 
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
+#include "platform/error_text.h"
 #include "platform/number_text.h"
+#include "platform/text_file_writer.h"
+#include "print/table_export.h"
 #include "stats/table_grids.h"
 
 namespace varnoka {
@@ -42,6 +49,36 @@ void PlaceTableGrid(MainWindow& form) {
   grid.move(x, grid.y());
   if (grid.width() <= right - x) return;
   grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
+}
+
+const QString kNoTableMessage = QStringLiteral("まず度数分布表を作成してください");
+
+// The table is saved at twice its size on screen, sharp enough for a printed worksheet.
+constexpr int kSavedPictureScale = 2;
+
+// False, after saying that a table must be built first, while no table is shown.
+bool HasTableShown(MainWindow& form) {
+  if (!form.table_shown_)
+    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoTableMessage);
+  return form.table_shown_;
+}
+
+// The picture for image programs, the cells as tab-separated text for spreadsheets and as an HTML
+// table for word processors, all in one clipboard entry.
+void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
+  auto* contents = new QMimeData;
+  contents->setImageData(picture);
+  contents->setText(QString::fromStdString(TabSeparatedText(cells)));
+  contents->setHtml(QString::fromStdString(HtmlTable(cells)));
+  QGuiApplication::clipboard()->setMimeData(contents);
+}
+
+QByteArray PngBytes(const QImage& picture) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  return bytes;
 }
 
 }  // namespace
@@ -107,6 +144,23 @@ void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {
   varnoka::DrawTableCell(*table_grid_, cell);
 }
 
-void MainWindow::CopyTableToClipboard() { CopyGridToClipboard(*table_grid_, *table_clipboard_picture_); }
+// The picture goes on the clipboard through the hidden picture control.
+void MainWindow::CopyTableToClipboard() {
+  if (!HasTableShown(*this)) return;
+  QImage picture = WholeGridPicture(*table_grid_);
+  table_clipboard_picture_->hide();
+  table_clipboard_picture_->resize(picture.size());
+  table_clipboard_picture_->SetBitmap(std::move(picture));
+  PutTableOnClipboard(table_clipboard_picture_->Bitmap(), *table_grid_);
+}
+
+void MainWindow::SaveTablePicture() {
+  if (!HasTableShown(*this)) return;
+  const auto path = Dialogs().ChooseFileToSave(this, QStringLiteral("PNG 画像|*.png"), QStringLiteral("png"),
+                                               QStringLiteral("度数分布表.png"));
+  if (!path) return;
+  const QByteArray png = PngBytes(WholeGridPicture(*table_grid_, kSavedPictureScale));
+  WriteFileReplacing(*path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+}
 
 }  // namespace varnoka

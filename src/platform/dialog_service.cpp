@@ -3,7 +3,8 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 #include "platform/settings.h"
@@ -74,9 +75,14 @@ class QtDialogService final : public DialogService {
     return dialog.selectedFiles().first();
   }
 
-  bool ConfirmPrint(QWidget* parent, QPrinter& printer) override {
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+  void PreviewPrint(QWidget* parent, QPrinter& printer,
+                    const std::function<void(QPrinter*)>& paint) override {
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("印刷プレビュー"));
+    // As large as the window it belongs to, so that the page reads on a projector.
+    if (parent) dialog.resize(parent->window()->size());
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -40,8 +41,10 @@ class DialogService {
   virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
                                         const QStringList& items) = 0;
 
-  // Runs the print dialog on `printer`; true when the pupil confirms.
-  virtual bool ConfirmPrint(QWidget* parent, QPrinter& printer) = 0;
+  // Shows the print preview of `printer`, whose pages `paint` draws, until the pupil prints from it
+  // or closes it. `paint` runs for the preview and again for the printing.
+  virtual void PreviewPrint(QWidget* parent, QPrinter& printer,
+                            const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 // The service that handlers use: the real dialogs unless a test has installed another one.

@@ -24,6 +24,12 @@ PrintDocument::~PrintDocument() { painter_.end(); }
 
 int PrintDocument::PageWidth() const { return printer_.width(); }
 
+int PrintDocument::PageHeight() const { return printer_.height(); }
+
+void PrintDocument::NewPage() {
+  if (!printer_.newPage()) throw InOutError("次のページを印刷できません");
+}
+
 void PrintDocument::Render(QWidget* widget, QPoint offset) {
   widget->render(&painter_, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
 }

@@ -20,8 +20,11 @@ class PrintDocument {
   PrintDocument& operator=(const PrintDocument&) = delete;
 
   Canvas& GetCanvas() { return canvas_; }
-  // The printable width in device pixels.
+  // The printable width and height in device pixels.
   int PageWidth() const;
+  int PageHeight() const;
+  // Ends the page and starts the next one.
+  void NewPage();
   // Paints the widget with its visible children at `offset`, one widget pixel per device pixel.
   void Render(QWidget* widget, QPoint offset);
 

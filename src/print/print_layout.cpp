@@ -1,21 +1,50 @@
 #include "print/print_layout.h"
 
+#include <algorithm>
+
 namespace varnoka {
+namespace {
+
+// The frame starts 15/14 of the title's height below the title's top.
+int FrameOffsetBelowTitle(int title_height) { return 15 * title_height / 14; }
+
+// A frame taller than `room` is made as tall as the room, keeping the panel's proportions.
+void FitIntoHeight(GraphRect& frame, int room, int panel_width, int panel_height) {
+  if (frame.Height <= room) return;
+  frame.Height = room;
+  frame.Width = panel_width * room / panel_height;
+}
+
+}  // namespace
 
 // Integer divisions truncate toward zero for either sign, as the page arithmetic requires.
 int WindowPrintOffset(int page_width) { return page_width / 10; }
 
-int GraphFrameTop(int title_height) { return 30 + 15 * title_height / 14; }
+GraphPlacement PlaceGraphBelowTable(PageArea page, int table_bottom, int title_height, int panel_width,
+                                    int panel_height) {
+  GraphPlacement placement;
+  if (panel_width <= 0 || panel_height <= 0) return placement;
+  GraphRect& frame = placement.frame;
+  frame.Left = kPageMargin;
+  frame.Width = page.width - 2 * kPageMargin;
+  frame.Height = panel_height * frame.Width / panel_width;
+  placement.title_top = table_bottom + kPageMargin;
+  frame.Top = placement.title_top + FrameOffsetBelowTitle(title_height);
+  const int room_below_table = page.height - kPageMargin - frame.Top;
+  // Made smaller, the graph stays below the table while it keeps at least half the page's width.
+  if (2 * panel_width * room_below_table / panel_height >= frame.Width) {
+    FitIntoHeight(frame, room_below_table, panel_width, panel_height);
+    return placement;
+  }
+  placement.new_page = true;
+  placement.title_top = kPageMargin;
+  frame.Top = kPageMargin + FrameOffsetBelowTitle(title_height);
+  FitIntoHeight(frame, std::max(0, page.height - kPageMargin - frame.Top), panel_width, panel_height);
+  return placement;
+}
 
-GraphRect PrintedGraphFrame(int page_width, int table_right, int title_height, int panel_width,
-                            int panel_height) {
-  const int free_width = page_width - table_right;
-  GraphRect frame;
-  frame.Left = table_right + free_width / 10;
-  frame.Width = 6 * free_width / 10;
-  frame.Height = panel_width > 0 ? panel_height * frame.Width / panel_width : 0;
-  frame.Top = GraphFrameTop(title_height);
-  return frame;
+std::string JapaneseDate(int year, int month, int day) {
+  return std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日";
 }
 
 }  // namespace varnoka

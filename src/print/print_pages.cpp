@@ -8,12 +8,36 @@
 namespace varnoka {
 namespace {
 
-constexpr int kTableCorner = 30;
+constexpr int kTitleLinePoints = 12;
 constexpr int kGraphTitlePoints = 14;
 
 // The recorded graph can be drawn when it has classes and a frequency for each of them.
 bool HasPrintableGraph(const GraphRecord& params, const ClassFrequencies& counts) {
   return params.class_count >= 1 && counts.size() >= static_cast<size_t>(params.class_count) + 1;
+}
+
+// The title line at the top margin; the y below it.
+int DrawTitleLine(Canvas& canvas, int page_width, const PageTitle& title) {
+  canvas.font.size = kTitleLinePoints;
+  canvas.TextOut(kPageMargin, kPageMargin, title.file_name);
+  canvas.TextOut(page_width - kPageMargin - canvas.TextWidth(title.date), kPageMargin, title.date);
+  return kPageMargin + canvas.TextHeight(title.file_name + title.date);
+}
+
+void DrawGraphBelowTable(PrintDocument& document, int table_bottom, const GraphRecord& record,
+                         const ClassFrequencies& counts, bool polygon, QSize panel_size) {
+  Canvas& canvas = document.GetCanvas();
+  const std::string title = polygon ? "度数多角形" : "ヒストグラム";
+  canvas.font.size = kGraphTitlePoints;
+  const GraphPlacement placement =
+      PlaceGraphBelowTable({document.PageWidth(), document.PageHeight()}, table_bottom,
+                           canvas.TextHeight(title), panel_size.width(), panel_size.height());
+  if (placement.new_page) document.NewPage();
+  canvas.TextOut(placement.frame.Left, placement.title_top, title);
+  if (polygon)
+    DrawFrequencyPolygon(canvas, record, placement.frame, counts);
+  else
+    DrawHistogram(canvas, record, placement.frame, counts);
 }
 
 }  // namespace
@@ -24,22 +48,15 @@ void PrintWindowPage(QPrinter& printer, QWidget* client) {
   document.Render(client, {offset, offset});
 }
 
-void PrintTableAndGraphPage(QPrinter& printer, const CellTable& table_cells, const GraphRecord& record,
-                            const ClassFrequencies& counts, bool polygon, QSize panel_size) {
+void PrintTableAndGraphPage(QPrinter& printer, const PageTitle& title, const CellTable& table_cells,
+                            const GraphRecord& record, const ClassFrequencies& counts, bool polygon,
+                            QSize panel_size) {
   PrintDocument document(printer);
   Canvas& canvas = document.GetCanvas();
-  const TableExtent table = DrawFrequencyTable(canvas, kTableCorner, kTableCorner, table_cells);
-  if (!HasPrintableGraph(record, counts)) return;
-
-  const std::string title = polygon ? "度数多角形" : "ヒストグラム";
-  canvas.font.size = kGraphTitlePoints;
-  canvas.TextOut(table.Right, kTableCorner, title);
-  const GraphRect frame = PrintedGraphFrame(document.PageWidth(), table.Right, canvas.TextHeight(title),
-                                            panel_size.width(), panel_size.height());
-  if (polygon)
-    DrawFrequencyPolygon(canvas, record, frame, counts);
-  else
-    DrawHistogram(canvas, record, frame, counts);
+  const int table_top = DrawTitleLine(canvas, document.PageWidth(), title) + kPageMargin / 2;
+  const TableExtent table = DrawFrequencyTable(canvas, kPageMargin, table_top, table_cells);
+  if (HasPrintableGraph(record, counts))
+    DrawGraphBelowTable(document, table.Bottom, record, counts, polygon, panel_size);
 }
 
 }  // namespace varnoka

@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QSize>
 #include <QWidget>
+#include <string>
 
 #include "graph/kihongraph.h"
 #include "platform/cell_table.h"
@@ -12,10 +13,18 @@ namespace varnoka {
 // A window's client area on one page, a tenth of the printable width in from its corner.
 void PrintWindowPage(QPrinter& printer, QWidget* client);
 
-// The frequency table at the top left and, to its right, the recorded graph of the kind given with
-// its title, at the proportions of a panel of `panel_size`. Without a drawable record (no class, or
-// fewer frequencies than classes) the table alone.
-void PrintTableAndGraphPage(QPrinter& printer, const CellTable& table, const GraphRecord& record,
-                            const ClassFrequencies& counts, bool polygon, QSize panel_size);
+// The title line of the table-and-graph page: the data file's name at the left, the date at the right.
+struct PageTitle {
+  std::string file_name{};
+  std::string date{};
+};
+
+// The title line, below it the frequency table at the left and, below the table across the page's
+// width, the recorded graph of the kind given with its title, at the proportions of a panel of
+// `panel_size`; the graph goes to a second page when it does not fit on the first. Without a drawable
+// record (no class, or fewer frequencies than classes) the table alone.
+void PrintTableAndGraphPage(QPrinter& printer, const PageTitle& title, const CellTable& table,
+                            const GraphRecord& record, const ClassFrequencies& counts, bool polygon,
+                            QSize panel_size);
 
 }  // namespace varnoka

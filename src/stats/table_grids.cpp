@@ -55,6 +55,36 @@ void FitValuesGrid(TextGrid& grid, const std::vector<LabelledValue>& rows) {
   grid.resize(label_width + value_width + kFrameWidth + scroll_bar, std::min(rows_height, room));
 }
 
+// All the cells with the grid's frame, also where they scroll on screen; at least the size shown.
+QSize WholeGridSize(const TextGrid& grid) {
+  int width = kFrameWidth;
+  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
+  return {std::max(width, grid.width()),
+          std::max(grid.RowCount() * grid.rowHeight(0) + kFrameWidth, grid.height())};
+}
+
+// While it lives, no cell of the grid is selected or current; the pupil's selection comes back after.
+class SelectionSetAside {
+ public:
+  explicit SelectionSetAside(TextGrid& grid)
+      : selection_(*grid.selectionModel()),
+        selected_(selection_.selection()),
+        current_(selection_.currentIndex()) {
+    selection_.clear();
+  }
+  ~SelectionSetAside() {
+    selection_.setCurrentIndex(current_, QItemSelectionModel::NoUpdate);
+    selection_.select(selected_, QItemSelectionModel::Select);
+  }
+  SelectionSetAside(const SelectionSetAside&) = delete;
+  SelectionSetAside& operator=(const SelectionSetAside&) = delete;
+
+ private:
+  QItemSelectionModel& selection_;
+  const QItemSelection selected_;
+  const QPersistentModelIndex current_;
+};
+
 }  // namespace
 
 void ResetTableGrid(TextGrid& grid) {
@@ -83,21 +113,20 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell) {
   DrawTextInRect(cell.painter, text_rect, QString::fromStdString(grid.Cell(cell.col, cell.row)), horizontal);
 }
 
-// The whole grid, also where it scrolls on screen: it is grabbed at the size of all its cells.
-void CopyGridToClipboard(TextGrid& grid, Picture& picture) {
+QImage WholeGridPicture(TextGrid& grid, int scale) {
   const QSize shown = grid.size();
-  int width = kFrameWidth;
-  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
-  const QSize whole(std::max(width, shown.width()),
-                    std::max(grid.RowCount() * grid.rowHeight(0) + kFrameWidth, shown.height()));
+  const QSize whole = WholeGridSize(grid);
+  const SelectionSetAside unselected(grid);
   grid.resize(whole);
-  picture.hide();
-  picture.resize(whole);
-  QImage bitmap = MakeBitmap(whole.width(), whole.height());
-  QPainter(&bitmap).drawPixmap(0, 0, grid.grab(QRect(QPoint(0, 0), whole)));
+  QImage bitmap = MakeBitmap(whole.width() * scale, whole.height() * scale);
+  bitmap.setDevicePixelRatio(scale);
+  grid.render(&bitmap);
   grid.resize(shown);
-  picture.SetBitmap(std::move(bitmap));
-  CopyToClipboard(picture.Bitmap());
+  // A picture `scale` times as large keeps its printed size at `scale` times the dots per inch.
+  bitmap.setDevicePixelRatio(1);
+  bitmap.setDotsPerMeterX(bitmap.dotsPerMeterX() * scale);
+  bitmap.setDotsPerMeterY(bitmap.dotsPerMeterY() * scale);
+  return bitmap;
 }
 
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows) {

@@ -19,8 +19,9 @@ void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
 // in the header row and the class column, right-aligned elsewhere.
 void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
 
-// A picture of the grid as it shows on screen, put on the clipboard through the hidden picture.
-void CopyGridToClipboard(TextGrid& grid, Picture& picture);
+// A picture of the whole grid as it shows on screen, also where it scrolls, at `scale` times its
+// size: without the selection's highlight and the focus frame, which belong to the screen only.
+QImage WholeGridPicture(TextGrid& grid, int scale = 1);
 
 // Rows 1 … of the representative values grid, one per row of the list; rows of an earlier load
 // beyond them go.

@@ -1,11 +1,14 @@
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "platform/command.h"
 #include "platform/printer.h"
+#include "print/print_layout.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -18,19 +21,34 @@ constexpr int kImageDotsPerInch = kPrintDotsPerInch / kScale;
 const QColor kSkyBlue(166, 202, 240);
 
 bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
+bool IsSkyBlue(QRgb pixel) { return QColor(pixel) == kSkyBlue; }
+
+// What a program of poppler-utils writes on its standard output.
+QString PdfTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForFinished()) << program.toStdString();
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 class PrintCommandsTest : public LessonFixture {
  protected:
+  const QString pdf_ = folder_.filePath("page.pdf");
+
+  // Prints with `handler` from the preview into a PDF file.
+  void Print(void (MainWindow::*handler)()) {
+    QFile::remove(pdf_);
+    dialogs_.AnswerPrint(pdf_);
+    Click(handler);
+  }
+
   // Prints with `handler` into a PDF file and returns its first page as an image.
   QImage PrintPage(void (MainWindow::*handler)()) {
-    const QString pdf = folder_.filePath("page.pdf");
-    QFile::remove(pdf);
-    dialogs_.AnswerPrint(pdf);
-    Click(handler);
+    Print(handler);
     const QString prefix = folder_.filePath("page");
     const int exit_code = QProcess::execute(
-        "pdftoppm", {"-r", QString::number(kImageDotsPerInch), "-png", "-singlefile", pdf, prefix});
-    EXPECT_EQ(exit_code, 0) << "pdftoppm could not read " << pdf.toStdString();
+        "pdftoppm", {"-r", QString::number(kImageDotsPerInch), "-png", "-singlefile", pdf_, prefix});
+    EXPECT_EQ(exit_code, 0) << "pdftoppm could not read " << pdf_.toStdString();
     return QImage(prefix + ".png");
   }
 
@@ -76,27 +94,54 @@ TEST_F(PrintCommandsTest, CancelPrintsNothing) {
     dialogs_.AnswerPrint(std::nullopt);
     Click(handler);
   }
-  EXPECT_FALSE(QFile::exists(folder_.filePath("page.pdf")));
+  EXPECT_FALSE(QFile::exists(pdf_));
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-TEST_F(PrintCommandsTest, TableWithTheGraphBesideIt) {
+TEST_F(PrintCommandsTest, TableWithTheGraphAcrossThePageBelowIt) {
   PrepareLesson();
   const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
   ASSERT_FALSE(page.isNull());
   const QPoint corner = PrintableCorner();
-  // The left rule of the table runs down from below the title at x 30.
-  const int rule_x = corner.x() + 30 / kScale;
-  const QRect rule(rule_x - 1, corner.y() + 160 / kScale, 3, 20);
-  EXPECT_GE(CountPixels(page, rule, IsDark), 20);
-  // Sky-blue bars stand to the right of the table only.
-  const int right_of_table = rule_x + 40;
-  EXPECT_EQ(CountPixels(page, QRect(0, 0, right_of_table, page.height()),
-                        [](QRgb p) { return QColor(p) == kSkyBlue; }),
-            0);
-  EXPECT_GT(CountPixels(page, QRect(right_of_table, 0, page.width() - right_of_table, page.height() / 2),
-                        [](QRgb p) { return QColor(p) == kSkyBlue; }),
-            500);
+  // The left rule of the table runs down at x 30, from below its title to the table's bottom.
+  const int rule_x = corner.x() + kPageMargin / kScale;
+  const auto rule_reaches = [&](int y) { return CountPixels(page, QRect(rule_x - 1, y, 3, 1), IsDark) > 0; };
+  int table_bottom = corner.y() + 160 / kScale;
+  EXPECT_GE(CountPixels(page, QRect(rule_x - 1, table_bottom, 3, 20), IsDark), 20);
+  while (rule_reaches(table_bottom + 1)) ++table_bottom;
+  // Sky-blue bars stand below the table only, across most of the printable width.
+  EXPECT_EQ(CountPixels(page, QRect(0, 0, page.width(), table_bottom), IsSkyBlue), 0);
+  int left = page.width();
+  int right = 0;
+  for (int y = table_bottom; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (IsSkyBlue(page.pixel(x, y))) left = std::min(left, x), right = std::max(right, x);
+  EXPECT_GT(right - left, PrintableWidth() / kScale / 2);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The title line names the data file without its folder and today's date; a graph that does not
+// fit below a long table goes to a second page.
+TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
+  const QDate today = QDate::currentDate();
+  const QString date = QString::fromStdString(JapaneseDate(today.year(), today.month(), today.day()));
+  const struct {
+    const char* class_width;
+    int pages;
+  } cases[] = {{"2", 1}, {"0.25", 2}};
+  for (const auto& c : cases) {
+    LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    form().class_width_edit_->setText(c.class_width);
+    Click(&MainWindow::DrawGraph);
+    Print(&MainWindow::PrintTableAndGraph);
+    const QString first_line = PdfTool("pdftotext", {"-layout", pdf_, "-"}).section('\n', 0, 0);
+    EXPECT_TRUE(first_line.contains("data.dat")) << first_line.toStdString();
+    EXPECT_TRUE(first_line.contains(date)) << first_line.toStdString();
+    EXPECT_FALSE(first_line.contains(folder_.path())) << first_line.toStdString();
+    EXPECT_TRUE(
+        PdfTool("pdfinfo", {pdf_}).contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(c.pages))))
+        << c.class_width;
+  }
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -107,7 +152,7 @@ TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
     form().last_graph_.class_count = classes;
     form().last_class_counts_ = counts;
     const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
-    EXPECT_EQ(CountPixels(page, page.rect(), [](QRgb p) { return QColor(p) == kSkyBlue; }), 0) << classes;
+    EXPECT_EQ(CountPixels(page, page.rect(), IsSkyBlue), 0) << classes;
     EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100) << classes;
   }
   EXPECT_TRUE(dialogs_.messages().empty());

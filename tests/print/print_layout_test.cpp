@@ -7,23 +7,41 @@
 namespace varnoka {
 namespace {
 
-TEST(PrintLayoutTest, GraphFrameBesideTheTable) {
+TEST(PrintLayoutTest, GraphAcrossThePageBelowTheTableOrOnTheNextPage) {
+  const PageArea portrait{1140, 1600};
+  const PageArea landscape{1600, 1140};
   const struct {
-    int page_width, table_right, title_height;
-    GraphRect expected;
+    const char* what;
+    PageArea page;
+    int table_bottom;
+    int panel_width;
+    GraphPlacement expected;
   } cases[] = {
-      {4800, 1430, 112, {1767, 150, 2022, 1574}},  // the worked page
-      {4800, 4800, 112, {4800, 150, 0, 0}},        // table reaching the right edge
-      {4800, 4815, 112, {4814, 150, -9, -7}},      // table beyond it: truncated toward zero
-      {2000, 430, 0, {587, 30, 942, 733}},
+      // 1080 wide at the panel's 289:225, its title a margin below the table, the frame 31 lower.
+      {"below the table", portrait, 400, 289, {false, 430, {30, 461, 1080, 840}}},
+      // Room for 709 of its 840: still more than half the width.
+      {"below the table, smaller", portrait, 800, 289, {false, 830, {30, 861, 910, 709}}},
+      {"too little room: next page", portrait, 1200, 289, {true, 30, {30, 61, 1080, 840}}},
+      {"landscape: below the table, smaller", landscape, 200, 289, {false, 230, {30, 261, 1090, 849}}},
+      // The next page is shorter than the graph: as tall as the room, as wide as the proportions give.
+      {"landscape: next page, smaller", landscape, 700, 289, {true, 30, {30, 61, 1347, 1049}}},
+      {"no panel width", portrait, 400, 0, {false, 0, {0, 0, 0, 0}}},
   };
   for (const auto& c : cases) {
-    const GraphRect frame = PrintedGraphFrame(c.page_width, c.table_right, c.title_height, 289, 225);
-    EXPECT_EQ(frame.Left, c.expected.Left) << c.table_right;
-    EXPECT_EQ(frame.Top, c.expected.Top) << c.table_right;
-    EXPECT_EQ(frame.Width, c.expected.Width) << c.table_right;
-    EXPECT_EQ(frame.Height, c.expected.Height) << c.table_right;
+    const GraphPlacement placement = PlaceGraphBelowTable(c.page, c.table_bottom, 29, c.panel_width, 225);
+    EXPECT_EQ(placement.new_page, c.expected.new_page) << c.what;
+    EXPECT_EQ(placement.title_top, c.expected.title_top) << c.what;
+    const GraphRect& frame = placement.frame;
+    EXPECT_EQ((std::vector{frame.Left, frame.Top, frame.Width, frame.Height}),
+              (std::vector{c.expected.frame.Left, c.expected.frame.Top, c.expected.frame.Width,
+                           c.expected.frame.Height}))
+        << c.what;
   }
+}
+
+TEST(PrintLayoutTest, JapaneseDateHasNoLeadingZeros) {
+  EXPECT_EQ(JapaneseDate(2026, 12, 16), "2026年12月16日");
+  EXPECT_EQ(JapaneseDate(2027, 1, 5), "2027年1月5日");
 }
 
 TEST(PrintLayoutTest, WholeWindowCornerIsATenthOfThePageWidth) {

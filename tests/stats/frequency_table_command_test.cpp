@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -258,13 +259,80 @@ TEST_F(FrequencyTableCommandTest, CellsAreCentredInHeaderAndClassColumnAndRightA
   }
 }
 
-TEST_F(FrequencyTableCommandTest, CopyPutsABitmapOfTheGridOnTheClipboard) {
+bool HasColour(const QImage& image, const QColor& colour) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      if (pixels.pixel(x, y) == colour.rgb()) return true;
+  return false;
+}
+
+// The pupil right-clicked a cell: it is selected and current, and the grid has the focus.
+void SelectCell(TextGrid& grid, int col, int row) {
+  grid.setFocus();
+  grid.setCurrentIndex(grid.model()->index(row, col));
+}
+
+TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipboard) {
   Load(kOneToTen);
+  form_.relative_check_->setChecked(true);
   Build("1", "2");
+  SelectCell(table_, 1, 2);
+  const QColor highlight = table_.palette().color(QPalette::Highlight);
+  ASSERT_TRUE(HasColour(table_.grab().toImage(), highlight));
   form_.CopyTableToClipboard();
-  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), table_.size());
+
+  const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(copied.hasImage() && copied.hasText() && copied.hasHtml());
+  const QImage picture = qvariant_cast<QImage>(copied.imageData());
+  EXPECT_EQ(picture.size(), table_.size());
+  EXPECT_FALSE(HasColour(picture, highlight));
+  EXPECT_EQ(copied.text(),
+            "以上　未満\t度数\t相対度数(%)\n1～3\t2\t20.0\n3～5\t2\t20.0\n5～7\t2\t20.0\n"
+            "7～9\t2\t20.0\n9～11\t2\t20.0\n合計\t10\t100.0\n");
+  EXPECT_TRUE(copied.html().contains(">相対度数(%)</th>"));
+  EXPECT_TRUE(copied.html().contains("text-align:right\">20.0</td>"));
   EXPECT_EQ(form_.table_clipboard_picture_->size(), table_.size());
   EXPECT_FALSE(form_.table_clipboard_picture_->isVisible());
+  EXPECT_EQ(table_.selectionModel()->selectedIndexes(), QModelIndexList{table_.model()->index(2, 1)});
+}
+
+TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
+  Load(kOneToTen);
+  Build("1", "2");
+  SelectCell(table_, 0, 1);
+  const QString saved = directory_.filePath("table.png");
+  dialogs_.AnswerSave(saved);
+  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  const QImage picture(saved, "PNG");
+  EXPECT_EQ(picture.size(), 2 * table_.size());
+  EXPECT_FALSE(HasColour(picture, table_.palette().color(QPalette::Highlight)));
+  ASSERT_EQ(dialogs_.save_requests().size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests()[0].default_suffix, "png");
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+TEST_F(FrequencyTableCommandTest, SavingWhereNoFileCanBeMadeShowsAnError) {
+  Load(kOneToTen);
+  Build("1", "2");
+  dialogs_.AnswerSave(directory_.filePath("no folder/table.png"));
+  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
+  EXPECT_TRUE(dialogs_.messages()[0].text.contains("を作成できません。指定されたパスが見つかりません"))
+      << dialogs_.messages()[0].text.toStdString();
+}
+
+// Without a table neither command has anything to give: no clipboard change, no save dialog.
+TEST_F(FrequencyTableCommandTest, WithoutATableCopyAndSaveAskForOneFirst) {
+  Load(kOneToTen);
+  QGuiApplication::clipboard()->setText("kept");
+  for (auto command : {&MainWindow::CopyTableToClipboard, &MainWindow::SaveTablePicture})
+    RunCommand(&form_, [this, command] { (form_.*command)(); });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  for (const Message& message : dialogs_.messages())
+    EXPECT_EQ(message.text, "まず度数分布表を作成してください");
 }
 
 }  // namespace

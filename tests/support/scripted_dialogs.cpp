@@ -56,12 +56,13 @@ std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*, const QString
   return TakeAnswer(save_answers_, "save");
 }
 
-bool ScriptedDialogs::ConfirmPrint(QWidget*, QPrinter& printer) {
-  const auto pdf_path = TakeAnswer(print_answers_, "print");
-  if (!pdf_path) return false;
+// Printing from the preview, without showing it: the pages go straight into the PDF file.
+void ScriptedDialogs::PreviewPrint(QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
+  const auto pdf_path = TakeAnswer(print_answers_, "print preview");
+  if (!pdf_path) return;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(*pdf_path);
-  return true;
+  paint(&printer);
 }
 
 }  // namespace varnoka

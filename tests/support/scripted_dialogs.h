@@ -20,7 +20,7 @@ class ScriptedDialogs final : public DialogService {
   // Queues the answer of the next open or save dialog: a path, or nothing for Cancel.
   void AnswerOpen(const std::optional<QString>& path) { open_answers_.push_back(path.value_or(QString())); }
   void AnswerSave(const std::optional<QString>& path) { save_answers_.push_back(path.value_or(QString())); }
-  // Queues the answer of the next print dialog: a PDF file to print into, or nothing for Cancel.
+  // Queues the answer of the next print preview: a PDF file to print into, or nothing to close it.
   void AnswerPrint(const std::optional<QString>& pdf_path) {
     print_answers_.push_back(pdf_path.value_or(QString()));
   }
@@ -50,7 +50,7 @@ class ScriptedDialogs final : public DialogService {
   std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
                                           const QString& default_suffix,
                                           const QString& suggested_path) override;
-  bool ConfirmPrint(QWidget* parent, QPrinter& printer) override;
+  void PreviewPrint(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
 
  private:
   // A null string stands for Cancel.
