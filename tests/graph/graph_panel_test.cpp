@@ -1,7 +1,9 @@
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QXmlStreamReader>
 
 #include "graph/graph_copy_window.h"
@@ -43,6 +45,13 @@ class GraphPanelTest : public LessonFixture {
   }
 
   QImage Panel() { return form().graph_panel_->Surface().copy(); }
+
+  // The main window grown by `growth` beyond its designed size: the graph panel takes the room.
+  void GrowWindowBy(QSize growth) {
+    form().show();
+    form().resize(form().Client()->minimumSize() + growth + QSize(0, form().menuBar()->height()));
+    QApplication::processEvents();
+  }
 
   void WipePanel() {
     Canvas& canvas = form().graph_panel_->GetCanvas();
@@ -254,14 +263,14 @@ TEST_F(GraphPanelTest, PanelOfAnotherSizeDrawsTheLastGraphForItsSize) {
   Build("1", "2");
   const QImage histogram = Panel();
   form().class_width_edit_->setText("5");
-  form().graph_panel_->resize(kPanelSize * 2);
+  GrowWindowBy(kPanelSize);
   EXPECT_TRUE(RepaintLeavesTheTable());
   const QImage large = Panel();
   EXPECT_EQ(large.size(), kPanelSize * 2);
   EXPECT_EQ(large.pixel(kInsideFirstBarTwiceAsLarge), kSkyBlue);
   EXPECT_EQ(large.pixel(577, 449), qRgb(0, 0, 0));
   EXPECT_EQ(large.pixel(576, 448), qRgb(255, 255, 255));
-  form().graph_panel_->resize(kPanelSize);
+  GrowWindowBy({0, 0});
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
   EXPECT_TRUE(dialogs_.messages().empty());
