@@ -16,16 +16,11 @@
 #include "platform/errors.h"
 #include "platform/text_file_writer.h"
 #include "platform/window.h"
+#include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
 
 namespace varnoka {
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);

@@ -10,14 +10,10 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "support/file_bytes.h"
+
 namespace varnoka {
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
 
 // Runs a program to its end; returns its exit code, or -1 when it cannot start, with its output.
 int RunProgram(const QString& program, const QStringList& arguments, QString* output = nullptr) {
@@ -100,7 +96,8 @@ TEST_F(InstallTreeTest, IconsAtEachSizeAndScalable) {
     EXPECT_EQ(icon.size(), QSize(pixels, pixels));
   }
   QString root;
-  ElementsIn(Installed("share/icons/hicolor/scalable/apps/varnoka.svg"), "rect", &root);
+  EXPECT_FALSE(
+      ElementsIn(Installed("share/icons/hicolor/scalable/apps/varnoka.svg"), "rect", &root).isEmpty());
   EXPECT_EQ(root, "svg");
 }
 
