@@ -4,8 +4,10 @@
 // <folder>/hicolor/scalable/apps/varnoka.svg.
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSvgGenerator>
 #include <cstdio>
+#include <functional>
 
 #include "app/emblem.h"
 

@@ -1,5 +1,7 @@
 #include "app/emblem.h"
 
+#include <QPainter>
+
 #include "platform/controls.h"
 
 namespace varnoka {

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QPainter>
+
+class QPainter;
 
 namespace varnoka {
+
+// The emblem is designed in a box of 42 × 42 units, one pixel each in the main window.
+inline constexpr int kEmblemUnits = 42;
 
 // The program's emblem, a small histogram, as the main window shows it: 42 × 42 pixels.
 QImage Emblem();
@@ -11,9 +15,7 @@ QImage Emblem();
 // The emblem at `pixels` × `pixels`, smoothed: the desktop's icons.
 QImage Emblem(int pixels);
 
-// Draws the emblem in a box of 42 × 42 units of the painter's coordinates.
+// Draws the emblem in the box of units, in the painter's coordinates.
 void DrawEmblem(QPainter& painter);
-
-inline constexpr int kEmblemUnits = 42;
 
 }  // namespace varnoka
