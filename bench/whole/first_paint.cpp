@@ -11,6 +11,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "platform/translations.h"
 #include "platform/window.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   std::jthread font_configuration;
   if (!bare_label) font_configuration = varnoka::ReadFontConfigurationAhead();
   QApplication application(argc, argv);
+  if (!bare_label) varnoka::InstallQtTranslations();
   FirstPaint first_paint;
   if (bare_label) {
     QLabel label("Varnoka");

@@ -5,21 +5,57 @@
 #include "platform/controls.h"
 
 namespace varnoka {
+namespace {
+
+constexpr int kAxisY = 36;
+constexpr int kBarWidth = 6;
+constexpr int kFirstBarLeft = 5;
+constexpr int kBarHeights[] = {10, 22, 30, 18, 8};
+const QColor kBarColour(166, 202, 240);
+
+// Every line is a filled rectangle one unit wide: it covers the same pixels as a one-pixel pen at the
+// designed size, and it scales with the painter to any size of icon.
+void DrawOutline(QPainter& painter, QRect rect) {
+  painter.fillRect(rect.left(), rect.top(), rect.width(), 1, Qt::black);
+  painter.fillRect(rect.left(), rect.bottom(), rect.width(), 1, Qt::black);
+  painter.fillRect(rect.left(), rect.top(), 1, rect.height(), Qt::black);
+  painter.fillRect(rect.right(), rect.top(), 1, rect.height(), Qt::black);
+}
+
+// The median's red line, dotted: one unit drawn, two left out.
+void DrawMarkerLine(QPainter& painter) {
+  constexpr int kX = 22;
+  for (int y = 4; y <= kAxisY; y += 3) painter.fillRect(kX, y, 1, 1, Qt::red);
+}
+
+}  // namespace
+
+void DrawEmblem(QPainter& painter) {
+  const QRect frame(0, 0, kEmblemUnits, kEmblemUnits);
+  painter.fillRect(frame, Qt::white);
+  DrawOutline(painter, frame);
+  for (int i = 0; i < std::ssize(kBarHeights); ++i) {
+    const QRect bar(kFirstBarLeft + i * kBarWidth, kAxisY - kBarHeights[i], kBarWidth, kBarHeights[i]);
+    painter.fillRect(bar, kBarColour);
+    DrawOutline(painter, bar);
+  }
+  painter.fillRect(4, kAxisY, 34, 1, Qt::black);
+  DrawMarkerLine(painter);
+}
 
 QImage Emblem() {
-  QImage emblem = MakeBitmap(42, 42);
+  QImage emblem = MakeBitmap(kEmblemUnits, kEmblemUnits);
   QPainter painter(&emblem);
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, 41, 41);
-  const int heights[] = {10, 22, 30, 18, 8};
-  for (int i = 0; i < 5; ++i) {
-    const QRect bar(5 + i * 6, 36 - heights[i], 6, heights[i]);
-    painter.fillRect(bar, QColor(166, 202, 240));
-    painter.drawRect(bar.adjusted(0, 0, -1, -1));
-  }
-  painter.drawLine(4, 36, 37, 36);
-  painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
-  painter.drawLine(22, 4, 22, 36);
+  DrawEmblem(painter);
+  return emblem;
+}
+
+QImage Emblem(int pixels) {
+  QImage emblem(pixels, pixels, QImage::Format_ARGB32);
+  QPainter painter(&emblem);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(double(pixels) / kEmblemUnits, double(pixels) / kEmblemUnits);
+  DrawEmblem(painter);
   return emblem;
 }
 

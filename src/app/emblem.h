@@ -2,9 +2,20 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace varnoka {
 
-// The program's 42 × 42 emblem: a small histogram.
+// The emblem is designed in a box of 42 × 42 units, one pixel each in the main window.
+inline constexpr int kEmblemUnits = 42;
+
+// The program's emblem, a small histogram, as the main window shows it: 42 × 42 pixels.
 QImage Emblem();
+
+// The emblem at `pixels` × `pixels`, smoothed: the desktop's icons.
+QImage Emblem(int pixels);
+
+// Draws the emblem in the box of units, in the painter's coordinates.
+void DrawEmblem(QPainter& painter);
 
 }  // namespace varnoka

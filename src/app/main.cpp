@@ -5,6 +5,7 @@
 #include "app/batch_mode.h"
 #include "app/windows.h"
 #include "platform/text_file_writer.h"
+#include "platform/translations.h"
 #include "platform/window.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   }
   std::jthread font_configuration = varnoka::ReadFontConfigurationAhead();
   QApplication application(argc, argv);
+  varnoka::InstallQtTranslations();
   font_configuration.join();
   varnoka::Windows windows;
   windows.ShowAtStartUp();

@@ -17,7 +17,7 @@ QStringList StepItems() {
 }  // namespace
 
 StepMenuWindow::StepMenuWindow(Windows& windows)
-    : SecondaryWindow(QStringLiteral("Form1"), {-1, 110}, {263, 428}), windows_(windows) {
+    : SecondaryWindow(QStringLiteral("使い方"), {-1, 110}, {263, 428}), windows_(windows) {
   title_label_ = MakeLabel(this, QStringLiteral("資料を活用しよう"), {16, 24, 231, 33}, 32);
   step_group_ = new RadioGroup(this, QString(), StepItems());
   step_group_->setFont(PixelFont(font().family(), 19));

@@ -10,8 +10,7 @@
 namespace varnoka {
 
 DataEntryWindow::DataEntryWindow()
-    : SecondaryWindow(QStringLiteral("Form5"), {246, 105}, QSize(611, 573) + kWindowFrame) {
-  setFont(PixelFont(QStringLiteral("Tahoma"), 11));
+    : SecondaryWindow(QStringLiteral("データの作成"), {246, 105}, QSize(611, 573) + kWindowFrame) {
   CreateControls();
   ConnectCommands();
 }
@@ -22,10 +21,11 @@ void DataEntryWindow::CreateControls() {
   HideScrollBars(data_memo_);
   data_memo_->setTabChangesFocus(true);
   save_button_ = MakeButton(this, QStringLiteral("保存"), {73, 496, 137, 33});
-  instructions_memo_ = MakeMemo(this, {73, 8, 328, 57}, 19);
+  // Wide enough for each instruction on one line, centred over the input box; unwrapped, a glyph
+  // that does not quite fit under another font is cut at the edge instead of pushing the second
+  // instruction out of sight.
+  instructions_memo_ = MakeMemo(this, {53, 8, 368, 57}, 19);
   HideScrollBars(instructions_memo_);
-  // The box was sized to hold each instruction on one line; unwrapped, a glyph that does not quite
-  // fit is cut at the edge instead of pushing the second instruction out of sight.
   instructions_memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
   instructions_memo_->document()->setDocumentMargin(2);
   instructions_memo_->setPlainText(

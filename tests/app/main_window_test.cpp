@@ -194,9 +194,9 @@ TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
 }
 
 TEST_F(MainWindowTest, SecondaryWindowsHaveTheirCaptions) {
-  EXPECT_EQ(windows_.StepMenu().windowTitle(), "Form1");
+  EXPECT_EQ(windows_.StepMenu().windowTitle(), "使い方");
   EXPECT_EQ(windows_.Guide().windowTitle(), "使い方ガイド");
-  EXPECT_EQ(windows_.DataEntry().windowTitle(), "Form5");
+  EXPECT_EQ(windows_.DataEntry().windowTitle(), "データの作成");
   EXPECT_EQ(windows_.Options().windowTitle(), "ヒストグラムのオプション");
   EXPECT_EQ(windows_.DataEntry().size(), QSize(611, 573));
 }

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "app/guide_window.h"
+#include "app/lesson_steps.h"
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
 #include "app/windows.h"
@@ -29,24 +37,31 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
     QStringList lines;
   };
   const Step steps[] = {
-      {"問題を書いてみよう", "問題を解いてみよう", {"統計資料を使って解決したい問題を書いてみましょう"}},
+      {"問題を書いてみよう",
+       "問題を解いてみよう",
+       {"統計資料を使って解決したい問題を，「問題」の欄に書いてみましょう。"}},
       {"データを読み込もう",
        "データを読み込もう",
-       {"データ読み込みボタンを押して，ファイルからデータを読み込みましょう。",
-        "データファイルがない場合には，上のファイルメニューからデータの作成を選び，ファイルを作成します"}},
+       {"「保存データの読み込み」ボタンを押して，ファイルからデータを読み込みましょう。",
+        "データファイルがない場合には，上の「ファイル」メニューから「データの作成」を選び，ファイルを作成しま"
+        "す。"}},
       {"度数分布表を作成しよう",
        "度数分布表を作成しよう",
-       {"最初は，最初の階級の最小値はデータの最小値となっている",
-        "最初の階級の最小値と階級の幅を入力して，度数分布表ボタンを押してください。",
-        "相対度数付きにチェックを入れると相対度数も表示されます"}},
+       {"読み込んだときは，「最初の階級の最小値」にデータの最小値が入っています。",
+        "「最初の階級の最小値」と「階級の幅」を入力して，「度数分布表の作成」ボタンを押してください。",
+        "「相対度数付き」にチェックを入れると相対度数も表示されます。"}},
       {"ヒストグラムを作成しよう",
        "ヒストグラムを作成しよう",
-       {"ヒストグラムボタンを押すと，現在の度数分布表の設定でヒストグラムが表示されます。",
-        "下へコピーボタンを押すと，ヒストグラムを下にコピーできます。"}},
+       {"「グラフの作成」ボタンを押すと，今の度数分布表の設定でヒストグラムが表示されます。",
+        "「グラフのコピー」ボタンを押すと，グラフが別の窓にコピーされ，見比べられます。",
+        "目盛りの間隔や軸の単位は，上の「ヒストグラム」メニューの「オプション」で決めます。"}},
       {"代表値を計算してみよう",
        "代表値を計算してみよう",
-       {"代表値ボタンを押すと，最小値や最大値，平均値，中央値などの値が示されます。"}},
-      {"終了", "終了しましょう", {"上のファイルメニューから終了を選び，ファイルを作成します"}},
+       {"「代表値の計算」ボタンを押すと，最小値や最大値，平均値，中央値などの値が示されます。"}},
+      {"終了",
+       "終了しましょう",
+       {"表とグラフは，上の「印刷」メニューの「ヒストグラム」で印刷できます。",
+        "上の「ファイル」メニューから「終了」を選ぶと，プログラムが終わります。"}},
   };
   const auto items = menu_.step_group_->findChildren<QAbstractButton*>();
   ASSERT_EQ(items.size(), std::ssize(steps));
@@ -69,7 +84,7 @@ TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
   Run(1);
   Run(-1);
   EXPECT_EQ(guide_.title_text_->text(), QString());
-  EXPECT_TRUE(guide_.explanation_memo_->toPlainText().startsWith("データ読み込みボタン"));
+  EXPECT_TRUE(guide_.explanation_memo_->toPlainText().startsWith("「保存データの読み込み」ボタン"));
 }
 
 TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
@@ -87,6 +102,57 @@ TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
   EXPECT_FALSE(guide_.isVisible());
   EXPECT_TRUE(menu_.isVisible());
   EXPECT_EQ(menu_.step_group_->ItemIndex(), 4);
+}
+
+// The darkest grey of a picture: 0 for black text, about 120 or more for a disabled box's text.
+int DarkestGrey(const QImage& picture) {
+  int darkest = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+  return darkest;
+}
+
+// Where the text's last line ends in the box, as laid out at the box's width.
+int LastLineBottom(QPlainTextEdit& memo) {
+  QTextCursor end(memo.document());
+  end.movePosition(QTextCursor::End);
+  return memo.cursorRect(end).bottom();
+}
+
+TEST_F(StepGuideTest, EveryStepShowsWholeInBlackAtTheShowingSize) {
+  EXPECT_EQ(menu_.windowTitle(), QStringLiteral("使い方"));
+  for (int i = 0; i < std::ssize(LessonSteps()); ++i) {
+    SCOPED_TRACE(i);
+    Run(i);
+    QApplication::processEvents();
+    QPlainTextEdit* memo = guide_.explanation_memo_;
+    EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "first lines scrolled out of sight";
+    EXPECT_LE(LastLineBottom(*memo), memo->viewport()->height()) << "last line cut off";
+    EXPECT_LE(memo->geometry().bottom(), guide_.ok_button_->geometry().top());
+    EXPECT_LE(guide_.ok_button_->geometry().bottom(), guide_.height());
+    EXPECT_LE(guide_.title_text_->geometry().right(), guide_.width());
+    EXPECT_LT(DarkestGrey(memo->grab().toImage()), 40);
+  }
+}
+
+// Everything a line names in 「」 is a caption the main window shows: a button, box, label or menu item.
+TEST_F(StepGuideTest, LinesNameTheMainWindowsControlsByTheirCaptions) {
+  QStringList captions;
+  for (const QAbstractButton* button : windows_.Main().findChildren<QAbstractButton*>())
+    captions << button->text();
+  for (const QLabel* label : windows_.Main().findChildren<QLabel*>()) captions << label->text();
+  for (const QAction* action : windows_.Main().findChildren<QAction*>()) captions << action->text();
+  const QRegularExpression quoted(QStringLiteral("「(.+?)」"));
+  int names = 0;
+  for (const LessonStep& step : LessonSteps()) {
+    for (const QString& line : step.lines) {
+      for (const QRegularExpressionMatch& name : quoted.globalMatch(line)) {
+        EXPECT_TRUE(captions.contains(name.captured(1))) << name.captured(1).toStdString();
+        ++names;
+      }
+    }
+  }
+  EXPECT_GE(names, 10);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -14,16 +15,12 @@
 #include "app/windows.h"
 #include "platform/errors.h"
 #include "platform/text_file_writer.h"
+#include "platform/window.h"
+#include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
 
 namespace varnoka {
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-  QFile file(path);
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-  return file.readAll();
-}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -289,6 +286,27 @@ TEST_F(DataEntryWindowTest, MayCloseSavesDiscardsOrCancelsAsThePupilAnswers) {
     }
   }
   EXPECT_EQ(ReadBytes(PathOf("closing.dat")), "3\r\n4");
+}
+
+// At the program's window font every caption and each instruction line fits its control whole.
+TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
+  EXPECT_EQ(form_.windowTitle(), QStringLiteral("データの作成"));
+  EXPECT_EQ(form_.font(), WindowFont());
+  for (const QPushButton* button :
+       {form_.save_button_, form_.cancel_button_, form_.spreadsheet_hint_button_}) {
+    SCOPED_TRACE(button->text().toStdString());
+    EXPECT_EQ(button->font(), WindowFont());
+    EXPECT_LE(button->sizeHint().width(), button->width());
+    EXPECT_LE(button->sizeHint().height(), button->height());
+  }
+  const QPlainTextEdit* instructions = form_.instructions_memo_;
+  const QFontMetrics metrics(instructions->font());
+  const QStringList lines = instructions->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  const int margins = 2 * (instructions->document()->documentMargin() + instructions->frameWidth());
+  for (const QString& line : lines)
+    EXPECT_LE(metrics.horizontalAdvance(line) + margins, instructions->width());
+  EXPECT_LE(2 * metrics.lineSpacing() + margins, instructions->height());
 }
 
 TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
