@@ -135,13 +135,16 @@ TEST_F(StepGuideTest, EveryStepShowsWholeInBlackAtTheShowingSize) {
   }
 }
 
-// Everything a line names in 「」 is a caption the main window shows: a button, box, label or menu item.
+// Everything a line names in 「」 is a caption the main window shows: a button, box, label or menu item
+// (a menu's access key, "ファイル(&F)", is not part of its name).
 TEST_F(StepGuideTest, LinesNameTheMainWindowsControlsByTheirCaptions) {
   QStringList captions;
   for (const QAbstractButton* button : windows_.Main().findChildren<QAbstractButton*>())
     captions << button->text();
   for (const QLabel* label : windows_.Main().findChildren<QLabel*>()) captions << label->text();
-  for (const QAction* action : windows_.Main().findChildren<QAction*>()) captions << action->text();
+  const QRegularExpression access_key(QStringLiteral("\\(&.\\)$"));
+  for (const QAction* action : windows_.Main().findChildren<QAction*>())
+    captions << action->text().remove(access_key);
   const QRegularExpression quoted(QStringLiteral("「(.+?)」"));
   int names = 0;
   for (const LessonStep& step : LessonSteps()) {
