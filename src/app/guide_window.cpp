@@ -4,18 +4,6 @@
 #include "platform/controls.h"
 
 namespace varnoka {
-namespace {
-
-// The box only shows the text, so it stays disabled (not typed in, not focused), but its text is
-// black on white, as legible as the main window's, not the grey of a disabled box.
-void ShowDisabledTextAsActive(QWidget* box) {
-  QPalette palette = box->palette();
-  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
-    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-  box->setPalette(palette);
-}
-
-}  // namespace
 
 // Laid out for the 600 × 400 at which the step menu shows it: the box holds every step's lines whole.
 GuideWindow::GuideWindow() : SecondaryWindow(QStringLiteral("使い方ガイド"), {252, 154}, {600, 370}) {
@@ -23,8 +11,7 @@ GuideWindow::GuideWindow() : SecondaryWindow(QStringLiteral("使い方ガイド"
   ok_button_ = MakeButton(this, QStringLiteral("OK"), {244, 312, 105, 33});
   explanation_memo_ = MakeMemo(this, {48, 64, 497, 229}, 19);
   HideScrollBars(explanation_memo_);
-  explanation_memo_->setEnabled(false);
-  ShowDisabledTextAsActive(explanation_memo_);
+  ShowTextOnly(explanation_memo_);
   OnClick(ok_button_, this, [this] { Accept(); });
 }
 

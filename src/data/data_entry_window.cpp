@@ -31,7 +31,7 @@ void DataEntryWindow::CreateControls() {
   instructions_memo_->setPlainText(
       QStringLiteral("下の箱の中に，データを入力してください。\n"
                      "データは，1行に一つずつ入れてください。"));
-  instructions_memo_->setEnabled(false);
+  ShowTextOnly(instructions_memo_);
   cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {264, 496, 113, 33});
   spreadsheet_hint_button_ = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
 }

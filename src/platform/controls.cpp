@@ -124,6 +124,16 @@ QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
   return memo;
 }
 
+// The box is disabled (not typed in, not focused), but its text stays black on white, as legible as
+// an active box's, not the grey of a disabled one.
+void ShowTextOnly(QWidget* box) {
+  box->setEnabled(false);
+  QPalette palette = box->palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  box->setPalette(palette);
+}
+
 void HideScrollBars(QAbstractScrollArea* area) {
   area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

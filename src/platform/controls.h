@@ -72,6 +72,9 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry)
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry);
 QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels = 0);
 
+// A box that only shows its text to read: disabled, its text black as in an active box.
+void ShowTextOnly(QWidget* box);
+
 // A memo without scroll bars: its contents scroll with the caret only.
 void HideScrollBars(QAbstractScrollArea* area);
 

@@ -307,6 +307,9 @@ TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
   for (const QString& line : lines)
     EXPECT_LE(metrics.horizontalAdvance(line) + margins, instructions->width());
   EXPECT_LE(2 * metrics.lineSpacing() + margins, instructions->height());
+  EXPECT_FALSE(instructions->isEnabled());  // read only, but black, not the grey of a disabled box
+  EXPECT_EQ(instructions->palette().color(QPalette::Disabled, QPalette::Text),
+            instructions->palette().color(QPalette::Active, QPalette::Text));
 }
 
 TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
