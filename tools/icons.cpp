@@ -25,7 +25,7 @@ bool SaveInTheme(const QDir& theme, const QString& size_folder, const QString& f
 
 bool SavePng(const QDir& theme, int pixels) {
   return SaveInTheme(theme, QStringLiteral("%1x%1").arg(pixels), QStringLiteral("varnoka.png"),
-                     [pixels](const QString& path) { return varnoka::Emblem(pixels).save(path); });
+                     [pixels](const QString& path) { return varnoka::EmblemIcon(pixels).save(path); });
 }
 
 bool SaveSvg(const QDir& theme) {

@@ -43,14 +43,19 @@ void DrawEmblem(QPainter& painter) {
   DrawMarkerLine(painter);
 }
 
-QImage Emblem() {
-  QImage emblem = MakeBitmap(kEmblemUnits, kEmblemUnits);
-  QPainter painter(&emblem);
-  DrawEmblem(painter);
+QImage Emblem(qreal pixel_ratio) {
+  const int pixels = qRound(kEmblemUnits * pixel_ratio);
+  QImage emblem = MakeBitmap(pixels, pixels);
+  {
+    QPainter painter(&emblem);
+    painter.scale(pixel_ratio, pixel_ratio);
+    DrawEmblem(painter);
+  }
+  emblem.setDevicePixelRatio(pixel_ratio);
   return emblem;
 }
 
-QImage Emblem(int pixels) {
+QImage EmblemIcon(int pixels) {
   QImage emblem(pixels, pixels, QImage::Format_ARGB32);
   QPainter painter(&emblem);
   painter.setRenderHint(QPainter::Antialiasing);

@@ -136,7 +136,7 @@ void MainWindow::CreateControls() {
   graph_kind_group_->SetItemIndex(0);
   emblem_picture_ = new Picture(c);
   emblem_picture_->setGeometry(kEmblemGeometry);
-  emblem_picture_->SetBitmap(Emblem());
+  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF()));
 }
 
 void MainWindow::CreateMenus() {
