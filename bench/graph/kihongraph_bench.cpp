@@ -1,6 +1,11 @@
-// Rendering of the two graph kinds on a bitmap of the graph panel's size, with the markers on.
+// Rendering of the graph kinds on a bitmap of the graph panel's size, with the markers on.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "graph/dot_plot.h"
 #include "graph/kihongraph.h"
 #include "platform/controls.h"
 #include "platform/qt_canvas.h"
@@ -35,6 +40,27 @@ void BM_DrawHistogram(benchmark::State& state) { Render(state, DrawHistogram); }
 void BM_DrawFrequencyPolygon(benchmark::State& state) { Render(state, DrawFrequencyPolygon); }
 BENCHMARK(BM_DrawHistogram)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrequencyPolygon)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The dot plot of n heights from 140 cm to 180 cm to 0.1 cm in eight classes of 5 cm: the stacks are
+// counted per pixel column over every value.
+void BM_DrawDotPlot(benchmark::State& state) {
+  const auto count = static_cast<std::int64_t>(state.range(0));
+  auto values = std::make_shared<std::vector<double>>();
+  for (std::int64_t i = 0; i < count; ++i) values->push_back(140 + static_cast<double>(i * 7919 % 400) / 10);
+  std::sort(values->begin(), values->end());
+  const GraphRecord para{.class_min = 140,
+                         .class_width = 5,
+                         .class_count = 8,
+                         .mean = 160,
+                         .median = 160,
+                         .show_markers = true,
+                         .sorted_values = values};
+  QImage bitmap = MakeBitmap(289, 225);
+  QtCanvas canvas(&bitmap);
+  for (auto _ : state) DrawDotPlot(canvas, para, {0, 0, 289, 225}, {});
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DrawDotPlot)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnoka

@@ -16,8 +16,13 @@ constexpr int kMaxImageSide = 10000;
 
 // The kind named by --graph; nothing for another name.
 std::optional<int> GraphKindNamed(const QString& name) {
-  if (name == "histogram") return kHistogram;
-  if (name == "polygon") return kFrequencyPolygon;
+  const std::pair<QString, int> kinds[] = {{"histogram", kHistogram},
+                                           {"polygon", kFrequencyPolygon},
+                                           {"relative-polygon", kRelativeFrequencyPolygon},
+                                           {"boxplot", kBoxPlot},
+                                           {"dotplot", kDotPlot}};
+  for (const auto& [kind_name, kind] : kinds)
+    if (name == kind_name) return kind;
   return std::nullopt;
 }
 
@@ -67,7 +72,8 @@ void WithGui(const std::function<void()>& work) {
 }  // namespace
 
 QList<QCommandLineOption> GraphOptions::All() const {
-  return {export_png, export_svg, export_pdf, graph, markers, tick_step, x_unit, y_unit, size, scale};
+  return {export_png, export_svg, export_pdf, graph, markers, with_boxplot,
+          tick_step,  x_unit,     y_unit,     size,  scale};
 }
 
 std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& parser,
@@ -77,11 +83,14 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
                       .x_unit = parser.value(options.x_unit).toStdString(),
                       .y_unit = parser.value(options.y_unit).toStdString(),
                       .markers = parser.isSet(options.markers),
+                      .with_boxplot = parser.isSet(options.with_boxplot),
                       .size = kGraphPanelSize,
                       .png_scale = kDefaultPngScale,
                       .files = FilesAskedFor(parser, options)};
   const std::optional<int> kind = GraphKindNamed(parser.value(options.graph));
-  if (!kind) return QStringLiteral("--graph には histogram か polygon を指定してください");
+  if (!kind)
+    return QStringLiteral(
+        "--graph には histogram、polygon、relative-polygon、boxplot、dotplot のどれかを指定してください");
   request.kind = *kind;
   bool valid = false;
   request.tick_step = parser.value(options.tick_step).toInt(&valid);
@@ -102,12 +111,15 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
 }
 
 void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
-                  const ClassFrequencies& counts) {
+                  const ClassFrequencies& counts, RelativeForm relative_form) {
   const GraphInputs inputs{.classes = classes,
                            .tick_step = request.tick_step,
                            .y_unit = request.y_unit,
                            .x_unit = request.x_unit,
-                           .show_markers = request.markers};
+                           .show_markers = request.markers,
+                           .kind = request.kind,
+                           .show_boxplot = request.with_boxplot,
+                           .relative_form = relative_form};
   const BuiltGraph graph{.kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = counts};
   WithGui([&] {
     for (const auto& [format, path] : request.files)

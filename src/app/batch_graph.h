@@ -13,6 +13,7 @@
 
 #include "graph/graph_image.h"
 #include "stats/class_arithmetic.h"
+#include "stats/frequency_table.h"
 #include "stats/lesson.h"
 
 namespace varnoka {
@@ -25,6 +26,7 @@ struct GraphOptions {
   QCommandLineOption export_pdf{"export-pdf", {}, "OUT"};
   QCommandLineOption graph{"graph", {}, "KIND", "histogram"};
   QCommandLineOption markers{"markers"};
+  QCommandLineOption with_boxplot{"with-boxplot"};
   QCommandLineOption tick_step{"tick-step", {}, "N", "5"};
   QCommandLineOption x_unit{"x-unit", {}, "TEXT"};
   QCommandLineOption y_unit{"y-unit", {}, "TEXT"};
@@ -41,6 +43,7 @@ struct GraphExport {
   std::string x_unit;
   std::string y_unit;
   bool markers = false;
+  bool with_boxplot = false;
   QSize size;
   double png_scale = kDefaultPngScale;
   std::vector<std::pair<ImageFormat, QString>> files;
@@ -52,10 +55,10 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
                                                    const GraphOptions& options);
 
 // Draws the graph of the lesson with the classes and frequencies of its table, with the panel's
-// renderers, and writes every file asked for. Fonts need Qt's GUI: without an application one is
-// made on the offscreen platform (unless another platform is chosen), with the program's fonts.
-// Raises InOutError for a file that cannot be written.
+// renderers (a relative polygon in the table's relative form), and writes every file asked for. Fonts need
+// Qt's GUI: without an application one is made on the offscreen platform (unless another platform is chosen),
+// with the program's fonts. Raises InOutError for a file that cannot be written.
 void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
-                  const ClassFrequencies& counts);
+                  const ClassFrequencies& counts, RelativeForm relative_form);
 
 }  // namespace varnoka

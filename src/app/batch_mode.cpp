@@ -23,8 +23,8 @@ namespace {
 constexpr char kUsage[] =
     "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
     "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--export-png OUT] [--export-svg OUT] "
-    "[--export-pdf OUT] [--graph KIND] [--markers] [--tick-step N] [--x-unit TEXT] [--y-unit TEXT] "
-    "[--size WxH] [--scale S] [--column N] FILE | --help";
+    "[--export-pdf OUT] [--graph KIND] [--markers] [--with-boxplot] [--tick-step N] [--x-unit TEXT] "
+    "[--y-unit TEXT] [--size WxH] [--scale S] [--column N] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -52,8 +52,12 @@ constexpr char kHelp[] =
     "--export-svg OUT     グラフを SVG 画像（拡大しても粗くならない形式）にして保存します\n"
     "--export-pdf OUT     グラフを 1 ページの PDF にして保存します\n"
     "                     3 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
-    "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）か polygon（度数多角形）\n"
+    "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
+    "                     relative-polygon（相対度数多角形）、boxplot（箱ひげ図）、\n"
+    "                     dotplot（ドットプロット）。\n"
+    "                     相対度数多角形の目盛りは --relative の FORM（省略すると百分率）です\n"
     "  --markers          平均値と中央値の線を入れます（「代表値付き」）\n"
+    "  --with-boxplot     ヒストグラムや度数多角形の下に箱ひげ図をかきます（「箱ひげ図も表示」）\n"
     "  --tick-step N      Y軸の刻み幅（1 以上の整数、省略すると 5）\n"
     "  --x-unit TEXT      X軸の単位（省略すると付けません）\n"
     "  --y-unit TEXT      Ｙ軸の単位（省略すると付けません）\n"
@@ -223,7 +227,8 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
     if (parser.isSet(options.table)) PrintTable(*table, out);
     if (table && table->range_warning) err << *table->range_warning << '\n';
-    if (!pictures.files.empty()) ExportGraphs(pictures, lesson, classes, table->frequencies);
+    if (!pictures.files.empty())
+      ExportGraphs(pictures, lesson, classes, table->frequencies, columns->relative_form);
     return 0;
   } catch (const PlatformError& error) {
     err << error.what() << '\n';

@@ -18,7 +18,10 @@ GraphInputs ReadGraphInputs(const MainWindow& form) {
           .tick_step = options.TickStepValue(),
           .y_unit = options.YUnitText(),
           .x_unit = options.XUnitText(),
-          .show_markers = form.markers_check_->isChecked()};
+          .show_markers = form.markers_check_->isChecked(),
+          .kind = form.graph_kind_group_->ItemIndex(),
+          .show_boxplot = form.boxplot_check_->isChecked(),
+          .relative_form = form.TableColumnsChosen().relative_form};
 }
 
 BuiltGraph LastGraphBuilt(const MainWindow& form) {
@@ -50,7 +53,8 @@ void MainWindow::DrawGraph() {
   graph_shown_ = true;
 }
 
-// A new build for a choice that changes the graph shown (its kind, the markers, the options).
+// A new build for a choice that changes the graph shown (its kind, the markers, the box plot under it,
+// the options).
 void MainWindow::RedrawGraph() {
   if (graph_shown_) DrawGraph();
 }

@@ -124,14 +124,18 @@ void MainWindow::CreateControls() {
   guide_button_->hide();
   problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
   markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
+  boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"), {840, 40, 102, 17});
   graph_clipboard_picture_ = new Picture(c);
   graph_clipboard_picture_->setGeometry(520, 384, 97, 49);
   table_clipboard_picture_ = new Picture(c);
   table_clipboard_picture_->setGeometry(416, 384, 97, 49);
   relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
   copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), kCopyGraphButtonGeometry);
-  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"),
-                                     {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形")});
+  graph_kind_group_ = new RadioGroup(
+      c, QStringLiteral("グラフの種類"),
+      {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形"), QStringLiteral("相対度数多角形"),
+       QStringLiteral("箱ひげ図"), QStringLiteral("ドットプロット")},
+      2);
   graph_kind_group_->setGeometry(704, 64, 217, 73);
   graph_kind_group_->SetItemIndex(0);
   emblem_picture_ = new Picture(c);
@@ -165,11 +169,11 @@ void MainWindow::CreateMenus() {
 
 void MainWindow::SetTabOrder() {
   // The lesson's order: load, the classes, the table, the graph; then the other controls.
-  const QWidget* order[] = {load_button_,       class_min_edit_,    class_width_edit_, build_table_button_,
-                            relative_check_,    draw_graph_button_, markers_check_,    graph_kind_group_,
-                            copy_graph_button_, table_grid_,        summary_button_,   summary_grid_,
-                            data_grid_,         file_name_edit_,    data_count_edit_,  problem_memo_,
-                            guide_button_};
+  const QWidget* order[] = {load_button_,      class_min_edit_,    class_width_edit_, build_table_button_,
+                            relative_check_,   draw_graph_button_, markers_check_,    boxplot_check_,
+                            graph_kind_group_, copy_graph_button_, table_grid_,       summary_button_,
+                            summary_grid_,     data_grid_,         file_name_edit_,   data_count_edit_,
+                            problem_memo_,     guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -191,6 +195,7 @@ void MainWindow::ConnectCommands() {
   OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
   OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
   OnClick(markers_check_, this, [this] { RedrawGraph(); });
+  OnClick(boxplot_check_, this, [this] { RedrawGraph(); });
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });

@@ -101,6 +101,7 @@ class MainWindow : public QMainWindow {
   QMenu* print_menu_;
   QAction* print_window_action_;
   QCheckBox* markers_check_;
+  QCheckBox* boxplot_check_;
   QMenu* graph_popup_;
   QAction* copy_graph_action_;
   QAction* save_graph_action_;

@@ -34,8 +34,9 @@ void MainWindow::PrintWindow() {
 // The frequency table and the last graph built, of the kind chosen now.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
-    PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, last_graph_, last_class_counts_,
-                           graph_kind_group_->ItemIndex() == 1, graph_panel_->size());
+    const BuiltGraph graph{
+        .kind = graph_kind_group_->ItemIndex(), .record = last_graph_, .counts = last_class_counts_};
+    PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, graph, graph_panel_->size());
   });
 }
 

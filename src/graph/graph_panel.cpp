@@ -40,9 +40,7 @@ void PaintGraphFromMemory(PaintBox& panel, const BuiltGraph& graph, QImage& pict
   picture = panel.Surface();
 }
 
-QString GraphName(int kind) {
-  return kind == kHistogram ? QStringLiteral("ヒストグラム") : QStringLiteral("度数多角形");
-}
+QString GraphName(int kind) { return QString::fromStdString(GraphKindName(kind)); }
 
 QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file) {
   QString details = QStringLiteral("階級の幅 ") + QString::fromStdString(FormatGeneral(record.class_width));

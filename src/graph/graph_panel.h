@@ -11,7 +11,7 @@
 namespace varnoka {
 
 // Draws the graph on the whole panel and shows it, also after a drawing that failed halfway; false
-// when its kind is neither graph.
+// for a kind that is no graph.
 bool DrawGraphOnPanel(PaintBox& panel, const BuiltGraph& graph);
 
 // For the panel's paint handler: `picture` when it was drawn at the panel's size and pixel ratio,
@@ -25,7 +25,8 @@ void ClearPanel(PaintBox& panel);
 // panel is not redrawn.
 void CopyPanelToClipboard(PaintBox& panel, Picture& picture);
 
-// "ヒストグラム" or "度数多角形".
+// The kind's name (GraphKindName): "ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図" or
+// "ドットプロット".
 QString GraphName(int kind);
 
 // The title of a graph copy window: the kind's name and the copy's number, then the class width and

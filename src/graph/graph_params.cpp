@@ -1,6 +1,21 @@
 #include "graph/graph_params.h"
 
 namespace varnoka {
+namespace {
+
+RelativeAxisForm AxisFormOf(RelativeForm form) {
+  switch (form) {
+    case RelativeForm::kDecimal2:
+      return {.percent = false, .decimal_places = 2};
+    case RelativeForm::kDecimal3:
+      return {.percent = false, .decimal_places = 3};
+    case RelativeForm::kPercent:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
 
 GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
   GraphRecord para;
@@ -16,7 +31,15 @@ GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
   para.x_unit = inputs.x_unit;
   para.mean = lesson.MeanValue();
   para.median = MedianOfSorted(lesson.Sorted());
+  const Quartiles quartiles = QuartilesOfSorted(lesson.Sorted());
+  para.first_quartile = quartiles.first.ToDouble();
+  para.third_quartile = quartiles.third.ToDouble();
   para.show_markers = inputs.show_markers;
+  para.show_boxplot = inputs.show_boxplot;
+  para.relative_form = AxisFormOf(inputs.relative_form);
+  if (inputs.kind == kDotPlot)
+    para.sorted_values =
+        std::make_shared<const std::vector<double>>(lesson.Sorted().begin(), lesson.Sorted().end());
   RequireTickStep(para.tick_step);
   return para;
 }

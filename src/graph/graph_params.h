@@ -5,6 +5,7 @@
 
 #include "graph/kihongraph.h"
 #include "stats/class_arithmetic.h"
+#include "stats/frequency_table.h"
 #include "stats/lesson.h"
 
 namespace varnoka {
@@ -13,13 +14,17 @@ namespace varnoka {
 struct GraphInputs {
   TypedClasses classes;
   std::int32_t tick_step = 0;
-  std::string y_unit;
-  std::string x_unit;
+  std::string y_unit{};
+  std::string x_unit{};
   bool show_markers = false;
+  int kind = kHistogram;
+  bool show_boxplot = false;
+  RelativeForm relative_form = RelativeForm::kPercent;
 };
 
 // The graph record: the class boxes as ReadClassInputs reads them (raising its InputError), the
-// minimum, maximum, mean and median of the lesson (which has at least one value). A tick step below 1
+// minimum, maximum, mean, median and quartiles of the lesson (which has at least one value), and for
+// the dot plot its sorted values. A tick step below 1
 // raises InputError (RequireTickStep). The class count is the table's.
 GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson);
 

@@ -1,125 +1,95 @@
 #include "graph/kihongraph.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
+#include <span>
 #include <utility>
 
-#include "graph/label_thinning.h"
+#include "graph/box_plot.h"
+#include "graph/dot_plot.h"
+#include "graph/graph_layout.h"
 #include "platform/errors.h"
-#include "stats/class_arithmetic.h"
+#include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
 
-constexpr char kMeanCaption[] = "平均値";
-constexpr char kMedianCaption[] = "中央値";
-constexpr int kAxisFontSize = 9;
-constexpr int kCaptionFontSize = 7;
-
-// Truncation toward zero, held within the int range so that absurd values still give coordinates.
-int Trunc(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
-}
-
-// The whole-number product of a percentage and a size, divided by 100.
-double Percent(int percent, int size) { return static_cast<double>(std::int64_t{percent} * size) / 100; }
-
-// The frequency scale: ticks 0, step, …, last_tick · step; the frequency `top` would reach the top
-// end of the vertical axis.
+// The vertical scale: ticks 0, step, …, last_tick · step, written with `places` decimals; the
+// height `top` would reach the top end of the vertical axis.
 struct TickScale {
-  std::int32_t step;
+  double step;
   std::int64_t last_tick;
   double top;
-};
-
-// Positions of one drawing, all fixed fractions of the frame.
-class Layout {
- public:
-  Layout(const GraphRect& frame, std::int32_t classes)
-      : frame_(frame),
-        classes_(classes),
-        axis_x_(Percent(15, frame.Width)),
-        scale_width_(Percent(65, frame.Width)),
-        axis_y_(Percent(90, frame.Height)) {}
-
-  int X(double offset) const { return Trunc(frame_.Left + std::trunc(offset)); }
-  int Y(double offset) const { return Trunc(frame_.Top + std::trunc(offset)); }
-  int XAt(int percent) const { return X(Percent(percent, frame_.Width)); }
-  int YAt(int percent) const { return Y(Percent(percent, frame_.Height)); }
-
-  int AxisX() const { return X(axis_x_); }
-  int AxisY() const { return Y(axis_y_); }
-
-  // Slot position p: the axis at 0, class i from i to i + 1.
-  int SlotX(double position) const { return X(scale_width_ * position / (classes_ + 1) + axis_x_); }
-
-  int FrequencyY(double frequency, const TickScale& scale) const {
-    return Y(axis_y_ - frequency / scale.top * frame_.Height * 80 / 100);
-  }
-
-  // Where a value falls on the class boundary scale, before truncation.
-  double MarkerOffset(double value, const GraphRecord& para) const {
-    return ((value - para.class_min) / ((classes_ + 1) * para.class_width) + 1.0 / (classes_ + 1)) *
-               scale_width_ +
-           axis_x_;
-  }
-
- private:
-  GraphRect frame_;
-  std::int32_t classes_;
-  double axis_x_;
-  double scale_width_;
-  double axis_y_;
+  std::int64_t step_units = 1;  // the step in units of the last decimal place written
+  int places = 0;
 };
 
 bool HasClasses(const GraphRecord& para, const ClassFrequencies& counts) {
-  return para.class_count >= 1 && para.class_count <= kMaxGraphClasses &&
-         counts.size() > static_cast<std::size_t>(para.class_count);
+  return HasClassScale(para) && counts.size() > static_cast<std::size_t>(para.class_count);
 }
 
 void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layout) {
-  canvas.brush.SetColor(clWhite);
-  canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clBlack;
-  canvas.font.size = kAxisFontSize;
-  canvas.Rectangle(frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height);
+  DrawFrame(canvas, frame);
   canvas.MoveTo(layout.AxisX(), layout.YAt(10));
   canvas.LineTo(layout.AxisX(), layout.AxisY());
   canvas.LineTo(layout.XAt(90), layout.AxisY());
 }
 
-// The class boundary values centred on their boundaries, thinned evenly so that no two touch
-// (ClassLabelStep, a space apart), and the unit texts at the axis ends.
-void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const ClassScale scale(para.class_min, para.class_width);
-  std::vector<std::string> texts;
-  std::vector<AxisLabel> labels;
-  for (std::int32_t j = 0; j <= para.class_count; ++j) {
-    texts.push_back(scale.BoundaryText(j));
-    labels.push_back({layout.SlotX(j + 1), canvas.TextWidth(texts.back())});
-  }
-  const std::int32_t step = ClassLabelStep(labels, canvas.TextWidth(" "));
-  for (std::int32_t j = 0; j <= para.class_count; j += step)
-    canvas.TextOut(LabelLeft(labels[j]), layout.YAt(93), texts[j]);
-  if (!para.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.x_unit + ")");
-  if (!para.y_unit.empty()) canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.y_unit + ")");
+// The plotted height of each class (element 0 unused): its frequency.
+std::vector<double> FrequencyHeights(const GraphRecord& para, const ClassFrequencies& counts) {
+  return {counts.begin(), counts.begin() + para.class_count + 1};
+}
+
+double LargestHeight(std::span<const double> heights) {
+  return *std::max_element(heights.begin() + 1, heights.end());
 }
 
 // The ticks reach one step above the largest frequency.
-TickScale ScaleOf(const GraphRecord& para, const ClassFrequencies& counts) {
+TickScale ScaleOf(const GraphRecord& para, std::span<const double> heights) {
   RequireTickStep(para.tick_step);
-  const auto classes = counts.begin() + 1;
-  const std::int32_t largest = *std::max_element(classes, classes + para.class_count);
-  const std::int64_t steps = Trunc(static_cast<double>(largest) / para.tick_step);
+  const std::int64_t steps = Trunc(LargestHeight(heights) / para.tick_step);
   const std::int64_t top_tick = (steps + 1) * para.tick_step;
-  return {para.tick_step, steps + 1, static_cast<double>(top_tick + 2)};
+  return {.step = static_cast<double>(para.tick_step),
+          .last_tick = steps + 1,
+          .top = static_cast<double>(top_tick + 2),
+          .step_units = para.tick_step};
+}
+
+// The relative frequencies of the classes in the form's unit (percent or a fraction of 1); all 0
+// without a data count.
+std::vector<double> RelativeHeights(const GraphRecord& para, const ClassFrequencies& counts) {
+  const double unit = para.relative_form.percent ? 100 : 1;
+  std::vector<double> heights = FrequencyHeights(para, counts);
+  for (double& height : heights) height = para.data_count > 0 ? height * unit / para.data_count : 0;
+  return heights;
+}
+
+// The step 1, 2 or 5 × 10^k, the least at which the ticks from 0 to one step above `largest` are at
+// most 8, so that 4 to 8 are labelled. All-zero frequencies are scaled as for one value.
+TickScale RelativeScaleOf(const GraphRecord& para, std::span<const double> heights) {
+  const double unit = para.relative_form.percent ? 100 : 1;
+  const double largest = std::max(LargestHeight(heights), unit / std::max(para.data_count, 1));
+  constexpr std::int64_t kMantissas[] = {1, 2, 5};
+  constexpr double kRounding = 1 + 1e-9;  // 0.3 / 0.1 counts as 3 steps
+  int exponent = static_cast<int>(std::floor(std::log10(largest))) - 2;
+  for (;; ++exponent) {
+    for (const std::int64_t mantissa : kMantissas) {
+      const double step = mantissa * std::pow(10.0, exponent);
+      const auto steps = static_cast<std::int64_t>(std::floor(largest / step * kRounding));
+      if (steps > 6) continue;
+      const int places =
+          std::max(-exponent, para.relative_form.percent ? 0 : para.relative_form.decimal_places);
+      return {.step = step,
+              .last_tick = steps + 1,
+              .top = (steps + 1.4) * step,
+              .step_units = mantissa * static_cast<std::int64_t>(std::pow(10.0, exponent + places) + 0.5),
+              .places = places};
+    }
+  }
 }
 
 // The label ends one space left of the axis and is centred on the tick.
-void DrawTick(Canvas& canvas, const Layout& layout, std::int64_t value, int y, bool with_grid_line) {
-  const std::string label = std::to_string(value);
+void DrawTick(Canvas& canvas, const Layout& layout, const std::string& label, int y, bool with_grid_line) {
   const int label_width = canvas.TextWidth(label + " ");
   if (with_grid_line) {
     canvas.MoveTo(layout.AxisX(), y);
@@ -135,21 +105,20 @@ void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
   canvas.pen.style = PenStyle::Dot;
   canvas.pen.color = clMedGray;
   for (std::int64_t i = 0; i <= scale.last_tick; ++i) {
-    const std::int64_t value = i * scale.step;
-    const int y = layout.FrequencyY(static_cast<double>(value), scale);
-    if (i < scale.last_tick && layout.FrequencyY(static_cast<double>(value + scale.step), scale) == y)
+    const int y = layout.HeightY(static_cast<double>(i) * scale.step, scale.top);
+    if (i < scale.last_tick && layout.HeightY(static_cast<double>(i + 1) * scale.step, scale.top) == y)
       continue;
-    DrawTick(canvas, layout, value, y, i > 0);
+    DrawTick(canvas, layout, FormatScaled(i * scale.step_units, scale.places), y, i > 0);
   }
 }
 
 // Sky-blue bars outlined in black; neighbouring bars share their boundary.
-void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, const ClassFrequencies& counts,
-              std::int32_t classes) {
+void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights) {
   canvas.pen.style = PenStyle::Solid;
+  const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
   for (std::int32_t i = 1; i <= classes; ++i) {
     const int left = layout.SlotX(i);
-    const int top = layout.FrequencyY(counts[i], scale);
+    const int top = layout.HeightY(heights[i], scale.top);
     const int right = layout.SlotX(i + 1);
     canvas.brush.SetColor(clSkyBlue);
     canvas.FillRect(left, top, right, layout.AxisY());
@@ -160,16 +129,17 @@ void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, cons
 
 // A black polyline through the class midpoints, from the axis half a class before the first class
 // to the axis half a class after the last, with a sky-blue disc on every vertex.
-void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, const ClassFrequencies& counts,
-                 std::int32_t classes) {
+void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
+                 std::span<const double> heights) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
   canvas.brush.SetColor(clSkyBlue);
   canvas.brush.style = BrushStyle::Solid;
   const int radius = canvas.TextWidth(" ");
+  const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
   std::vector<std::pair<int, int>> vertices{{layout.SlotX(0.5), layout.AxisY()}};
   for (std::int32_t i = 1; i <= classes; ++i)
-    vertices.emplace_back(layout.SlotX(i + 0.5), layout.FrequencyY(counts[i], scale));
+    vertices.emplace_back(layout.SlotX(i + 0.5), layout.HeightY(heights[i], scale.top));
   vertices.emplace_back(layout.SlotX(classes + 1.5), layout.AxisY());
 
   canvas.MoveTo(vertices.front().first, vertices.front().second);
@@ -178,46 +148,39 @@ void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, c
   for (const auto& [x, y] : vertices) canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
 }
 
-void DrawMarkerLine(Canvas& canvas, const Layout& layout, double offset, Color color) {
-  canvas.pen.color = color;
-  canvas.MoveTo(layout.X(offset), layout.AxisY());
-  canvas.LineTo(layout.X(offset), layout.YAt(10));
-}
+using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>);
+using HeightsOf = std::vector<double> (*)(const GraphRecord&, const ClassFrequencies&);
+using ScaleMaker = TickScale (*)(const GraphRecord&, std::span<const double>);
 
-// Dotted lines at the mean and the median with their captions above the axis; both captions are
-// placed with the half width of the mean's caption.
-void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const double mean = layout.MarkerOffset(para.mean, para);
-  const double median = layout.MarkerOffset(para.median, para);
-  canvas.pen.style = PenStyle::Dot;
-  DrawMarkerLine(canvas, layout, mean, clRed);
-  DrawMarkerLine(canvas, layout, median, clBlue);
-  canvas.font.size = kCaptionFontSize;
-  const int half_width = canvas.TextWidth(kMeanCaption) / 2;
-  canvas.font.color = clRed;
-  canvas.TextOut(layout.X(mean - half_width), layout.YAt(2), kMeanCaption);
-  canvas.font.color = clBlue;
-  canvas.TextOut(layout.X(median - half_width), layout.YAt(7), kMedianCaption);
-}
+// How one kind of frequency graph plots: the heights of its classes, their scale and the plot.
+struct FrequencyPlot {
+  HeightsOf heights;
+  ScaleMaker scale;
+  PlotDrawer draw;
+};
 
-using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, const ClassFrequencies&, std::int32_t);
+constexpr FrequencyPlot kHistogramPlot{FrequencyHeights, ScaleOf, DrawBars};
+constexpr FrequencyPlot kPolygonPlot{FrequencyHeights, ScaleOf, DrawPolygon};
+constexpr FrequencyPlot kRelativePolygonPlot{RelativeHeights, RelativeScaleOf, DrawPolygon};
 
-// The drawing both graph kinds share, with the plot of the frequencies drawn over the grid.
+// The drawing every frequency graph shares, with the plot drawn over the grid and, when asked for,
+// the box plot under it on the same value scale.
 void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
-               const ClassFrequencies& counts, PlotDrawer draw_plot) {
-  const Layout layout(frame, para.class_count);
+               const ClassFrequencies& counts, const FrequencyPlot& plot) {
+  const Layout layout(frame, para.class_count, para.show_boxplot);
   DrawFrameAndAxes(canvas, frame, layout);
   if (!HasClasses(para, counts)) return;
   DrawAxisTexts(canvas, layout, para);
-  const TickScale scale = ScaleOf(para, counts);
+  const std::vector<double> heights = plot.heights(para, counts);
+  const TickScale scale = plot.scale(para, heights);
   DrawTicks(canvas, layout, scale);
-  draw_plot(canvas, layout, scale, counts, para.class_count);
+  plot.draw(canvas, layout, scale, heights);
+  if (para.show_boxplot) {
+    DrawValueAxis(canvas, layout, para);
+    DrawBoxInBand(canvas, layout, para, kBoxPlotBandUnderGraph);
+  }
   canvas.brush.SetColor(clWhite);
-  if (!para.show_markers) return;
-  DrawMarkers(canvas, layout, para);
-  canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clNone;
-  canvas.font.color = clNone;
+  if (para.show_markers) DrawMarkers(canvas, layout, para);
 }
 
 }  // namespace
@@ -228,18 +191,34 @@ void RequireTickStep(std::int32_t tick_step) {
 
 void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                    const ClassFrequencies& counts) {
-  DrawGraph(canvas, para, frame, counts, DrawBars);
+  DrawGraph(canvas, para, frame, counts, kHistogramPlot);
 }
 
 void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                           const ClassFrequencies& counts) {
-  DrawGraph(canvas, para, frame, counts, DrawPolygon);
+  DrawGraph(canvas, para, frame, counts, kPolygonPlot);
+}
+
+// The vertical axis's unit is "%" in percent; a decimal relative frequency has none.
+void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                                  const ClassFrequencies& counts) {
+  GraphRecord relative = para;
+  relative.y_unit = para.relative_form.percent ? std::string("%") : std::string();
+  DrawGraph(canvas, relative, frame, counts, kRelativePolygonPlot);
+}
+
+std::string GraphKindName(int kind) {
+  constexpr const char* kNames[kGraphKindCount] = {"ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図",
+                                                   "ドットプロット"};
+  return kind >= 0 && kind < kGraphKindCount ? kNames[kind] : "";
 }
 
 bool DrawBuiltGraph(Canvas& canvas, const BuiltGraph& graph, const GraphRect& frame) {
-  if (graph.kind != kHistogram && graph.kind != kFrequencyPolygon) return false;
-  const auto draw = graph.kind == kHistogram ? DrawHistogram : DrawFrequencyPolygon;
-  draw(canvas, graph.record, frame, graph.counts);
+  using Renderer = void (*)(Canvas&, const GraphRecord&, const GraphRect&, const ClassFrequencies&);
+  constexpr Renderer kRenderers[kGraphKindCount] = {DrawHistogram, DrawFrequencyPolygon,
+                                                    DrawRelativeFrequencyPolygon, DrawBoxPlot, DrawDotPlot};
+  if (graph.kind < 0 || graph.kind >= kGraphKindCount) return false;
+  kRenderers[graph.kind](canvas, graph.record, frame, graph.counts);
   return true;
 }
 

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/canvas.h"
 
 namespace varnoka {
+
+// How the relative frequency polygon writes its vertical axis, as the table writes its relative
+// column: in percent, or as decimals with at least `decimal_places` places.
+struct RelativeAxisForm {
+  bool percent = true;
+  std::int32_t decimal_places = 0;
+};
 
 // Everything a graph renderer needs besides the canvas, the frame and the class frequencies.
 struct GraphRecord {
@@ -17,11 +25,18 @@ struct GraphRecord {
   std::int32_t data_count = 0;
   std::int32_t class_count = 0;
   std::int32_t tick_step = 0;
-  std::string y_unit;
-  std::string x_unit;
+  std::string y_unit{};
+  std::string x_unit{};
   double mean = 0;
   double median = 0;
+  double first_quartile = 0;
+  double third_quartile = 0;
   bool show_markers = false;
+  // The box plot under the histogram or a polygon, on the same value scale.
+  bool show_boxplot = false;
+  RelativeAxisForm relative_form{};
+  // The values sorted ascending, for the dot plot only; shared by every copy of the graph.
+  std::shared_ptr<const std::vector<double>> sorted_values{};
 };
 
 // Class frequencies: element i is the frequency of class i; element 0 is not used.
@@ -58,18 +73,31 @@ void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& fra
 void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                           const ClassFrequencies& counts);
 
+// The frequency polygon with the relative frequencies (frequency / data count) on the vertical axis,
+// written in the record's RelativeAxisForm: "0", "10", "20" … with the unit "(%)" in percent, "0.00",
+// "0.10" … as decimals, at a step of 1, 2 or 5 × 10^k that labels 4 to 8 ticks.
+void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+                                  const ClassFrequencies& counts);
+
 // Items of the graph-kind choice.
 inline constexpr int kHistogram = 0;
 inline constexpr int kFrequencyPolygon = 1;
+inline constexpr int kRelativeFrequencyPolygon = 2;
+inline constexpr int kBoxPlot = 3;
+inline constexpr int kDotPlot = 4;
+inline constexpr int kGraphKindCount = 5;
+
+// "ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図" or "ドットプロット"; empty for another kind.
+std::string GraphKindName(int kind);
 
 // A graph as built: its kind, record and frequencies, all it takes to draw it again at any size.
 struct BuiltGraph {
   int kind = kHistogram;
-  GraphRecord record;
-  ClassFrequencies counts;
+  GraphRecord record{};
+  ClassFrequencies counts{};
 };
 
-// Draws the graph in the frame with the renderer of its kind; false when the kind is neither.
+// Draws the graph in the frame with the renderer of its kind; false for a kind that is none of them.
 bool DrawBuiltGraph(Canvas& canvas, const BuiltGraph& graph, const GraphRect& frame);
 
 }  // namespace varnoka

@@ -4,11 +4,12 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace varnoka {
 
-RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items)
-    : QGroupBox(caption, parent), buttons_(this) {
+RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, int columns)
+    : QGroupBox(caption, parent), buttons_(this), columns_(std::max(columns, 1)) {
   for (int i = 0; i < items.size(); ++i) buttons_.addButton(new QRadioButton(items[i], this), i);
 }
 
@@ -28,14 +29,27 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   PlaceItems();
 }
 
-// Items share the height below the caption equally, as the classic radio group lays them out.
+// Items share the height below the caption equally, as the classic radio group lays them out. Each
+// column but the last is as wide as its widest item; the last takes the rest.
 void RadioGroup::PlaceItems() {
   const QList<QAbstractButton*> items = buttons_.buttons();
   if (items.isEmpty()) return;
   const QRect area = contentsRect().adjusted(4, 2, 0, -2);
-  const int slot = area.height() / items.size();
-  for (int i = 0; i < items.size(); ++i)
-    items[i]->setGeometry(area.left(), area.top() + i * slot, area.width(), slot);
+  const int count = static_cast<int>(items.size());
+  const int rows = (count + columns_ - 1) / columns_;
+  const int slot = area.height() / rows;
+  int left = area.left();
+  for (int first = 0; first < count; first += rows) {
+    const int end = std::min(first + rows, count);
+    int width = area.right() + 1 - left;
+    if (end < count) {
+      width = 0;
+      for (int i = first; i < end; ++i) width = std::max(width, items[i]->sizeHint().width());
+    }
+    for (int i = first; i < end; ++i)
+      items[i]->setGeometry(left, area.top() + (i - first) * slot, width, slot);
+    left += width;
+  }
 }
 
 void Picture::SetBitmap(QImage bitmap) {

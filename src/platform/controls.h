@@ -14,10 +14,11 @@
 
 namespace varnoka {
 
-// A group of radio buttons in one column; the item index is −1 while none is selected.
+// A group of radio buttons in one or more columns, filled column by column; the item index is −1
+// while none is selected.
 class RadioGroup : public QGroupBox {
  public:
-  RadioGroup(QWidget* parent, const QString& caption, const QStringList& items);
+  RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, int columns = 1);
 
   int ItemIndex() const { return buttons_.checkedId(); }
   void SetItemIndex(int index);
@@ -32,6 +33,7 @@ class RadioGroup : public QGroupBox {
   void PlaceItems();
 
   QButtonGroup buttons_;
+  int columns_;
 };
 
 // A picture control: holds a bitmap and shows it at its top-left corner, not stretched.

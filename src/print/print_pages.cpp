@@ -24,20 +24,17 @@ int DrawTitleLine(Canvas& canvas, int page_width, const PageTitle& title) {
   return kPageMargin + canvas.TextHeight(title.file_name + title.date);
 }
 
-void DrawGraphBelowTable(PrintDocument& document, int table_bottom, const GraphRecord& record,
-                         const ClassFrequencies& counts, bool polygon, QSize panel_size) {
+void DrawGraphBelowTable(PrintDocument& document, int table_bottom, const BuiltGraph& graph,
+                         QSize panel_size) {
   Canvas& canvas = document.GetCanvas();
-  const std::string title = polygon ? "度数多角形" : "ヒストグラム";
+  const std::string title = GraphKindName(graph.kind);
   canvas.font.size = kGraphTitlePoints;
   const GraphPlacement placement =
       PlaceGraphBelowTable({document.PageWidth(), document.PageHeight()}, table_bottom,
                            canvas.TextHeight(title), panel_size.width(), panel_size.height());
   if (placement.new_page) document.NewPage();
   canvas.TextOut(placement.frame.Left, placement.title_top, title);
-  if (polygon)
-    DrawFrequencyPolygon(canvas, record, placement.frame, counts);
-  else
-    DrawHistogram(canvas, record, placement.frame, counts);
+  DrawBuiltGraph(canvas, graph, placement.frame);
 }
 
 }  // namespace
@@ -49,14 +46,13 @@ void PrintWindowPage(QPrinter& printer, QWidget* client) {
 }
 
 void PrintTableAndGraphPage(QPrinter& printer, const PageTitle& title, const CellTable& table_cells,
-                            const GraphRecord& record, const ClassFrequencies& counts, bool polygon,
-                            QSize panel_size) {
+                            const BuiltGraph& graph, QSize panel_size) {
   PrintDocument document(printer);
   Canvas& canvas = document.GetCanvas();
   const int table_top = DrawTitleLine(canvas, document.PageWidth(), title) + kPageMargin / 2;
   const TableExtent table = DrawFrequencyTable(canvas, kPageMargin, table_top, table_cells);
-  if (HasPrintableGraph(record, counts))
-    DrawGraphBelowTable(document, table.Bottom, record, counts, polygon, panel_size);
+  if (HasPrintableGraph(graph.record, graph.counts))
+    DrawGraphBelowTable(document, table.Bottom, graph, panel_size);
 }
 
 }  // namespace varnoka

@@ -20,11 +20,10 @@ struct PageTitle {
 };
 
 // The title line, below it the frequency table at the left and, below the table across the page's
-// width, the recorded graph of the kind given with its title, at the proportions of a panel of
+// width, the built graph with its kind's name as the title, at the proportions of a panel of
 // `panel_size`; the graph goes to a second page when it does not fit on the first. Without a drawable
 // record (no class, or fewer frequencies than classes) the table alone.
 void PrintTableAndGraphPage(QPrinter& printer, const PageTitle& title, const CellTable& table,
-                            const GraphRecord& record, const ClassFrequencies& counts, bool polygon,
-                            QSize panel_size);
+                            const BuiltGraph& graph, QSize panel_size);
 
 }  // namespace varnoka

@@ -199,6 +199,31 @@ TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
   EXPECT_TRUE(pdf_file.readAll().startsWith("%PDF"));
 }
 
+// Every kind of the window, the box plot under a graph and the relative polygon's form give their own
+// picture: no two of them are the same.
+TEST(BatchModeTest, ExportOfEveryGraphKind) {
+  QTemporaryDir directory;
+  const QStringList choices[] = {{"--graph", "histogram"},
+                                 {"--graph", "polygon"},
+                                 {"--graph", "relative-polygon"},
+                                 {"--graph", "relative-polygon", "--relative=decimal2"},
+                                 {"--graph", "boxplot"},
+                                 {"--graph", "dotplot", "--markers"},
+                                 {"--graph", "histogram", "--with-boxplot"}};
+  std::vector<QImage> pictures;
+  for (const QStringList& choice : choices) {
+    SCOPED_TRACE(choice.join(' ').toStdString());
+    const QString png = directory.filePath(QString::number(pictures.size()) + ".png");
+    const ProgramRun run = RunVarnoka(QStringList{"--export-png", png, "--class-min", "130"} + choice +
+                                      QStringList{"heights_cm.dat"});
+    EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
+    pictures.emplace_back(png);
+    EXPECT_EQ(pictures.back().size(), QSize(578, 450));
+    for (std::size_t before = 0; before + 1 < pictures.size(); ++before)
+      EXPECT_NE(pictures[before], pictures.back()) << choices[before].join(' ').toStdString();
+  }
+}
+
 TEST(BatchModeTest, ExportWithValuesItCannotUse) {
   QTemporaryDir directory;
   const QString png = directory.filePath("graph.png");
@@ -207,7 +232,10 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
     int exit_code;
     QString err;
   } cases[] = {
-      {{"--graph", "pie"}, 2, "varnoka: --graph には histogram か polygon を指定してください"},
+      {{"--graph", "pie"},
+       2,
+       "varnoka: --graph には histogram、polygon、relative-polygon、boxplot、dotplot "
+       "のどれかを指定してください"},
       {{"--tick-step", "0"}, 2, "varnoka: --tick-step には 1 以上の整数を指定してください"},
       {{"--size", "300"},
        2,
@@ -237,10 +265,11 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option :
-       {"--summary", "--table", "--class-min", "--class-width", "--class-mark", "--relative", "--cumulative",
-        "--cumulative-relative", "--column", "--export-png", "--export-svg", "--export-pdf", "--graph",
-        "--markers", "--tick-step", "--x-unit", "--y-unit", "--size", "--scale"})
+  for (const char* option : {"--summary",    "--table",      "--class-min",    "--class-width",
+                             "--class-mark", "--relative",   "--cumulative",   "--cumulative-relative",
+                             "--column",     "--export-png", "--export-svg",   "--export-pdf",
+                             "--graph",      "--markers",    "--with-boxplot", "--tick-step",
+                             "--x-unit",     "--y-unit",     "--size",         "--scale"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},

@@ -1,3 +1,5 @@
+#include "graph/graph_panel.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -115,6 +117,52 @@ TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   windows_.Options().tick_step_spin_->SetValue(1);
   windows_.Options().ok_button_->click();
   EXPECT_EQ(form().last_graph_.tick_step, 1);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Each kind of the choice draws its own graph without a message, and its copy is titled by its name.
+TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
+  LoadOneToTen();
+  Build("0", "2");
+  std::vector<QImage> pictures;
+  for (int kind = 0; kind < kGraphKindCount; ++kind) {
+    SCOPED_TRACE(kind);
+    form().graph_kind_group_->Buttons().button(kind)->click();
+    EXPECT_EQ(form().last_graph_kind_, kind);
+    for (const QImage& before : pictures) EXPECT_NE(Panel(), before);
+    pictures.push_back(Panel());
+    Click(&MainWindow::OpenGraphCopy);
+    EXPECT_TRUE(GraphCopyTitles().back().startsWith(GraphName(kind) + QString::number(kind + 1) + "（"));
+  }
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// The items of the kind choice each show their whole text inside the group's designed place.
+TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
+  form().show();
+  const QList<QAbstractButton*> items = form().graph_kind_group_->Buttons().buttons();
+  ASSERT_EQ(items.size(), kGraphKindCount);
+  for (const QAbstractButton* item : items) {
+    SCOPED_TRACE(item->text().toStdString());
+    EXPECT_LE(item->sizeHint().width(), item->width());
+    EXPECT_TRUE(form().graph_kind_group_->contentsRect().contains(item->geometry()));
+  }
+}
+
+// "箱ひげ図も表示" builds the shown graph again with the box plot under it: the sky-blue box from Q1 3
+// to Q3 8 (x 110 … 177) between y 155 and 191, under bars that now stand on y 144.
+TEST_F(GraphPanelTest, BoxPlotCheckBoxDrawsTheBoxUnderTheGraph) {
+  LoadOneToTen();
+  form().boxplot_check_->click();
+  EXPECT_FALSE(form().graph_shown_);
+  Build("0", "2");
+  EXPECT_TRUE(form().last_graph_.show_boxplot);
+  EXPECT_EQ(Panel().pixel(125, 165), kSkyBlue);
+  EXPECT_NE(Panel().pixel(125, 150), kSkyBlue);
+  const QImage with_box = Panel();
+  form().boxplot_check_->click();
+  EXPECT_FALSE(form().last_graph_.show_boxplot);
+  EXPECT_NE(Panel(), with_box);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 

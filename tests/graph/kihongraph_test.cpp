@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
+#include <numeric>
 
+#include "graph/box_plot.h"
+#include "graph/dot_plot.h"
+#include "graph/graph_params.h"
 #include "platform/errors.h"
+#include "stats/lesson.h"
 #include "support/recording_canvas.h"
 
 namespace varnoka {
@@ -328,6 +334,216 @@ TEST(DrawGraphTest, DenseTicksAreDrawnOncePerHeight) {
   EXPECT_LE(ticks.size(), 181u);  // one per pixel row of the scale at most
   EXPECT_EQ(ticks.back(), "TextOut -5 16 1000001");
   EXPECT_EQ(drawing.canvas.Log().back().Shape(), "Rectangle 184 202 231 202");
+}
+
+// The record of a lesson of `values` as the window builds it, with classes from 0 of width 2.
+GraphRecord RecordOfValues(const std::vector<double>& values, int kind, bool markers = false) {
+  auto data = std::make_shared<LoadedData>();
+  data->values = values;
+  const Lesson lesson(data);
+  const GraphInputs inputs{.classes = {"0", "2", std::to_string(values.size())},
+                           .tick_step = 5,
+                           .show_markers = markers,
+                           .kind = kind};
+  return MakeGraphRecord(inputs, lesson);
+}
+
+std::vector<double> OneTo(int last) {
+  std::vector<double> values(last);
+  std::iota(values.begin(), values.end(), 1);
+  return values;
+}
+
+// The operations drawn after the last class label (the value axis and the plot over it).
+std::vector<std::string> ShapesAfterLabels(const RecordingCanvas& canvas) {
+  std::vector<std::string> shapes;
+  for (const CanvasOperation& operation : canvas.Log()) {
+    if (operation.name == "TextOut" && operation.y1 == 209) shapes.clear();
+    shapes.push_back(operation.Shape());
+  }
+  return shapes;
+}
+
+// Values v sit at x = trunc(((v − 0) / ((classes + 1) · 2) + 1 / (classes + 1)) · 187.85 + 43.35):
+// 1 … 9 has 5 classes (x 90, 113, 152, 192, 215 for 1, Q1 2.5, median 5, Q3 7.5, 9), 1 … 10 has 6
+// (x 83, 110, 143, 177, 204 for 1, 3, 5.5, 8, 10). The box spans y 78 … 146 (35 % … 65 %), the
+// whiskers run at 112; the value axis lies at 202 with ticks down to 207 at the labelled boundaries.
+TEST(DrawBoxPlotTest, WhiskersBoxAndMedianOfOneToNineAndOneToTen) {
+  struct Example {
+    int last;
+    std::vector<std::string> plot;
+  };
+  const Example examples[] = {
+      {9,
+       {"LineTo 90 112 113 112", "LineTo 192 112 215 112", "Rectangle 113 78 193 147",
+        "LineTo 152 78 152 147", "LineTo 146 112 159 112", "LineTo 152 106 152 119"}},
+      {10,
+       {"LineTo 83 112 110 112", "LineTo 177 112 204 112", "Rectangle 110 78 178 147",
+        "LineTo 143 78 143 147", "LineTo 137 112 150 112", "LineTo 143 106 143 119"}},
+  };
+  for (const Example& example : examples) {
+    SCOPED_TRACE(example.last);
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    DrawBoxPlot(canvas, RecordOfValues(OneTo(example.last), kBoxPlot, true), kPanel, {});
+    const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
+    ASSERT_GE(shapes.size(), example.plot.size());
+    EXPECT_EQ(std::vector(shapes.end() - 6, shapes.end()), example.plot);
+    EXPECT_EQ(shapes[1], "LineTo 43 202 260 202");
+    EXPECT_EQ(canvas.Log().back().pen.color, clRed);  // the mean's "+"
+  }
+}
+
+// The box plot under a histogram keeps the histogram's labels and the box plot's x positions; the
+// frequency axis rises to 64 % (y 144) and the box lies between 69 % and 85 % (y 155 … 191).
+TEST(DrawBoxPlotTest, UnderTheHistogramOnTheSameValueScale) {
+  GraphRecord para = RecordOfValues(OneTo(10), kHistogram);
+  const ClassFrequencies counts{0, 1, 2, 2, 2, 2, 1};
+  RecordingCanvas alone(kCharWidth, kTextHeight);
+  DrawHistogram(alone, para, kPanel, counts);
+  para.show_boxplot = true;
+  RecordingCanvas shared(kCharWidth, kTextHeight);
+  DrawHistogram(shared, para, kPanel, counts);
+
+  std::vector<std::string> labels_alone, labels_shared, bar_bottoms;
+  for (const CanvasOperation& operation : alone.Log())
+    if (operation.name == "TextOut" && operation.y1 == 209) labels_alone.push_back(operation.Shape());
+  for (const CanvasOperation& operation : shared.Log()) {
+    if (operation.name == "TextOut" && operation.y1 == 209) labels_shared.push_back(operation.Shape());
+    if (operation.name == "FillRect") bar_bottoms.push_back(std::to_string(operation.y2));
+  }
+  EXPECT_EQ(labels_shared, labels_alone);
+  EXPECT_EQ(bar_bottoms, std::vector<std::string>(6, "144"));
+  const std::vector<std::string> shapes = shared.Shapes();
+  const std::vector<std::string> box(shapes.end() - 4, shapes.end());
+  EXPECT_EQ(box, (std::vector<std::string>{"LineTo 83 173 110 173", "LineTo 177 173 204 173",
+                                           "Rectangle 110 155 178 192", "LineTo 143 155 143 192"}));
+}
+
+GraphRecord DotPlotRecord(const std::vector<double>& values) { return RecordOfValues(values, kDotPlot); }
+
+std::vector<std::string> EllipsesOf(const RecordingCanvas& canvas) {
+  std::vector<std::string> ellipses;
+  for (const CanvasOperation& operation : canvas.Log())
+    if (operation.name == "Ellipse") ellipses.push_back(operation.Shape());
+  return ellipses;
+}
+
+// 1, 3, 3, 3, 5 in three classes: x = trunc((v / 8 + 1/4) · 187.85 + 43.35) = 113, 160, 207. Dots are
+// two spaces (12 pixels) wide and stack up from the axis at 202 by 12 pixels.
+TEST(DrawDotPlotTest, EqualValuesStackOverTheirValue) {
+  RecordingCanvas canvas(kCharWidth, kTextHeight);
+  DrawDotPlot(canvas, DotPlotRecord({3, 5, 3, 1, 3}), kPanel, {});
+  EXPECT_EQ(EllipsesOf(canvas),
+            (std::vector<std::string>{"Ellipse 107 190 119 202", "Ellipse 154 190 166 202",
+                                      "Ellipse 154 178 166 190", "Ellipse 154 166 166 178",
+                                      "Ellipse 201 190 213 202"}));
+}
+
+// With 1 and 5 beside them, in the same three classes: the plot is 180 pixels high, so 30 threes
+// stack by 6 pixels up to y 22, and 1000 threes by less than 3 pixels, which draws one bar per column,
+// at least a pixel high.
+TEST(DrawDotPlotTest, ATallColumnScalesTheDotsDownToFit) {
+  std::vector<double> thirty(30, 3);
+  thirty.insert(thirty.end(), {1, 5});
+  RecordingCanvas stacked(kCharWidth, kTextHeight);
+  DrawDotPlot(stacked, DotPlotRecord(thirty), kPanel, {});
+  const std::vector<std::string> dots = EllipsesOf(stacked);
+  ASSERT_EQ(dots.size(), 32u);
+  EXPECT_EQ(dots[0], "Ellipse 110 196 116 202");
+  EXPECT_EQ(dots[1], "Ellipse 157 196 163 202");
+  EXPECT_EQ(dots[30], "Ellipse 157 22 163 28");
+
+  std::vector<double> thousand(1000, 3);
+  thousand.insert(thousand.end(), {1, 5});
+  RecordingCanvas dense(kCharWidth, kTextHeight);
+  DrawDotPlot(dense, DotPlotRecord(thousand), kPanel, {});
+  EXPECT_TRUE(EllipsesOf(dense).empty());
+  std::vector<std::string> bars;
+  for (const CanvasOperation& operation : dense.Log())
+    if (operation.name == "FillRect") bars.push_back(operation.Shape());
+  EXPECT_EQ(bars, (std::vector<std::string>{"FillRect 113 201 114 202", "FillRect 160 22 161 202",
+                                            "FillRect 207 201 208 202"}));
+}
+
+// Relative frequencies count / N in the table's form, ticks at 1, 2 or 5 × 10^k with 4 to 8 labels.
+TEST(DrawRelativeFrequencyPolygonTest, TicksInPercentAndDecimals) {
+  struct Case {
+    const char* name;
+    ClassFrequencies counts;
+    std::int32_t data_count;
+    RelativeAxisForm form;
+    std::vector<std::string> ticks;
+    std::string unit;
+  };
+  const Case cases[] = {
+      {"40 %, 50 %, 10 %", {0, 4, 5, 1}, 10, {}, {"0", "10", "20", "30", "40", "50", "60"}, "(%)"},
+      {"0.4, 0.5, 0.1",
+       {0, 4, 5, 1},
+       10,
+       {false, 2},
+       {"0.00", "0.10", "0.20", "0.30", "0.40", "0.50", "0.60"},
+       ""},
+      {"three places",
+       {0, 4, 5, 1},
+       10,
+       {false, 3},
+       {"0.000", "0.100", "0.200", "0.300", "0.400", "0.500", "0.600"},
+       ""},
+      {"0.3 % at most",
+       {0, 3, 1, 0},
+       1000,
+       {},
+       {"0.00", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"},
+       "(%)"},
+      {"one class of all",
+       {0, 0, 8, 0},
+       8,
+       {false, 2},
+       {"0.00", "0.20", "0.40", "0.60", "0.80", "1.00", "1.20"},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GraphRecord para = ThreeClasses();
+    para.data_count = c.data_count;
+    para.relative_form = c.form;
+    para.y_unit = "人";
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    DrawRelativeFrequencyPolygon(canvas, para, kPanel, c.counts);
+    std::vector<std::string> ticks;
+    std::string unit;
+    for (const CanvasOperation& operation : canvas.Log()) {
+      if (operation.name != "TextOut" || operation.x1 >= 43) continue;
+      (operation.text.starts_with("(") ? unit : ticks.emplace_back()) = operation.text;
+    }
+    EXPECT_EQ(ticks, c.ticks);
+    EXPECT_EQ(unit, c.unit);
+  }
+}
+
+// The relative polygon is the frequency polygon on its own vertical scale: the same x positions.
+TEST(DrawRelativeFrequencyPolygonTest, VerticesAtTheRelativeHeights) {
+  GraphRecord para = ThreeClasses();
+  para.data_count = 10;
+  const Drawing drawing(DrawRelativeFrequencyPolygon, para, kThreeCounts);
+  // 40 % on a scale whose top is 64 % (ticks to 60, and 0.4 of a step): 202.5 − 40 / 64 · 180 = 90.
+  const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
+  ASSERT_FALSE(polygon.empty());
+  EXPECT_EQ(polygon[0].Shape(), "LineTo 66 202 113 90");
+}
+
+TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
+  for (int kind = 0; kind < kGraphKindCount; ++kind) {
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    const BuiltGraph graph{
+        .kind = kind, .record = RecordOfValues(OneTo(10), kind), .counts = {0, 1, 2, 2, 2, 2, 1}};
+    EXPECT_TRUE(DrawBuiltGraph(canvas, graph, kPanel)) << kind;
+    EXPECT_GT(canvas.Log().size(), 10u) << kind;
+    EXPECT_FALSE(GraphKindName(kind).empty()) << kind;
+  }
+  RecordingCanvas canvas(kCharWidth, kTextHeight);
+  EXPECT_FALSE(DrawBuiltGraph(canvas, {.kind = kGraphKindCount}, kPanel));
+  EXPECT_EQ(GraphKindName(kGraphKindCount), "");
 }
 
 }  // namespace

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
+#include "graph/kihongraph.h"
+
+namespace varnoka {
+
+// Truncation toward zero, held within the int range so that absurd values still give coordinates.
+inline int Trunc(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
+}
+
+// The whole-number product of a percentage and a size, divided by 100.
+inline double Percent(int percent, int size) {
+  return static_cast<double>(std::int64_t{percent} * size) / 100;
+}
+
+// A horizontal band of the frame for a box plot, in percent of the frame's height.
+struct BoxBand {
+  int top_percent;
+  int bottom_percent;
+};
+// The box plot as a graph of its own, and under a histogram or a polygon.
+inline constexpr BoxBand kBoxPlotBand{35, 65};
+inline constexpr BoxBand kBoxPlotBandUnderGraph{69, 85};
+
+// Positions of one drawing, all fixed fractions of the frame. The frequency axis lies at 90 % of the
+// height, and the value axis with it; when a box plot shares the frame the frequency axis rises to
+// 64 % and the value axis stays at 90 % under the box plot.
+class Layout {
+ public:
+  Layout(const GraphRect& frame, std::int32_t classes, bool under_box_plot = false)
+      : frame_(frame),
+        classes_(classes),
+        axis_x_(Percent(15, frame.Width)),
+        scale_width_(Percent(65, frame.Width)),
+        axis_y_(Percent(under_box_plot ? 64 : 90, frame.Height)),
+        plot_percent_(under_box_plot ? 54 : 80) {}
+
+  int X(double offset) const { return Trunc(frame_.Left + std::trunc(offset)); }
+  int Y(double offset) const { return Trunc(frame_.Top + std::trunc(offset)); }
+  int XAt(int percent) const { return X(Percent(percent, frame_.Width)); }
+  int YAt(int percent) const { return Y(Percent(percent, frame_.Height)); }
+
+  int AxisX() const { return X(axis_x_); }
+  int AxisY() const { return Y(axis_y_); }
+  int ValueAxisY() const { return YAt(90); }
+  // The height from the frequency axis to the top of the plot.
+  double PlotHeight() const { return static_cast<double>(frame_.Height) * plot_percent_ / 100; }
+
+  // Slot position p: the axis at 0, class i from i to i + 1.
+  int SlotX(double position) const { return X(scale_width_ * position / (classes_ + 1) + axis_x_); }
+
+  // The height of `value` on a scale whose top end of the vertical axis is `top`.
+  int HeightY(double value, double top) const {
+    return Y(axis_y_ - value / top * frame_.Height * plot_percent_ / 100);
+  }
+
+  // Where a value falls on the class boundary scale, before truncation.
+  double MarkerOffset(double value, const GraphRecord& para) const {
+    return ((value - para.class_min) / ((classes_ + 1) * para.class_width) + 1.0 / (classes_ + 1)) *
+               scale_width_ +
+           axis_x_;
+  }
+
+  // The x of a value, held inside the frame so that data outside the classes stay on the picture.
+  int ValueX(double value, const GraphRecord& para) const {
+    return std::clamp(X(MarkerOffset(value, para)), frame_.Left, frame_.Left + std::max(frame_.Width - 1, 0));
+  }
+
+ private:
+  GraphRect frame_;
+  std::int32_t classes_;
+  double axis_x_;
+  double scale_width_;
+  double axis_y_;
+  int plot_percent_;
+};
+
+// Class counts from 1 to kMaxGraphClasses.
+bool HasClassScale(const GraphRecord& para);
+
+// The white frame with a black outline, leaving pen solid black and the axis font.
+void DrawFrame(Canvas& canvas, const GraphRect& frame);
+
+// The class boundary values centred on their boundaries, thinned evenly so that no two touch, and the
+// unit texts at the axis ends (the vertical one only when `with_y_unit`).
+void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para, bool with_y_unit = true);
+
+// The value axis of a box plot or a dot plot: a line at ValueAxisY with a short tick at every labelled
+// class boundary.
+void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+
+// The frame of a box plot or a dot plot and, with a class scale (HasClassScale), its value axis, the
+// boundary labels and the x unit; false without a class scale.
+bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame, const GraphRecord& para);
+
+// Dotted red and blue lines at the mean and the median, from the frequency axis up, with their
+// captions; leaves a solid pen and no pen or font colour.
+void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+
+// The box plot of the record in the band: whiskers from the minimum to the maximum, a sky-blue box from
+// the first to the third quartile, a black line at the median and, with ShowMarkers, a red "+" at the mean.
+void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band);
+
+}  // namespace varnoka
