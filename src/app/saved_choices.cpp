@@ -10,6 +10,7 @@ namespace {
 const QString kGeometryKey = QStringLiteral("window/geometry");
 const QString kGraphKindKey = QStringLiteral("graph/kind");
 const QString kMarkersKey = QStringLiteral("graph/markers");
+const QString kBoxPlotKey = QStringLiteral("graph/withBoxPlot");
 const QString kClassMarkKey = QStringLiteral("table/classMark");
 const QString kRelativeKey = QStringLiteral("table/relative");
 const QString kCumulativeKey = QStringLiteral("table/cumulative");
@@ -41,6 +42,7 @@ void RestoreSavedChoices(Windows& windows) {
   const int kinds = static_cast<int>(main.graph_kind_group_->Buttons().buttons().size());
   main.graph_kind_group_->SetItemIndex(StoredIndex(settings, kGraphKindKey, kinds));
   main.markers_check_->setChecked(settings.value(kMarkersKey, false).toBool());
+  main.boxplot_check_->setChecked(settings.value(kBoxPlotKey, false).toBool());
   const TableColumns columns = StoredColumns(settings);
   main.relative_check_->setChecked(columns.relative);
   windows.SetFirstColumns(columns);
@@ -52,6 +54,7 @@ void SaveChoices(Windows& windows) {
   settings.setValue(kGeometryKey, main.saveGeometry());
   settings.setValue(kGraphKindKey, main.graph_kind_group_->ItemIndex());
   settings.setValue(kMarkersKey, main.markers_check_->isChecked());
+  settings.setValue(kBoxPlotKey, main.boxplot_check_->isChecked());
   const TableColumns columns = main.TableColumnsChosen();
   settings.setValue(kClassMarkKey, columns.class_mark);
   settings.setValue(kRelativeKey, columns.relative);

@@ -25,6 +25,7 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   form().resize(1200, 800);
   form().graph_kind_group_->SetItemIndex(1);
   form().markers_check_->setChecked(true);
+  form().boxplot_check_->setChecked(true);
   windows_.Options().ShowColumns(chosen);
   SaveChoices(windows_);
 
@@ -34,6 +35,7 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   EXPECT_EQ(restored.size(), QSize(1200, 800));
   EXPECT_EQ(restored.graph_kind_group_->ItemIndex(), 1);
   EXPECT_TRUE(restored.markers_check_->isChecked());
+  EXPECT_TRUE(restored.boxplot_check_->isChecked());
   EXPECT_TRUE(restored.relative_check_->isChecked());
   EXPECT_FALSE(next_run.HasOptions());
   EXPECT_EQ(restored.TableColumnsChosen(), chosen);
