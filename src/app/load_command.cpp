@@ -23,7 +23,7 @@ void ClearTableAndGraph(MainWindow& form) {
   ResetTableGrid(*form.table_grid_);
   ClearPanel(*form.graph_panel_);
   form.graph_panel_->ShowDrawing();
-  form.summary_grid_->hide();
+  form.SummaryGrid()->hide();
 }
 
 }  // namespace

@@ -109,13 +109,6 @@ void MainWindow::CreateControls() {
   class_width_edit_ = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
   class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
   class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
-  summary_grid_ = new TextGrid(c);
-  summary_grid_->setGeometry(88, 392, 137, 185);
-  summary_grid_->SetDefaultRowHeight(18);
-  summary_grid_->SetColCount(2);
-  summary_grid_->SetRowCount(5);
-  summary_grid_->SetFixed(1, 1);
-  summary_grid_->hide();
   draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
   graph_panel_ = new PaintBox(c);
   graph_panel_->setGeometry(kGraphPanelGeometry);
@@ -141,6 +134,21 @@ void MainWindow::CreateControls() {
   emblem_picture_ = new Picture(c);
   emblem_picture_->setGeometry(kEmblemGeometry);
   emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF()));
+}
+
+// The representative values grid is made when first written or shown, hidden until then: start-up
+// paints the window sooner without it. In the tab order it follows 「代表値の計算」.
+TextGrid* MainWindow::SummaryGrid() {
+  if (summary_grid_) return summary_grid_;
+  summary_grid_ = new TextGrid(client_);
+  summary_grid_->hide();
+  summary_grid_->setGeometry(88, 392, 137, 185);
+  summary_grid_->SetDefaultRowHeight(18);
+  summary_grid_->SetColCount(2);
+  summary_grid_->SetRowCount(5);
+  summary_grid_->SetFixed(1, 1);
+  QWidget::setTabOrder(summary_button_, summary_grid_);
+  return summary_grid_;
 }
 
 void MainWindow::CreateMenus() {
@@ -172,8 +180,8 @@ void MainWindow::SetTabOrder() {
   const QWidget* order[] = {load_button_,      class_min_edit_,    class_width_edit_, build_table_button_,
                             relative_check_,   draw_graph_button_, markers_check_,    boxplot_check_,
                             graph_kind_group_, copy_graph_button_, table_grid_,       summary_button_,
-                            summary_grid_,     data_grid_,         file_name_edit_,   data_count_edit_,
-                            problem_memo_,     guide_button_};
+                            data_grid_,        file_name_edit_,    data_count_edit_,  problem_memo_,
+                            guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }

@@ -92,7 +92,8 @@ class MainWindow : public QMainWindow {
   QLineEdit* class_width_edit_;
   QLabel* class_min_label_;
   QLabel* class_width_label_;
-  TextGrid* summary_grid_;
+  // The representative values, made when first needed.
+  TextGrid* SummaryGrid();
   QPushButton* draw_graph_button_;
   PaintBox* graph_panel_;
   QPushButton* summary_button_;
@@ -148,6 +149,7 @@ class MainWindow : public QMainWindow {
 
   Windows& windows_;
   QWidget* client_;
+  TextGrid* summary_grid_ = nullptr;
 };
 
 // The class boxes of the main window as the pupil typed them.

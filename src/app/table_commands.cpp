@@ -87,13 +87,13 @@ TypedClasses TypedClassesOf(const MainWindow& form) {
   return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};
 }
 
-void MainWindow::RevealRepresentativeValues() { summary_grid_->show(); }
+void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
 
 // The lesson's values, and after them those read from the table while one is shown.
 void MainWindow::WriteRepresentativeValues() {
   std::vector<LabelledValue> rows = lesson_.RepresentativeValueRows();
   if (table_shown_) rows.insert(rows.end(), table_.grouped_values.begin(), table_.grouped_values.end());
-  ShowRepresentativeValues(*summary_grid_, rows);
+  ShowRepresentativeValues(*SummaryGrid(), rows);
 }
 
 // The frequency distribution table from the first-class bound and the class width, counting the

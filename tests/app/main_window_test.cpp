@@ -30,7 +30,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_EQ(f.graph_kind_group_->ItemIndex(), 0);
   EXPECT_FALSE(f.relative_check_->isChecked());
   EXPECT_FALSE(f.markers_check_->isChecked());
-  EXPECT_TRUE(f.summary_grid_->isHidden());
+  EXPECT_TRUE(f.SummaryGrid()->isHidden());
   EXPECT_TRUE(f.guide_button_->isHidden());
   EXPECT_TRUE(f.problem_memo_->toPlainText().isEmpty());
   EXPECT_FALSE(windows_.HasOptions());  // the other windows are made when first needed

@@ -27,13 +27,13 @@ TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
   EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
             (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
-  EXPECT_EQ(Column1(f.summary_grid_),
+  EXPECT_EQ(Column1(f.SummaryGrid()),
             (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
-  EXPECT_EQ(Cell(f.summary_grid_, 0, 5), "最頻値");
+  EXPECT_EQ(Cell(f.SummaryGrid(), 0, 5), "最頻値");
   EXPECT_EQ(f.class_min_edit_->text(), "1");
-  EXPECT_TRUE(f.summary_grid_->isHidden());
+  EXPECT_TRUE(f.SummaryGrid()->isHidden());
   f.summary_button_->click();
-  EXPECT_FALSE(f.summary_grid_->isHidden());
+  EXPECT_FALSE(f.SummaryGrid()->isHidden());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -49,13 +49,13 @@ TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   LoadData("007\n2.50\n");
   EXPECT_EQ(Cell(form().data_grid_, 0, 0), "007");
   EXPECT_EQ(Cell(form().data_grid_, 1, 0), "2.50");
-  EXPECT_EQ(Cell(form().summary_grid_, 1, 2), "7");
+  EXPECT_EQ(Cell(form().SummaryGrid(), 1, 2), "7");
   EXPECT_EQ(form().class_min_edit_->text(), "2.5");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   LoadData("1\n1\n2\n2\n3\n");
-  const TextGrid* values = form().summary_grid_;
+  const TextGrid* values = form().SummaryGrid();
   EXPECT_EQ(values->RowCount(), 11);
   EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
   EXPECT_EQ(Cell(values, 1, 5), "1");
@@ -78,7 +78,7 @@ TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   EXPECT_FALSE(form().table_grid_->horizontalScrollBar()->isVisible());  // the two columns fit
   EXPECT_FALSE(form().table_grid_->verticalScrollBar()->isVisible());
   EXPECT_EQ(Cell(form().table_grid_, 0, 1), "");
-  EXPECT_TRUE(form().summary_grid_->isHidden());
+  EXPECT_TRUE(form().SummaryGrid()->isHidden());
 }
 
 // Cancel in the open dialog and a file that does not load change nothing the pupil sees: the
@@ -103,8 +103,8 @@ class LoadKeepsTheLessonTest : public LoadCommandTest {
               (std::vector<double>{10, 20}));
     EXPECT_EQ(Cell(f.data_grid_, 0, 0), "10");
     EXPECT_EQ(Cell(f.data_grid_, 1, 0), "20");
-    EXPECT_FALSE(f.summary_grid_->isHidden());
-    EXPECT_EQ(Cell(f.summary_grid_, 1, 3), "15");
+    EXPECT_FALSE(f.SummaryGrid()->isHidden());
+    EXPECT_EQ(Cell(f.SummaryGrid(), 1, 3), "15");
     EXPECT_TRUE(f.graph_shown_);
     EXPECT_EQ(f.table_grid_->grab().toImage(), table_);
     EXPECT_EQ(f.graph_panel_->Surface(), panel_);

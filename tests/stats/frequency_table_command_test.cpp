@@ -115,7 +115,7 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
 
 TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuildFails) {
   Load(kOneToTen);
-  const TextGrid& values = *form_.summary_grid_;
+  const TextGrid& values = *form_.SummaryGrid();
   const int lesson_rows = values.RowCount();
   Build("1", "6");
   ASSERT_EQ(values.RowCount(), lesson_rows + 2);
