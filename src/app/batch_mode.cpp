@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <memory>
 #include <new>
 #include <optional>
@@ -22,9 +23,9 @@ namespace {
 
 constexpr char kUsage[] =
     "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
-    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--export-png OUT] [--export-svg OUT] "
-    "[--export-pdf OUT] [--graph KIND] [--markers] [--with-boxplot] [--tick-step N] [--x-unit TEXT] "
-    "[--y-unit TEXT] [--size WxH] [--scale S] [--column N] FILE | --help";
+    "[--relative[=FORM]] [--cumulative] [--cumulative-relative] [--compare FILE2]] [--export-png OUT] "
+    "[--export-svg OUT] [--export-pdf OUT] [--graph KIND] [--markers] [--with-boxplot] [--tick-step N] "
+    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--column N] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -44,6 +45,8 @@ constexpr char kHelp[] =
     "                     decimal3（小数第3位まで）\n"
     "  --cumulative       累積度数の列を付けます\n"
     "  --cumulative-relative  累積相対度数の列を付けます（相対度数と同じ FORM）\n"
+    "  --compare FILE2    FILE2 のデータを同じ階級で数え、度数と相対度数の列をそれぞれのすぐ右に\n"
+    "                     付けます（見出しにファイル名が入ります）。--column は両方のファイルに使います。\n"
     "--column N           数の列がいくつもあるファイル（CSV など）で、N 番目の数の列を使います。\n"
     "                     N は数の列だけを左から 1, 2, … と数えた番号で、省略して数の列が複数あると\n"
     "                     その一覧を表示して終わります。数の列が1つなら使いません。\n"
@@ -83,6 +86,7 @@ struct BatchOptions {
   QCommandLineOption cumulative{"cumulative"};
   QCommandLineOption cumulative_relative{"cumulative-relative"};
   QCommandLineOption column{"column", {}, "N"};
+  QCommandLineOption compare{"compare", {}, "FILE2"};
   QCommandLineOption help{"help"};
 };
 
@@ -156,7 +160,17 @@ TypedClasses ClassesTyped(const Lesson& lesson, const QCommandLineParser& parser
           parser.value(options.class_width).toStdString(), std::to_string(sorted.size())};
 }
 
-FrequencyTable MakeTable(const Lesson& lesson, const TypedClasses& typed, const TableColumns& columns) {
+// The set of --compare, read as the first file is, with both files' names for the headers.
+std::optional<ComparedSet> ComparedSetOption(const Lesson& compared, const QString& first_path,
+                                             const QString& path) {
+  if (compared.Empty()) return std::nullopt;
+  return ComparedSet{.first_name = QFileInfo(first_path).fileName().toStdString(),
+                     .name = QFileInfo(path).fileName().toStdString(),
+                     .sorted = compared.Sorted()};
+}
+
+FrequencyTable MakeTable(const Lesson& lesson, const TypedClasses& typed, const TableColumns& columns,
+                         const std::optional<ComparedSet>& compared) {
   const std::span<const double> sorted = lesson.Sorted();
   const ClassInputs classes = ReadClassInputs(typed);
   TableRequest request;
@@ -165,7 +179,7 @@ FrequencyTable MakeTable(const Lesson& lesson, const TypedClasses& typed, const 
   request.data_count = classes.data_count;
   request.maximum = sorted.back();
   request.columns = columns;
-  return MakeFrequencyTable(request, sorted);
+  return MakeFrequencyTable(request, sorted, compared);
 }
 
 void PrintTable(const FrequencyTable& table, std::ostream& out) {
@@ -192,7 +206,7 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   QCommandLineParser parser;
   parser.addOptions({options.summary, options.table, options.class_min, options.class_width,
                      options.class_mark, options.relative, options.cumulative, options.cumulative_relative,
-                     options.column, options.help});
+                     options.column, options.compare, options.help});
   parser.addOptions(graph_options.All());
   if (!parser.parse(CommandLine(arguments))) {
     const QStringList unknown = parser.unknownOptionNames();
@@ -214,14 +228,19 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
   const std::optional<std::size_t> column = ColumnNumber(parser, options);
   if (!column) return UsageError("--column には 1 以上の整数を指定してください", err);
+  if (parser.isSet(options.compare) && !parser.isSet(options.table))
+    return UsageError("--compare は --table と一緒に指定してください", err);
   const std::optional<TableColumns> columns = ColumnsOption(parser, options);
   if (!columns)
     return UsageError("--relative には percent、decimal2、decimal3 のどれかを指定してください", err);
   try {
     const Lesson lesson = ReadLesson(files.front(), *column);
     const TypedClasses classes = ClassesTyped(lesson, parser, options);
+    const QString compare_path = parser.value(options.compare);
+    const Lesson compared = parser.isSet(options.compare) ? ReadLesson(compare_path, *column) : Lesson();
     std::optional<FrequencyTable> table;
-    if (parser.isSet(options.table) || !pictures.files.empty()) table = MakeTable(lesson, classes, *columns);
+    if (parser.isSet(options.table) || !pictures.files.empty())
+      table = MakeTable(lesson, classes, *columns, ComparedSetOption(compared, files.front(), compare_path));
     if (parser.isSet(options.summary))
       PrintSummary(lesson, parser.isSet(options.table) ? table : std::nullopt, out);
     if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';

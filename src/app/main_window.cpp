@@ -103,6 +103,7 @@ void MainWindow::CreateControls() {
   file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
   data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
   data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
+  comparison_label_ = MakeLabel(c, {}, {48, 332, 265, 14});
   load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み"), {88, 80, 161, 25});
   build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成"), {544, 120, 105, 25});
   class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
@@ -155,6 +156,9 @@ void MainWindow::CreateMenus() {
   file_menu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
   load_action_ = file_menu_->addAction(QStringLiteral("データの読み込み(&O)"), QKeySequence::Open);
   create_data_action_ = file_menu_->addAction(QStringLiteral("データの作成(&N)"), QKeySequence::New);
+  load_comparison_action_ = file_menu_->addAction(QStringLiteral("比較するデータの読み込み(&C)"));
+  stop_comparison_action_ = file_menu_->addAction(QStringLiteral("比較をやめる(&E)"));
+  stop_comparison_action_->setEnabled(false);
   exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
@@ -190,6 +194,8 @@ void MainWindow::ConnectCommands() {
   OnClick(load_button_, this, [this] { LoadDataFile(); });
   OnClick(load_action_, this, [this] { LoadDataFileFromMenu(); });
   OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
+  OnClick(load_comparison_action_, this, [this] { LoadComparisonFile(); });
+  OnClick(stop_comparison_action_, this, [this] { StopComparison(); });
   OnClick(exit_action_, this, [this] { ExitProgram(); });
   OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
   for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})

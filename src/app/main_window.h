@@ -42,6 +42,11 @@ class MainWindow : public QMainWindow {
   // the command line or dropped on the window).
   void LoadDataFile();
   void LoadDataFileAt(const QString& path);
+  // The set compared with the loaded one (load_command.cpp): loaded all or nothing from the open
+  // dialog or from `path`, kept when a new first set loads, and taken away by StopComparison.
+  void LoadComparisonFile();
+  void LoadComparisonFileAt(const QString& path);
+  void StopComparison();
 
   // Representative values and the frequency table (table_commands.cpp).
   void RevealRepresentativeValues();
@@ -86,6 +91,9 @@ class MainWindow : public QMainWindow {
   QMenu* file_menu_;
   QAction* load_action_;
   QAction* create_data_action_;
+  QAction* load_comparison_action_;
+  QAction* stop_comparison_action_;
+  QLabel* comparison_label_;
   QAction* exit_action_;
   QPushButton* build_table_button_;
   QLineEdit* class_min_edit_;
@@ -124,6 +132,8 @@ class MainWindow : public QMainWindow {
 
   // The loaded lesson and the last graph built.
   Lesson lesson_;
+  Lesson comparison_;  // empty while no set is compared
+  QString comparison_path_;
   FrequencyTable table_;      // the table the grid shows
   bool graph_shown_ = false;  // the panel shows the last graph built
   bool table_shown_ = false;  // the table grid shows the last table built
@@ -146,6 +156,7 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void SetTabOrder();
   void ConnectCommands();
+  void ShowComparison();
 
   Windows& windows_;
   QWidget* client_;

@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
@@ -31,6 +32,14 @@ TableRequest ReadRequest(const MainWindow& form) {
   request.y_unit = options.YUnitText();
   request.columns = form.TableColumnsChosen();
   return request;
+}
+
+// The compared set while one is loaded, with both files' names for the headers.
+std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
+  if (form.comparison_.Empty()) return std::nullopt;
+  return ComparedSet{.first_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
+                     .name = QFileInfo(form.comparison_path_).fileName().toStdString(),
+                     .sorted = form.comparison_.Sorted()};
 }
 
 void Warn(MainWindow* form, const std::string& text) {
@@ -114,7 +123,7 @@ bool MainWindow::BuildFrequencyTable() {
   std::vector<double> first_values;
   const std::span<const double> sorted = lesson_.SortedFirst(request.data_count, first_values);
   try {
-    table_ = MakeFrequencyTable(request, sorted);
+    table_ = MakeFrequencyTable(request, sorted, ComparedSetOf(*this));
   } catch (const TableWarning& refusal) {
     Warn(this, refusal.what());
     return false;

@@ -36,19 +36,41 @@ RelativeUnits UnitsOf(RelativeForm form) {
   return {1000, 1};  // tenths of a percent
 }
 
-// The counts of one row: the class's (or the total's) frequency and the running sum before the total.
+// The counts of one row: the class's (or the total's) frequency, the running sum before the total,
+// and the compared set's frequency in a comparison.
 struct RowCounts {
   std::int64_t frequency;
   std::int64_t cumulative;
   bool total;
+  std::int64_t compared_frequency = 0;
 };
 
-std::vector<std::string> HeaderRow(const TableRequest& request) {
+// Appends the first set's cell and, in a comparison, the compared set's after it.
+void AppendPerSet(std::vector<std::string>& row, std::string first,
+                  const std::optional<ComparedSet>& compared, std::string second) {
+  row.push_back(std::move(first));
+  if (compared) row.push_back(std::move(second));
+}
+
+// A header for one set: headed with its file name in a comparison.
+std::string HeaderOfSet(const std::string& header, const std::optional<ComparedSet>& compared,
+                        const std::string& name) {
+  return compared ? header + "(" + name + ")" : header;
+}
+
+std::vector<std::string> HeaderRow(const TableRequest& request, const std::optional<ComparedSet>& compared) {
   const TableColumns& columns = request.columns;
   std::vector<std::string> header{ClassHeader(request.x_unit)};
   if (columns.class_mark) header.push_back(WithUnit("階級値", request.x_unit));
-  header.push_back(FrequencyHeader(request.y_unit));
-  if (columns.relative) header.push_back(RelativeHeader(columns.relative_form));
+  const std::string first_name = compared ? compared->first_name : "";
+  const std::string second_name = compared ? compared->name : "";
+  const std::string frequency = FrequencyHeader(request.y_unit);
+  AppendPerSet(header, HeaderOfSet(frequency, compared, first_name), compared,
+               HeaderOfSet(frequency, compared, second_name));
+  const std::string relative = RelativeHeader(columns.relative_form);
+  if (columns.relative)
+    AppendPerSet(header, HeaderOfSet(relative, compared, first_name), compared,
+                 HeaderOfSet(relative, compared, second_name));
   if (columns.cumulative) header.push_back(WithUnit("累積度数", request.y_unit));
   if (columns.cumulative_relative) header.push_back(CumulativeRelativeHeader(columns.relative_form));
   return header;
@@ -57,13 +79,16 @@ std::vector<std::string> HeaderRow(const TableRequest& request) {
 // One row of the table: `first` is the class or "合計", `mark` the class mark ("" in the total row),
 // and the cells after the frequency come from the counts, the cumulative ones empty in the total row.
 std::vector<std::string> Row(std::string first, std::string mark, const RowCounts& counts,
-                             const TableRequest& request) {
+                             const TableRequest& request, const std::optional<ComparedSet>& compared) {
   const TableColumns& columns = request.columns;
   const RelativeForm form = columns.relative_form;
   std::vector<std::string> row{std::move(first)};
   if (columns.class_mark) row.push_back(std::move(mark));
-  row.push_back(std::to_string(counts.frequency));
-  if (columns.relative) row.push_back(RelativeFrequencyText(counts.frequency, request.data_count, form));
+  AppendPerSet(row, std::to_string(counts.frequency), compared, std::to_string(counts.compared_frequency));
+  if (columns.relative)
+    AppendPerSet(
+        row, RelativeFrequencyText(counts.frequency, request.data_count, form), compared,
+        compared ? RelativeFrequencyText(counts.compared_frequency, compared->sorted.size(), form) : "");
   if (columns.cumulative) row.push_back(counts.total ? "" : std::to_string(counts.cumulative));
   if (columns.cumulative_relative)
     row.push_back(counts.total ? "" : RelativeFrequencyText(counts.cumulative, request.data_count, form));
@@ -94,15 +119,29 @@ std::vector<LabelledValue> GroupedValues(const std::vector<ExactDecimal>& marks,
   return rows;
 }
 
+// The range warnings of both sets, the compared set's headed with its file name.
+std::optional<std::string> RangeWarnings(const ClassCounts& counts,
+                                         const std::optional<ComparedSet>& compared,
+                                         const ClassCounts& compared_counts) {
+  std::optional<std::string> first = RangeWarning(counts.below, counts.above);
+  std::optional<std::string> second = RangeWarning(compared_counts.below, compared_counts.above);
+  if (!compared || !second) return first;
+  const std::string named = compared->name + ": " + *second;
+  return first ? *first + "\n" + named : named;
+}
+
 }  // namespace
 
-FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted) {
+FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted,
+                                  const std::optional<ComparedSet>& compared) {
   if (request.first_bound > request.maximum) throw InputError(kFirstBoundAboveDataMessage);
   const ClassScale scale(request.first_bound, request.width);
   const std::int32_t classes = scale.Count(request.maximum);
   if (classes > kMaxClassCount) throw TableWarning(kTooManyClassesWarning);
   const std::vector<double> boundaries = scale.Boundaries(classes);
   ClassCounts counts = CountClasses(sorted, boundaries);
+  const ClassCounts compared_counts =
+      CountClasses(compared ? compared->sorted : std::span<const double>(), boundaries);
 
   // Each boundary's text and each class mark once, for the rows and the values read from the table.
   std::vector<std::string> boundary_texts(static_cast<std::size_t>(classes) + 1);
@@ -114,18 +153,21 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
 
   FrequencyTable table;
   table.rows.reserve(static_cast<std::size_t>(classes) + 2);
-  table.rows.push_back(HeaderRow(request));
+  table.rows.push_back(HeaderRow(request, compared));
   std::int64_t cumulative = 0;
   for (std::int32_t r = 1; r <= classes; ++r) {
     cumulative += counts.frequencies[r];
     table.rows.push_back(Row(boundary_texts[r - 1] + "～" + boundary_texts[r],
                              request.columns.class_mark ? marks[r].Text() : std::string(),
-                             {counts.frequencies[r], cumulative, false}, request));
+                             {counts.frequencies[r], cumulative, false, compared_counts.frequencies[r]},
+                             request, compared));
   }
-  table.rows.push_back(Row(kTotalLabel, "", {request.data_count, 0, true}, request));
+  const auto compared_total = static_cast<std::int64_t>(compared ? compared->sorted.size() : 0);
+  table.rows.push_back(
+      Row(kTotalLabel, "", {request.data_count, 0, true, compared_total}, request, compared));
   table.grouped_values = GroupedValues(marks, counts.frequencies);
   table.frequencies = std::move(counts.frequencies);
-  table.range_warning = RangeWarning(counts.below, counts.above);
+  table.range_warning = RangeWarnings(counts, compared, compared_counts);
   return table;
 }
 

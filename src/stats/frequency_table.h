@@ -70,11 +70,21 @@ struct FrequencyTable {
   std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
 };
 
-// The whole table of the values, given sorted ascending. Raises TableWarning with kTooManyClassesWarning
-// above kMaxClassCount classes, InputError for a width of 0 or below, for a first bound above the
-// maximum (no class) and for boundaries beyond the range of doubles, FloatError for relative
+// A second set of values compared with the first in the same classes: the file names that head the
+// frequency columns, and the second set's values sorted ascending.
+struct ComparedSet {
+  std::string first_name{};
+  std::string name{};
+  std::span<const double> sorted{};
+};
+
+// The whole table of the values, given sorted ascending; with a compared set, each frequency and
+// relative frequency column is followed by the compared set's, over the same classes. Raises TableWarning
+// with kTooManyClassesWarning above kMaxClassCount classes, InputError for a width of 0 or below, for a first
+// bound above the maximum (no class) and for boundaries beyond the range of doubles, FloatError for relative
 // frequencies of N = 0.
-FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted);
+FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted,
+                                  const std::optional<ComparedSet>& compared = std::nullopt);
 
 // Class frequencies of values sorted ascending over `boundaries` (element r is boundary r), by
 // binary search: class r holds the values from boundary r − 1, included, to boundary r, excluded.

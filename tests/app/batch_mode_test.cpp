@@ -163,6 +163,26 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
 
 // The graph of the window's options as a file, without a display: 40 heights in 7 classes from 130 by
 // 5, the tallest bar (9) from x 160 to 184 and y 67 down to the axis, the mean's dotted line at x 162.
+// --compare adds the second file's columns, read with the same --column; it needs --table.
+TEST(BatchModeTest, CompareAddsTheSecondFilesColumns) {
+  QTemporaryDir directory;
+  const QString first = directory.filePath("a.dat");
+  const QString second = directory.filePath("b.csv");
+  std::ofstream(first.toStdString()) << "1\n2\n6\n";
+  std::ofstream(second.toStdString()) << "名前,x,y\nA,0,3\nB,0,4\nC,0,8\nD,0,9\nE,0,12\n";
+  const ProgramRun run =
+      RunVarnoka({"--table", first, "--class-min", "1", "--relative", "--compare", second, "--column", "2"});
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.out,
+            "以上　未満\t度数(a.dat)\t度数(b.csv)\t相対度数(%)(a.dat)\t相対度数(%)(b.csv)\n"
+            "1～6\t2\t2\t66.7\t40.0\n6～11\t1\t2\t33.3\t40.0\n合計\t3\t5\t100.0\t100.0\n");
+  EXPECT_EQ(run.err, "b.csv: 上限以上のデータがあります\n表に入らないデータが 1 個あります\n");
+  EXPECT_EQ(RunVarnoka({"--summary", first, "--compare", second}).exit_code, 2);
+  const ProgramRun missing = RunVarnoka({"--table", first, "--compare", directory.filePath("none.dat")});
+  EXPECT_EQ(missing.exit_code, 1);
+  EXPECT_EQ(missing.out, "");
+}
+
 TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
   QTemporaryDir directory;
   const QString png = directory.filePath("hist.png");

@@ -133,9 +133,9 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
   }
   EXPECT_EQ(captions,
             QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
-                         "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P",
-                         "ヒストグラム(&G)", "  オプション(&O) ", "ヘルプ(&H)", "  使い方(&U) F1",
-                         "  バージョン情報(&A) "}));
+                         "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  終了(&X) Ctrl+Q",
+                         "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P", "ヒストグラム(&G)",
+                         "  オプション(&O) ", "ヘルプ(&H)", "  使い方(&U) F1", "  バージョン情報(&A) "}));
   EXPECT_EQ(form().copy_graph_action_->text(), "クリップボードへコピー");
   EXPECT_EQ(form().copy_table_action_->text(), "クリップボードへコピー");
 }

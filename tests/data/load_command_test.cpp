@@ -164,6 +164,55 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
   }
 }
 
+// The compared set: it needs a first set, loads all or nothing with the first load's dialog, stays
+// when a new first set loads and goes with 「比較をやめる」, its label and the table following.
+class ComparisonTest : public LoadCommandTest {
+ protected:
+  void LoadComparison(const QString& path) {
+    dialogs_.AnswerOpen(path);
+    Click(&MainWindow::LoadComparisonFile);
+  }
+  void ExpectComparison(const QString& label, std::size_t count) {
+    EXPECT_EQ(form().comparison_label_->text(), label);
+    EXPECT_EQ(form().comparison_.Count(), count);
+    EXPECT_EQ(form().stop_comparison_action_->isEnabled(), count > 0);
+  }
+};
+
+TEST_F(ComparisonTest, NeedsAFirstSet) {
+  Click(&MainWindow::LoadComparisonFile);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まず比較のもとになるデータを読み込んでください"});
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Information);
+  EXPECT_TRUE(dialogs_.open_filters().empty());
+  ExpectComparison("", 0);
+}
+
+TEST_F(ComparisonTest, LoadsKeepsAndStops) {
+  LoadData("1\n2\n6\n");
+  form().build_table_button_->click();
+  LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
+  EXPECT_EQ(dialogs_.open_filters().back(), "dat|*.dat|すべてのファイル|*.*");
+  ExpectComparison("比較: last_year.dat（4 個）", 4);
+  EXPECT_EQ(Column1(form().table_grid_), (std::vector<std::string>{"2", "1", "3"}));
+  EXPECT_EQ(form().table_grid_->Cell(2, 0), "度数(last_year.dat)");
+  EXPECT_EQ(form().table_grid_->Cell(2, 3), "4");
+
+  dialogs_.AnswerOpen(std::nullopt);
+  Click(&MainWindow::LoadComparisonFile);
+  LoadComparison(WriteFile("bad.dat", "1\nabc\n"));
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"2 行目の「abc」は数ではありません。"});
+  ExpectComparison("比較: last_year.dat（4 個）", 4);
+
+  LoadData("5\n");
+  ExpectComparison("比較: last_year.dat（4 個）", 4);
+  EXPECT_FALSE(form().table_shown_);
+
+  form().build_table_button_->click();
+  Click(&MainWindow::StopComparison);
+  ExpectComparison("", 0);
+  EXPECT_EQ(form().table_grid_->ColCount(), 2);
+}
+
 TEST_F(LoadCommandTest, SeveralNumericColumnsAreChosenInADialog) {
   const std::string heights_and_weights = "名前,身長,体重\n太郎,150.5,40\n花子,148,38.5\n";
   dialogs_.AnswerChoice(1);

@@ -310,6 +310,47 @@ TEST(FrequencyTableTest, CountingMatchesTheDefinitionOfAClass) {
             std::count_if(values.begin(), values.end(), [&](double v) { return v >= boundaries.back(); }));
 }
 
+// Two classes' sets of different sizes over the same classes: each frequency and relative column is
+// followed by the compared set's, headed with the file names; the cumulative column stays the first's.
+TEST(FrequencyTableTest, ComparedSetGetsItsColumnsNextToTheFirstSets) {
+  TableRequest request{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 10, .y_unit = "人"};
+  request.columns = {.relative = true, .cumulative = true, .relative_form = RelativeForm::kDecimal2};
+  const std::vector<double> compared{2, 7, 7, 12};
+  const FrequencyTable table =
+      MakeFrequencyTable(request, OneToTen(), ComparedSet{"a組.dat", "b組.dat", compared});
+  EXPECT_EQ(table.rows, (Rows{{"以上　未満", "度数(人)(a組.dat)", "度数(人)(b組.dat)", "相対度数(a組.dat)",
+                               "相対度数(b組.dat)", "累積度数(人)"},
+                              {"0～5", "4", "1", "0.40", "0.25", "4"},
+                              {"5～10", "5", "2", "0.50", "0.50", "9"},
+                              {"10～15", "1", "1", "0.10", "0.25", "10"},
+                              {"合計", "10", "4", "1.00", "1.00", ""}}));
+  EXPECT_EQ(table.frequencies, (ClassFrequencies{0, 4, 5, 1}));
+  EXPECT_EQ(table.range_warning, std::nullopt);
+}
+
+// Values of the compared set outside the classes are left out, and its warning names its file.
+TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
+  const std::string compared_warning = "b.dat: " + LeftOut("下限以下のデータや上限以上のデータがあります", 3);
+  const struct {
+    const char* name;
+    double first_bound;
+    std::optional<std::string> warning;
+  } cases[] = {
+      {"only the compared set", 1, compared_warning},
+      {"both sets", 3, LeftOut("下限以下のデータがあります", 2) + "\n" + compared_warning},
+  };
+  const std::vector<double> compared{-1, 3, 20, 25};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TableRequest request{.first_bound = c.first_bound, .width = 5, .maximum = 10, .data_count = 10};
+    const FrequencyTable table =
+        MakeFrequencyTable(request, OneToTen(), ComparedSet{"a.dat", "b.dat", compared});
+    EXPECT_EQ(table.rows.back()[2], "4");
+    EXPECT_EQ(table.rows[1][2], "1");
+    EXPECT_EQ(table.range_warning, c.warning);
+  }
+}
+
 TEST(FrequencyTableTest, TextsAndHeight) {
   EXPECT_EQ(ClassHeader(""), "以上　未満");
   EXPECT_EQ(ClassHeader("cm"), "以上　未満(cm)");
