@@ -94,6 +94,7 @@ void MainWindow::ShowComparison() {
                                              .arg(QFileInfo(comparison_path_).fileName())
                                              .arg(comparison_.Count())
                                        : QString());
+  comparison_label_->adjustSize();
   if (table_shown_) BuildFrequencyTable();
 }
 

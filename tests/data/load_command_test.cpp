@@ -174,6 +174,7 @@ class ComparisonTest : public LoadCommandTest {
   }
   void ExpectComparison(const QString& label, std::size_t count) {
     EXPECT_EQ(form().comparison_label_->text(), label);
+    EXPECT_GE(form().comparison_label_->width(), form().comparison_label_->sizeHint().width());
     EXPECT_EQ(form().comparison_.Count(), count);
     EXPECT_EQ(form().stop_comparison_action_->isEnabled(), count > 0);
   }
