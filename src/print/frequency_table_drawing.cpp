@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTitlePoints = 14;
 constexpr int kCellPoints = 12;
+constexpr int kSmallestCellPoints = 6;
 constexpr int kCellPadding = 3;
 
 // Width of each column in half-width units: its longest text plus one unit of spacing.
@@ -39,19 +40,29 @@ void DrawRow(Canvas& canvas, const CellTable& table, int row, int x, int top, co
   }
 }
 
+// Sets the cells' font size: the largest from kCellPoints down at which the columns fit `max_width`;
+// returns the width of a half-width unit at that size.
+int FitCellFont(Canvas& canvas, const std::vector<int>& widths, int max_width) {
+  const int units = std::accumulate(widths.begin(), widths.end(), 0);
+  for (int points = kCellPoints;; --points) {
+    canvas.font.size = points;
+    const int unit = canvas.TextWidth("度") / 2;
+    if (units * unit <= max_width || points == kSmallestCellPoints) return unit;
+  }
+}
+
 }  // namespace
 
 int HalfWidthLength(std::string_view text) { return static_cast<int>(Utf8ToShiftJis(text).size()); }
 
-TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table) {
+TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table, int max_width) {
   canvas.font.size = kTitlePoints;
   canvas.TextOut(x, y, "度数分布表");
   const int title_height = canvas.TextHeight("度数分布表");
 
-  canvas.font.size = kCellPoints;
-  const int line_height = canvas.TextHeight("度数") + 2 * kCellPadding;
-  const int unit = canvas.TextWidth("度") / 2;
   const std::vector<int> widths = ColumnWidths(table);
+  const int unit = FitCellFont(canvas, widths, max_width);
+  const int line_height = canvas.TextHeight("度数") + 2 * kCellPadding;
   const int right = x + std::accumulate(widths.begin(), widths.end(), 0) * unit;
   const int table_top = y + title_height + 4;
   const int bottom = table_top + table.RowCount() * line_height;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 #include "platform/canvas.h"
@@ -19,7 +20,9 @@ int HalfWidthLength(std::string_view text);
 
 // Draws the title "度数分布表" at (x, y) and below it the table's cells as ruled text, with column
 // widths from the texts' lengths in half-width units measured on the canvas. Column 0 is centred,
-// the others right-aligned. Sets only font sizes (14 for the title, 12 for the cells).
-TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table);
+// the others right-aligned. Sets only font sizes: 14 for the title, 12 for the cells, or smaller
+// (down to 6) while the table would be wider than `max_width`, such as a page with many columns.
+TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table,
+                               int max_width = std::numeric_limits<int>::max());
 
 }  // namespace varnoka

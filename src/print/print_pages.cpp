@@ -50,7 +50,8 @@ void PrintTableAndGraphPage(QPrinter& printer, const PageTitle& title, const Cel
   PrintDocument document(printer);
   Canvas& canvas = document.GetCanvas();
   const int table_top = DrawTitleLine(canvas, document.PageWidth(), title) + kPageMargin / 2;
-  const TableExtent table = DrawFrequencyTable(canvas, kPageMargin, table_top, table_cells);
+  const TableExtent table =
+      DrawFrequencyTable(canvas, kPageMargin, table_top, table_cells, document.PageWidth() - 2 * kPageMargin);
   if (HasPrintableGraph(graph.record, graph.counts))
     DrawGraphBelowTable(document, table.Bottom, graph, panel_size);
 }

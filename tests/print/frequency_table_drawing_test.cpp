@@ -81,6 +81,30 @@ TEST_F(FrequencyTableDrawingTest, ColumnsAreMeasuredInHalfWidthUnits) {
   }
 }
 
+// "度" as wide as 10 pixels a point, as a printer measures it: the table's 28 half-width units take
+// 28 × 5 pixels a point.
+class PointScaledCanvas : public PrinterLikeCanvas {
+ public:
+  PointScaledCanvas() : PrinterLikeCanvas(0) {}
+  int TextWidth(const std::string&) override { return font.size * 10; }
+};
+
+// A table wider than the room (a comparison with relative columns on a page) is drawn in a smaller
+// font that fits, down to 6 points.
+TEST_F(FrequencyTableDrawingTest, ATableWiderThanTheRoomShrinksItsCellFont) {
+  Fill(kRelativeTable);
+  const struct {
+    int max_width;
+    int points;
+  } cases[] = {{2000, 12}, {1680, 12}, {1679, 11}, {1200, 8}, {100, 6}};
+  for (const auto& c : cases) {
+    PointScaledCanvas canvas;
+    const TableExtent extent = DrawFrequencyTable(canvas, 30, 30, grid_, c.max_width);
+    EXPECT_EQ(canvas.font.size, c.points) << c.max_width;
+    EXPECT_EQ(extent.Right, 30 + 28 * 5 * c.points) << c.max_width;
+  }
+}
+
 TEST_F(FrequencyTableDrawingTest, RowsStandOneLineHeightApart) {
   std::vector<std::vector<std::string>> rows = {{"以上　未満", "度数"}};
   for (int r = 1; r < 10; ++r) rows.push_back({"r" + std::to_string(r), std::to_string(r)});
