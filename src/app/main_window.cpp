@@ -12,6 +12,7 @@
 #include "app/step_menu_window.h"
 #include "app/windows.h"
 #include "data/data_entry_window.h"
+#include "graph/graph_panel.h"
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/error_text.h"
@@ -36,6 +37,13 @@ QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
   client->setMinimumSize(kDesignedClientSize);
   area->setWidget(client);
   return area;
+}
+
+// The graph-kind choice's items, in the order of the kinds.
+QStringList GraphKindNames() {
+  QStringList names;
+  for (int kind = 0; kind < kGraphKindCount; ++kind) names << GraphName(kind);
+  return names;
 }
 
 }  // namespace
@@ -125,11 +133,7 @@ void MainWindow::CreateControls() {
   table_clipboard_picture_->setGeometry(416, 384, 97, 49);
   relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
   copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), kCopyGraphButtonGeometry);
-  graph_kind_group_ = new RadioGroup(
-      c, QStringLiteral("グラフの種類"),
-      {QStringLiteral("ヒストグラム"), QStringLiteral("度数多角形"), QStringLiteral("相対度数多角形"),
-       QStringLiteral("箱ひげ図"), QStringLiteral("ドットプロット")},
-      2);
+  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
   graph_kind_group_->setGeometry(704, 64, 217, 73);
   graph_kind_group_->SetItemIndex(0);
   emblem_picture_ = new Picture(c);
