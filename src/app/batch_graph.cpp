@@ -111,7 +111,8 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
 }
 
 void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
-                  const ClassFrequencies& counts, RelativeForm relative_form) {
+                  const FrequencyTable& table, RelativeForm relative_form,
+                  const std::optional<ComparedSet>& compared_set, const Lesson& compared) {
   const GraphInputs inputs{.classes = classes,
                            .tick_step = request.tick_step,
                            .y_unit = request.y_unit,
@@ -120,7 +121,9 @@ void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedC
                            .kind = request.kind,
                            .show_boxplot = request.with_boxplot,
                            .relative_form = relative_form};
-  const BuiltGraph graph{.kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = counts};
+  BuiltGraph graph{.kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = table.frequencies};
+  if (compared_set)
+    AddComparison(graph.record, compared, table.compared_frequencies, compared_set->first_name, compared_set->name);
   WithGui([&] {
     for (const auto& [format, path] : request.files)
       SaveGraphImage(path, graph, format, request.size, request.png_scale);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -55,10 +56,12 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
                                                    const GraphOptions& options);
 
 // Draws the graph of the lesson with the classes and frequencies of its table, with the panel's
-// renderers (a relative polygon in the table's relative form), and writes every file asked for. Fonts need
-// Qt's GUI: without an application one is made on the offscreen platform (unless another platform is chosen),
-// with the program's fonts. Raises InOutError for a file that cannot be written.
+// renderers (a relative polygon in the table's relative form), and writes every file asked for. With a
+// compared set (the table's, whose values `compared` holds) both sets are drawn, as in the window. Fonts
+// need Qt's GUI: without an application one is made on the offscreen platform (unless another platform is
+// chosen), with the program's fonts. Raises InOutError for a file that cannot be written.
 void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
-                  const ClassFrequencies& counts, RelativeForm relative_form);
+                  const FrequencyTable& table, RelativeForm relative_form,
+                  const std::optional<ComparedSet>& compared_set, const Lesson& compared);
 
 }  // namespace varnoka

@@ -23,7 +23,7 @@ namespace {
 
 constexpr char kUsage[] =
     "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
-    "[--relative[=FORM]] [--cumulative] [--cumulative-relative] [--compare FILE2]] [--export-png OUT] "
+    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--compare FILE2] [--export-png OUT] "
     "[--export-svg OUT] [--export-pdf OUT] [--graph KIND] [--markers] [--with-boxplot] [--tick-step N] "
     "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--column N] FILE | --help";
 
@@ -61,6 +61,8 @@ constexpr char kHelp[] =
     "                     相対度数多角形の目盛りは --relative の FORM（省略すると百分率）です\n"
     "  --markers          平均値と中央値の線を入れます（「代表値付き」）\n"
     "  --with-boxplot     ヒストグラムや度数多角形の下に箱ひげ図をかきます（「箱ひげ図も表示」）\n"
+    "  --compare FILE2    FILE2 のデータと比べるグラフにします。度数多角形と相対度数多角形は 2 本の折れ線、\n"
+    "                     箱ひげ図は 2 つの箱、ドットプロットは 2 段になります（ウィンドウの比較と同じ）\n"
     "  --tick-step N      Y軸の刻み幅（1 以上の整数、省略すると 5）\n"
     "  --x-unit TEXT      X軸の単位（省略すると付けません）\n"
     "  --y-unit TEXT      Ｙ軸の単位（省略すると付けません）\n"
@@ -228,8 +230,8 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   if (files.size() > 1) return UsageError("余分な引数 " + files.mid(1).join(' '), err);
   const std::optional<std::size_t> column = ColumnNumber(parser, options);
   if (!column) return UsageError("--column には 1 以上の整数を指定してください", err);
-  if (parser.isSet(options.compare) && !parser.isSet(options.table))
-    return UsageError("--compare は --table と一緒に指定してください", err);
+  if (parser.isSet(options.compare) && !parser.isSet(options.table) && pictures.files.empty())
+    return UsageError("--compare は --table か --export-png、--export-svg、--export-pdf と一緒に指定してください", err);
   const std::optional<TableColumns> columns = ColumnsOption(parser, options);
   if (!columns)
     return UsageError("--relative には percent、decimal2、decimal3 のどれかを指定してください", err);
@@ -238,16 +240,17 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     const TypedClasses classes = ClassesTyped(lesson, parser, options);
     const QString compare_path = parser.value(options.compare);
     const Lesson compared = parser.isSet(options.compare) ? ReadLesson(compare_path, *column) : Lesson();
+    const std::optional<ComparedSet> compared_set = ComparedSetOption(compared, files.front(), compare_path);
     std::optional<FrequencyTable> table;
     if (parser.isSet(options.table) || !pictures.files.empty())
-      table = MakeTable(lesson, classes, *columns, ComparedSetOption(compared, files.front(), compare_path));
+      table = MakeTable(lesson, classes, *columns, compared_set);
     if (parser.isSet(options.summary))
       PrintSummary(lesson, parser.isSet(options.table) ? table : std::nullopt, out);
     if (parser.isSet(options.summary) && parser.isSet(options.table)) out << '\n';
     if (parser.isSet(options.table)) PrintTable(*table, out);
     if (table && table->range_warning) err << *table->range_warning << '\n';
     if (!pictures.files.empty())
-      ExportGraphs(pictures, lesson, classes, table->frequencies, columns->relative_form);
+      ExportGraphs(pictures, lesson, classes, *table, columns->relative_form, compared_set, compared);
     return 0;
   } catch (const PlatformError& error) {
     err << error.what() << '\n';

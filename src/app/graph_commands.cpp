@@ -11,6 +11,9 @@ namespace varnoka {
 namespace {
 
 const QString kNoGraphMessage = QStringLiteral("まずグラフを作成してください");
+const QString kFirstSetOnlyNote = QStringLiteral("ヒストグラムには最初のデータだけをかきます");
+const QString kRelativePolygonAdvice =
+    QStringLiteral("個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
 
 GraphInputs ReadGraphInputs(const MainWindow& form) {
   const OptionsDialog& options = form.AllWindows().Options();
@@ -45,12 +48,31 @@ void MainWindow::DrawGraph() {
   BuiltGraph graph{.kind = graph_kind_group_->ItemIndex(),
                    .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
                    .counts = table_.frequencies};
+  if (const std::optional<ComparedSet> compared = ComparedSetOf(*this))
+    AddComparison(graph.record, comparison_, table_.compared_frequencies, compared->first_name, compared->name);
   if (!DrawGraphOnPanel(*graph_panel_, graph)) return;
   last_graph_ = std::move(graph.record);
   last_class_counts_ = std::move(graph.counts);
   last_graph_kind_ = graph.kind;
   last_graph_picture_ = graph_panel_->Surface();
   graph_shown_ = true;
+  ShowGraphNote();
+}
+
+// Under a comparison's graph, what its picture does not say: a histogram has the first set's bars only,
+// and polygons of sets of different sizes are compared by their relative frequencies.
+void MainWindow::ShowGraphNote() {
+  const ComparedGraph* compared = last_graph_.compared.get();
+  QString note;
+  if (compared && last_graph_kind_ == kHistogram) note = kFirstSetOnlyNote;
+  if (compared && last_graph_kind_ == kFrequencyPolygon && compared->record.data_count != last_graph_.data_count)
+    note = kRelativePolygonAdvice;
+  graph_note_label_->setText(note);
+}
+
+void MainWindow::ShowRelativePolygon() {
+  graph_kind_group_->SetItemIndex(kRelativeFrequencyPolygon);
+  DrawGraph();
 }
 
 // A new build for a choice that changes the graph shown (its kind, the markers, the box plot under it,

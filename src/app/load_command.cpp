@@ -27,6 +27,7 @@ std::shared_ptr<const LoadedData> ReadWholeFile(MainWindow& form, const QString&
 void ClearTableAndGraph(MainWindow& form) {
   form.graph_shown_ = false;
   form.table_shown_ = false;
+  form.graph_note_label_->clear();
   form.copy_counter_ = 1;
   form.table_grid_->SetColCount(5);
   form.table_grid_->resize(form.table_grid_->width(), 130);
@@ -86,7 +87,7 @@ void MainWindow::StopComparison() {
   ShowComparison();
 }
 
-// The label under the count names the compared file and its count; the table follows.
+// The label under the count names the compared file and its count; the table and the graph shown follow.
 void MainWindow::ShowComparison() {
   const bool comparing = !comparison_.Empty();
   stop_comparison_action_->setEnabled(comparing);
@@ -95,7 +96,10 @@ void MainWindow::ShowComparison() {
                                              .arg(comparison_.Count())
                                        : QString());
   comparison_label_->adjustSize();
-  if (table_shown_) BuildFrequencyTable();
+  if (graph_shown_)
+    DrawGraph();
+  else if (table_shown_)
+    BuildFrequencyTable();
 }
 
 }  // namespace varnoka

@@ -26,6 +26,7 @@ constexpr QSize kDesignedClientSize{1007, 680};
 constexpr QRect kGraphPanelGeometry{672, 144, 289, 225};
 constexpr QRect kCopyGraphButtonGeometry{752, 392, 137, 33};
 constexpr QRect kEmblemGeometry{944, 8, 57, 57};
+constexpr QRect kGraphNoteGeometry{672, 372, 289, 18};
 constexpr QPoint kDesignedPosition{-6, 99};
 
 // The client area scrolls inside a window smaller than its designed size (a small screen, 200 %
@@ -82,6 +83,7 @@ void MainWindow::PlaceGrowingControls() {
   const QSize growth = client_->size() - kDesignedClientSize;
   graph_panel_->setGeometry(kGraphPanelGeometry.adjusted(0, 0, growth.width(), growth.height()));
   copy_graph_button_->move(kCopyGraphButtonGeometry.topLeft() + QPoint(growth.width() / 2, growth.height()));
+  graph_note_label_->setGeometry(kGraphNoteGeometry.adjusted(0, growth.height(), growth.width(), growth.height()));
   emblem_picture_->move(kEmblemGeometry.topLeft() + QPoint(growth.width(), 0));
 }
 
@@ -112,6 +114,9 @@ void MainWindow::CreateControls() {
   data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
   data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
   comparison_label_ = MakeLabel(c, {}, {48, 332, 265, 14});
+  graph_note_label_ = MakeLabel(c, {}, kGraphNoteGeometry);
+  graph_note_label_->setGeometry(kGraphNoteGeometry);
+  graph_note_label_->setTextFormat(Qt::RichText);
   load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み"), {88, 80, 161, 25});
   build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成"), {544, 120, 105, 25});
   class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
@@ -214,6 +219,7 @@ void MainWindow::ConnectCommands() {
   OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
   OnClick(markers_check_, this, [this] { RedrawGraph(); });
   OnClick(boxplot_check_, this, [this] { RedrawGraph(); });
+  OnLink(graph_note_label_, this, [this] { ShowRelativePolygon(); });
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });

@@ -69,6 +69,9 @@ class MainWindow : public QMainWindow {
   void CopyGraphToClipboard();
   void SaveGraphImage();
   void OpenGraphCopy();
+  // The note under the graph of a comparison, and the kind its link offers.
+  void ShowGraphNote();
+  void ShowRelativePolygon();
 
   // Printing (print_commands.cpp).
   void PrintWindow();
@@ -94,6 +97,7 @@ class MainWindow : public QMainWindow {
   QAction* load_comparison_action_;
   QAction* stop_comparison_action_;
   QLabel* comparison_label_;
+  QLabel* graph_note_label_;
   QAction* exit_action_;
   QPushButton* build_table_button_;
   QLineEdit* class_min_edit_;
@@ -165,5 +169,8 @@ class MainWindow : public QMainWindow {
 
 // The class boxes of the main window as the pupil typed them.
 TypedClasses TypedClassesOf(const MainWindow& form);
+
+// The compared set while one is loaded (table_commands.cpp), with both files' names.
+std::optional<ComparedSet> ComparedSetOf(const MainWindow& form);
 
 }  // namespace varnoka

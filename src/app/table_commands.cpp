@@ -34,14 +34,6 @@ TableRequest ReadRequest(const MainWindow& form) {
   return request;
 }
 
-// The compared set while one is loaded, with both files' names for the headers.
-std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
-  if (form.comparison_.Empty()) return std::nullopt;
-  return ComparedSet{.first_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
-                     .name = QFileInfo(form.comparison_path_).fileName().toStdString(),
-                     .sorted = form.comparison_.Sorted()};
-}
-
 void Warn(MainWindow* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
 }
@@ -91,6 +83,13 @@ QByteArray PngBytes(const QImage& picture) {
 }
 
 }  // namespace
+
+std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
+  if (form.comparison_.Empty()) return std::nullopt;
+  return ComparedSet{.first_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
+                     .name = QFileInfo(form.comparison_path_).fileName().toStdString(),
+                     .sorted = form.comparison_.Sorted()};
+}
 
 TypedClasses TypedClassesOf(const MainWindow& form) {
   return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};

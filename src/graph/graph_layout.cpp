@@ -1,6 +1,8 @@
 #include "graph/graph_layout.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graph/label_thinning.h"
@@ -12,7 +14,6 @@ namespace {
 constexpr char kMeanCaption[] = "平均値";
 constexpr char kMedianCaption[] = "中央値";
 constexpr int kAxisFontSize = 9;
-constexpr int kCaptionFontSize = 7;
 
 struct BoundaryLabel {
   AxisLabel place;
@@ -35,15 +36,14 @@ std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layo
   return labelled;
 }
 
-void DrawMarkerLine(Canvas& canvas, const Layout& layout, double offset, Color color) {
-  canvas.pen.color = color;
-  canvas.MoveTo(layout.X(offset), layout.AxisY());
-  canvas.LineTo(layout.X(offset), layout.YAt(10));
-}
-
 void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
   canvas.MoveTo(x1, y1);
   canvas.LineTo(x2, y2);
+}
+
+void DrawMarkerLine(Canvas& canvas, int x, int bottom, int top, Color color) {
+  canvas.pen.color = color;
+  DrawLine(canvas, x, bottom, x, top);
 }
 
 // A "+" whose arms reach `arm` pixels from its centre.
@@ -75,12 +75,16 @@ void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para
 }
 
 void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  DrawNumberLine(canvas, layout, para, layout.ValueAxisY());
+}
+
+void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& para, int y) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
-  const int axis_y = layout.ValueAxisY();
-  DrawLine(canvas, layout.AxisX(), axis_y, layout.XAt(90), axis_y);
+  DrawLine(canvas, layout.AxisX(), y, layout.XAt(90), y);
+  const int tick_length = layout.YAt(92) - layout.ValueAxisY();
   for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, para))
-    DrawLine(canvas, label.place.boundary_x, axis_y, label.place.boundary_x, layout.YAt(92));
+    DrawLine(canvas, label.place.boundary_x, y, label.place.boundary_x, y + tick_length);
 }
 
 bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame, const GraphRecord& para) {
@@ -91,43 +95,96 @@ bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame
   return true;
 }
 
-// Both captions are placed with the half width of the mean's caption.
-void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const double mean = layout.MarkerOffset(para.mean, para);
-  const double median = layout.MarkerOffset(para.median, para);
+void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& para, int bottom, int top) {
   canvas.pen.style = PenStyle::Dot;
-  DrawMarkerLine(canvas, layout, mean, clRed);
-  DrawMarkerLine(canvas, layout, median, clBlue);
+  DrawMarkerLine(canvas, layout.X(layout.MarkerOffset(para.mean, para)), bottom, top, clRed);
+  DrawMarkerLine(canvas, layout.X(layout.MarkerOffset(para.median, para)), bottom, top, clBlue);
+}
+
+void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  DrawMarkerLines(canvas, layout, para, layout.AxisY(), layout.YAt(10));
+  DrawMarkerCaptions(canvas, layout, para);
+}
+
+// Both captions are placed with the half width of the mean's caption.
+void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
   canvas.font.size = kCaptionFontSize;
   const int half_width = canvas.TextWidth(kMeanCaption) / 2;
   canvas.font.color = clRed;
-  canvas.TextOut(layout.X(mean - half_width), layout.YAt(2), kMeanCaption);
+  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAt(2), kMeanCaption);
   canvas.font.color = clBlue;
-  canvas.TextOut(layout.X(median - half_width), layout.YAt(7), kMedianCaption);
+  canvas.TextOut(layout.X(layout.MarkerOffset(para.median, para) - half_width), layout.YAt(7), kMedianCaption);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clNone;
   canvas.font.color = clNone;
 }
 
-void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band) {
+void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band,
+                   const SeriesStyle& style) {
   const int top = layout.YAt(band.top_percent);
   const int bottom = layout.YAt(band.bottom_percent);
   const int middle = (top + bottom) / 2;
   const int first = layout.ValueX(para.first_quartile, para);
   const int third = layout.ValueX(para.third_quartile, para);
   canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clBlack;
+  canvas.pen.color = style.line;
   DrawLine(canvas, layout.ValueX(para.data_min, para), middle, first, middle);
   DrawLine(canvas, third, middle, layout.ValueX(para.data_max, para), middle);
-  canvas.brush.SetColor(clSkyBlue);
+  canvas.brush.SetColor(style.fill);
   canvas.Rectangle(first, top, third + 1, bottom + 1);
   const int median = layout.ValueX(para.median, para);
   DrawLine(canvas, median, top, median, bottom + 1);
   canvas.brush.SetColor(clWhite);
-  if (!para.show_markers) return;
-  canvas.pen.color = clRed;
-  DrawCross(canvas, layout.ValueX(para.mean, para), middle, canvas.TextWidth(" "));
+  if (para.show_markers) {
+    canvas.pen.color = clRed;
+    DrawCross(canvas, layout.ValueX(para.mean, para), middle, canvas.TextWidth(" "));
+  }
   canvas.pen.color = clBlack;
+}
+
+void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para,
+                       std::span<const BoxBand, 2> bands) {
+  DrawBoxInBand(canvas, layout, para, bands[0], kFirstSeries);
+  DrawBoxInBand(canvas, layout, para.compared->record, bands[1], kComparedSeries);
+}
+
+void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radius) {
+  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.color = style.line;
+  canvas.brush.SetColor(style.fill);
+  if (style.point == PointShape::kDisc)
+    canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
+  else
+    canvas.Rectangle(x - radius, y - radius, x + radius, y + radius);
+}
+
+// Each entry is a line as long as two points with the point on its middle, a space, and the name; the
+// entries are two spaces apart and the second ends a space inside the frame's right edge.
+void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compared) {
+  canvas.font.size = kCaptionFontSize;
+  const int space = canvas.TextWidth(" ");
+  const int key_width = 4 * space;
+  const auto entry_width = [&](const std::string& name) { return key_width + space + canvas.TextWidth(name); };
+  const std::pair<const SeriesStyle&, const std::string&> entries[] = {{kFirstSeries, compared.first_name},
+                                                                      {kComparedSeries, compared.name}};
+  const int width = entry_width(compared.first_name) + 2 * space + entry_width(compared.name) + space;
+  int x = std::max(layout.XAt(100) - width, layout.XAt(0) + space);
+  const int top = layout.YAt(1);
+  const int middle = top + canvas.TextHeight(compared.name) / 2;
+  for (const auto& [style, name] : entries) {
+    canvas.pen.color = style.line;
+    DrawLine(canvas, x, middle, x + key_width, middle);
+    DrawPoint(canvas, style, x + key_width / 2, middle, space / 2 + 1);
+    canvas.brush.SetColor(clWhite);
+    DrawCaption(canvas, x + key_width + space, top, name);
+    x += entry_width(name) + 2 * space;
+  }
+  canvas.pen.color = clBlack;
+}
+
+void DrawCaption(Canvas& canvas, int x, int y, const std::string& text) {
+  canvas.font.size = kCaptionFontSize;
+  canvas.TextOut(x, y, text);
 }
 
 }  // namespace varnoka

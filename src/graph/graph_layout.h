@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <span>
+#include <string>
 
 #include "graph/kihongraph.h"
 
@@ -20,6 +22,17 @@ inline double Percent(int percent, int size) {
   return static_cast<double>(std::int64_t{percent} * size) / 100;
 }
 
+// How one data set is drawn: the first in black with sky-blue discs, a compared set in dark orange
+// with light-orange squares, so that the two differ in colour and in shape.
+enum class PointShape { kDisc, kSquare };
+struct SeriesStyle {
+  Color line;
+  Color fill;
+  PointShape point;
+};
+inline constexpr SeriesStyle kFirstSeries{clBlack, clSkyBlue, PointShape::kDisc};
+inline constexpr SeriesStyle kComparedSeries{clDarkOrange, clLightOrange, PointShape::kSquare};
+
 // A horizontal band of the frame for a box plot, in percent of the frame's height.
 struct BoxBand {
   int top_percent;
@@ -28,6 +41,9 @@ struct BoxBand {
 // The box plot as a graph of its own, and under a histogram or a polygon.
 inline constexpr BoxBand kBoxPlotBand{35, 65};
 inline constexpr BoxBand kBoxPlotBandUnderGraph{69, 85};
+// Two box plots of a comparison, the first above the second, in either place.
+inline constexpr BoxBand kComparedBoxPlotBands[] = {{22, 42}, {60, 80}};
+inline constexpr BoxBand kComparedBoxPlotBandsUnderGraph[] = {{67, 76}, {79, 88}};
 
 // Positions of one drawing, all fixed fractions of the frame. The frequency axis lies at 90 % of the
 // height, and the value axis with it; when a box plot shares the frame the frequency axis rises to
@@ -96,6 +112,9 @@ void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para
 // class boundary.
 void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para);
 
+// The same line and ticks at height `y`, for a second row of dots.
+void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& para, int y);
+
 // The frame of a box plot or a dot plot and, with a class scale (HasClassScale), its value axis, the
 // boundary labels and the x unit; false without a class scale.
 bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame, const GraphRecord& para);
@@ -104,8 +123,35 @@ bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame
 // captions; leaves a solid pen and no pen or font colour.
 void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para);
 
-// The box plot of the record in the band: whiskers from the minimum to the maximum, a sky-blue box from
-// the first to the third quartile, a black line at the median and, with ShowMarkers, a red "+" at the mean.
-void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band);
+// The marker lines alone, from `bottom` up to `top`, leaving the pen dotted.
+void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& para, int bottom, int top);
+
+// The captions "平均値" and "中央値" at the top of the frame over their lines, in their lines' colours;
+// leaves a solid pen and no pen or font colour.
+void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+
+// The box plot of the record in the band: whiskers from the minimum to the maximum, a box from the first
+// to the third quartile filled with the style's fill, a line at the median, all in the style's line
+// colour and, with ShowMarkers, a red "+" at the mean.
+void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band,
+                   const SeriesStyle& style = kFirstSeries);
+
+// The box plots of a comparison, the first set's in the first band and the compared set's in the second.
+void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para,
+                       std::span<const BoxBand, 2> bands);
+
+// A point of a series centred on (x, y), `radius` pixels from its centre to its edge: a disc or a
+// square, outlined in the line colour and filled with the fill colour.
+void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radius);
+
+// One line at the top right of the frame naming the two sets of a comparison, each after a short line
+// with its point.
+void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compared);
+
+// The points of the captions: the markers', the legend's and the names of a comparison's rows.
+inline constexpr int kCaptionFontSize = 7;
+
+// A caption in the small font with its top-left corner at (x, y).
+void DrawCaption(Canvas& canvas, int x, int y, const std::string& text);
 
 }  // namespace varnoka

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "graph/kihongraph.h"
 #include "stats/class_arithmetic.h"
@@ -27,5 +28,11 @@ struct GraphInputs {
 // the dot plot its sorted values. A tick step below 1
 // raises InputError (RequireTickStep). The class count is the table's.
 GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson);
+
+// Makes the record a comparison with the compared lesson (which has at least one value), drawn over
+// the record's classes: the compared set's record is the first's with the compared lesson's values, all
+// of them counted; `counts` are its class frequencies, and the names head the legend and the rows.
+void AddComparison(GraphRecord& para, const Lesson& compared, ClassFrequencies counts, std::string first_name,
+                   std::string name);
 
 }  // namespace varnoka

@@ -112,8 +112,10 @@ void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
   }
 }
 
-// Sky-blue bars outlined in black; neighbouring bars share their boundary.
-void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights) {
+// Sky-blue bars outlined in black; neighbouring bars share their boundary. Bars are the first set's
+// alone, so the style is not used.
+void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights,
+              const SeriesStyle&) {
   canvas.pen.style = PenStyle::Solid;
   const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
   for (std::int32_t i = 1; i <= classes; ++i) {
@@ -127,14 +129,13 @@ void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std:
   }
 }
 
-// A black polyline through the class midpoints, from the axis half a class before the first class
-// to the axis half a class after the last, with a sky-blue disc on every vertex.
-void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
-                 std::span<const double> heights) {
+// A polyline in the style's colour through the class midpoints, from the axis half a class before the
+// first class to the axis half a class after the last, with the style's point on every vertex.
+void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights,
+                 const SeriesStyle& style) {
   canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clBlack;
-  canvas.brush.SetColor(clSkyBlue);
-  canvas.brush.style = BrushStyle::Solid;
+  canvas.pen.color = style.line;
+  canvas.brush.SetColor(style.fill);
   const int radius = canvas.TextWidth(" ");
   const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
   std::vector<std::pair<int, int>> vertices{{layout.SlotX(0.5), layout.AxisY()}};
@@ -145,40 +146,72 @@ void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
   canvas.MoveTo(vertices.front().first, vertices.front().second);
   for (auto vertex = vertices.begin() + 1; vertex != vertices.end(); ++vertex)
     canvas.LineTo(vertex->first, vertex->second);
-  for (const auto& [x, y] : vertices) canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
+  for (const auto& [x, y] : vertices) DrawPoint(canvas, style, x, y, radius);
 }
 
-using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>);
+using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>, const SeriesStyle&);
 using HeightsOf = std::vector<double> (*)(const GraphRecord&, const ClassFrequencies&);
 using ScaleMaker = TickScale (*)(const GraphRecord&, std::span<const double>);
 
-// How one kind of frequency graph plots: the heights of its classes, their scale and the plot.
+// How one kind of frequency graph plots: the heights of its classes, their scale, the plot, and whether a
+// compared set is plotted too.
 struct FrequencyPlot {
   HeightsOf heights;
   ScaleMaker scale;
   PlotDrawer draw;
+  bool plots_compared;
 };
 
-constexpr FrequencyPlot kHistogramPlot{FrequencyHeights, ScaleOf, DrawBars};
-constexpr FrequencyPlot kPolygonPlot{FrequencyHeights, ScaleOf, DrawPolygon};
-constexpr FrequencyPlot kRelativePolygonPlot{RelativeHeights, RelativeScaleOf, DrawPolygon};
+constexpr FrequencyPlot kHistogramPlot{FrequencyHeights, ScaleOf, DrawBars, false};
+constexpr FrequencyPlot kPolygonPlot{FrequencyHeights, ScaleOf, DrawPolygon, true};
+constexpr FrequencyPlot kRelativePolygonPlot{RelativeHeights, RelativeScaleOf, DrawPolygon, true};
+
+// The class heights of the first set and, when the plot shows it, the compared set's; the scale fits the
+// higher of each class's two.
+struct PlottedHeights {
+  std::vector<double> first;
+  std::vector<double> compared;
+
+  std::vector<double> Highest() const {
+    std::vector<double> highest = first;
+    for (std::size_t i = 0; i < compared.size() && i < highest.size(); ++i)
+      highest[i] = std::max(highest[i], compared[i]);
+    return highest;
+  }
+};
+
+PlottedHeights HeightsToPlot(const GraphRecord& para, const ClassFrequencies& counts, const FrequencyPlot& plot) {
+  PlottedHeights heights{.first = plot.heights(para, counts), .compared = {}};
+  const ComparedGraph* compared = para.compared.get();
+  if (plot.plots_compared && compared && HasClasses(compared->record, compared->counts))
+    heights.compared = plot.heights(compared->record, compared->counts);
+  return heights;
+}
+
+// The box plot under the graph on the same value scale: one, or the two of a comparison.
+void DrawBoxesUnderGraph(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  DrawValueAxis(canvas, layout, para);
+  if (para.compared)
+    DrawComparedBoxes(canvas, layout, para, kComparedBoxPlotBandsUnderGraph);
+  else
+    DrawBoxInBand(canvas, layout, para, kBoxPlotBandUnderGraph);
+}
 
 // The drawing every frequency graph shares, with the plot drawn over the grid and, when asked for,
-// the box plot under it on the same value scale.
+// the box plot under it on the same value scale. A legend names the sets whenever both are drawn.
 void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                const ClassFrequencies& counts, const FrequencyPlot& plot) {
   const Layout layout(frame, para.class_count, para.show_boxplot);
   DrawFrameAndAxes(canvas, frame, layout);
   if (!HasClasses(para, counts)) return;
   DrawAxisTexts(canvas, layout, para);
-  const std::vector<double> heights = plot.heights(para, counts);
-  const TickScale scale = plot.scale(para, heights);
+  const PlottedHeights heights = HeightsToPlot(para, counts, plot);
+  const TickScale scale = plot.scale(para, heights.Highest());
   DrawTicks(canvas, layout, scale);
-  plot.draw(canvas, layout, scale, heights);
-  if (para.show_boxplot) {
-    DrawValueAxis(canvas, layout, para);
-    DrawBoxInBand(canvas, layout, para, kBoxPlotBandUnderGraph);
-  }
+  plot.draw(canvas, layout, scale, heights.first, kFirstSeries);
+  if (!heights.compared.empty()) plot.draw(canvas, layout, scale, heights.compared, kComparedSeries);
+  if (para.show_boxplot) DrawBoxesUnderGraph(canvas, layout, para);
+  if (para.compared && (!heights.compared.empty() || para.show_boxplot)) DrawLegend(canvas, layout, *para.compared);
   canvas.brush.SetColor(clWhite);
   if (para.show_markers) DrawMarkers(canvas, layout, para);
 }

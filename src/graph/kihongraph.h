@@ -16,6 +16,8 @@ struct RelativeAxisForm {
   std::int32_t decimal_places = 0;
 };
 
+struct ComparedGraph;
+
 // Everything a graph renderer needs besides the canvas, the frame and the class frequencies.
 struct GraphRecord {
   double class_min = 0;
@@ -37,10 +39,22 @@ struct GraphRecord {
   RelativeAxisForm relative_form{};
   // The values sorted ascending, for the dot plot only; shared by every copy of the graph.
   std::shared_ptr<const std::vector<double>> sorted_values{};
+  // A second data set drawn with this one over the same classes; none outside a comparison.
+  std::shared_ptr<const ComparedGraph> compared{};
 };
 
 // Class frequencies: element i is the frequency of class i; element 0 is not used.
 using ClassFrequencies = std::vector<std::int32_t>;
+
+// The second data set of a comparison: its record (the first's classes, choices and scale, with the
+// second set's count, extremes, representative values and quartiles), its class frequencies, and the
+// file names of both sets for the legend and the labels.
+struct ComparedGraph {
+  GraphRecord record{};
+  ClassFrequencies counts{};
+  std::string first_name{};
+  std::string name{};
+};
 
 // The frame of a graph on a canvas, in the canvas's pixels.
 struct GraphRect {
@@ -63,13 +77,14 @@ void RequireTickStep(std::int32_t tick_step);
 // and, with ShowMarkers, the dotted mean and median lines with their captions. Class counts from 1 to
 // kMaxGraphClasses with frequencies for every class are drawn; any other input gets the frame and axes only.
 // A TickStep below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
-// unit texts.
+// unit texts. In a comparison the bars are the first set's; the box plot under them shows both sets.
 void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                    const ClassFrequencies& counts);
 
 // The frequency polygon: as the histogram, with a black polyline through the class midpoints,
 // closed on the axis half a class before and after the classes, and a sky-blue disc on each vertex
-// in place of the bars.
+// in place of the bars. In a comparison the compared set's polygon is drawn too, dark orange with
+// light-orange squares, on one scale for both, with a legend of the two file names at the top.
 void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                           const ClassFrequencies& counts);
 

@@ -13,6 +13,8 @@ inline constexpr Color clMedGray = 0xA4A0A0;
 inline constexpr Color clSkyBlue = 0xF0CAA6;
 inline constexpr Color clRed = 0x0000FF;
 inline constexpr Color clBlue = 0xFF0000;
+inline constexpr Color clDarkOrange = 0x025FD9;
+inline constexpr Color clLightOrange = 0x63B8FD;
 inline constexpr Color clNone = 0x1FFFFFFF;
 
 enum class PenStyle { Solid, Dot };

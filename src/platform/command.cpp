@@ -40,6 +40,11 @@ void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler) {
                    [window, handler = std::move(handler)] { RunCommand(window, handler); });
 }
 
+void OnLink(QLabel* label, QWidget* window, std::function<void()> handler) {
+  QObject::connect(label, &QLabel::linkActivated, window,
+                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+}
+
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler) {
   QObject::connect(&group->Buttons(), &QButtonGroup::idClicked, window,
                    [window, handler = std::move(handler)] { RunCommand(window, handler); });

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <functional>
@@ -44,5 +45,7 @@ void OnClick(QAction* item, QWidget* window, std::function<void()> handler);
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler);
 // Wires Enter in a box to a handler run through RunCommand.
 void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler);
+// Wires a click on a link in a label's text to a handler run through RunCommand.
+void OnLink(QLabel* label, QWidget* window, std::function<void()> handler);
 
 }  // namespace varnoka

@@ -140,7 +140,7 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
   if (classes > kMaxClassCount) throw TableWarning(kTooManyClassesWarning);
   const std::vector<double> boundaries = scale.Boundaries(classes);
   ClassCounts counts = CountClasses(sorted, boundaries);
-  const ClassCounts compared_counts =
+  ClassCounts compared_counts =
       CountClasses(compared ? compared->sorted : std::span<const double>(), boundaries);
 
   // Each boundary's text and each class mark once, for the rows and the values read from the table.
@@ -168,6 +168,7 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
   table.grouped_values = GroupedValues(marks, counts.frequencies);
   table.frequencies = std::move(counts.frequencies);
   table.range_warning = RangeWarnings(counts, compared, compared_counts);
+  if (compared) table.compared_frequencies = std::move(compared_counts.frequencies);
   return table;
 }
 

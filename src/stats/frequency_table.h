@@ -62,6 +62,8 @@ struct TableRequest {
 struct FrequencyTable {
   std::vector<std::vector<std::string>> rows;
   ClassFrequencies frequencies;
+  // The compared set's frequencies over the same classes; empty without a compared set.
+  ClassFrequencies compared_frequencies;
   std::optional<std::string> range_warning;
   // "平均値(度数分布表)" and "最頻値(度数分布表)" (numbered when classes tie), taken from the class
   // marks and frequencies; none when no value falls in a class.

@@ -161,10 +161,9 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   }
 }
 
-// The graph of the window's options as a file, without a display: 40 heights in 7 classes from 130 by
-// 5, the tallest bar (9) from x 160 to 184 and y 67 down to the axis, the mean's dotted line at x 162.
-// --compare adds the second file's columns, read with the same --column; it needs --table.
-TEST(BatchModeTest, CompareAddsTheSecondFilesColumns) {
+// --compare adds the second file's columns, read with the same --column, and the second set to the
+// graph's pictures; it needs --table or a picture.
+TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   QTemporaryDir directory;
   const QString first = directory.filePath("a.dat");
   const QString second = directory.filePath("b.csv");
@@ -181,8 +180,19 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumns) {
   const ProgramRun missing = RunVarnoka({"--table", first, "--compare", directory.filePath("none.dat")});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "");
+
+  const QString svg = directory.filePath("boxes.svg");
+  EXPECT_EQ(RunVarnoka({"--export-svg", svg, "--graph", "boxplot", first, "--compare", second, "--column", "2"})
+                .exit_code,
+            0);
+  QFile picture(svg);
+  ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+  const QByteArray drawing = picture.readAll();
+  EXPECT_TRUE(drawing.contains(">a.dat<") && drawing.contains(">b.csv<")) << drawing.left(400).toStdString();
 }
 
+// The graph of the window's options as a file, without a display: 40 heights in 7 classes from 130 by
+// 5, the tallest bar (9) from x 160 to 184 and y 67 down to the axis, the mean's dotted line at x 162.
 TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
   QTemporaryDir directory;
   const QString png = directory.filePath("hist.png");

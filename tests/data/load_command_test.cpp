@@ -214,6 +214,36 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   EXPECT_EQ(form().table_grid_->ColCount(), 2);
 }
 
+// A graph shown is drawn again with the compared set and without it; the note under it says what the
+// picture does not: a histogram has the first set's bars only, and frequency polygons of sets of
+// different sizes are compared by their relative frequencies, which its link shows.
+TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
+  LoadData("1\n2\n6\n");
+  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
+  form().draw_graph_button_->click();
+  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
+  ASSERT_NE(form().last_graph_.compared, nullptr);
+  EXPECT_EQ(form().last_graph_.compared->name, "last_year.dat");
+  EXPECT_EQ(form().last_graph_.compared->counts, (ClassFrequencies{0, 2, 2}));
+  EXPECT_EQ(form().graph_note_label_->text(),
+            "個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
+
+  emit form().graph_note_label_->linkActivated("relative");
+  EXPECT_EQ(form().graph_kind_group_->ItemIndex(), kRelativeFrequencyPolygon);
+  EXPECT_EQ(form().last_graph_kind_, kRelativeFrequencyPolygon);
+  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+
+  form().graph_kind_group_->SetItemIndex(kHistogram);
+  form().draw_graph_button_->click();
+  EXPECT_EQ(form().graph_note_label_->text(), "ヒストグラムには最初のデータだけをかきます");
+
+  Click(&MainWindow::StopComparison);
+  EXPECT_EQ(form().last_graph_.compared, nullptr);
+  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
 TEST_F(LoadCommandTest, SeveralNumericColumnsAreChosenInADialog) {
   const std::string heights_and_weights = "名前,身長,体重\n太郎,150.5,40\n花子,148,38.5\n";
   dialogs_.AnswerChoice(1);

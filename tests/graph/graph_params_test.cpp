@@ -44,5 +44,36 @@ TEST(GraphParamsTest, TickStepBelowOneIsRefused) {
   }
 }
 
+// The compared set keeps the first set's classes and choices and brings its own count (all its values),
+// extremes, representative values and quartiles; its sorted values only when the dot plot needs them.
+TEST(GraphParamsTest, ComparisonOverTheFirstSetsClasses) {
+  for (const int kind : {kFrequencyPolygon, kDotPlot}) {
+    GraphInputs inputs = ValidInputs();
+    inputs.kind = kind;
+    GraphRecord para = MakeGraphRecord(inputs, LessonOf({10, 1, 4, 5, 7.5}));
+    AddComparison(para, LessonOf({2, 3, 8, 9, 30}), {0, 1, 1, 0, 1, 1}, "a.dat", "b.dat");
+    ASSERT_NE(para.compared, nullptr);
+    const ComparedGraph& compared = *para.compared;
+    EXPECT_EQ(compared.first_name, "a.dat");
+    EXPECT_EQ(compared.name, "b.dat");
+    EXPECT_EQ(compared.counts, (ClassFrequencies{0, 1, 1, 0, 1, 1}));
+    const GraphRecord& second = compared.record;
+    EXPECT_EQ(second.class_min, 1);
+    EXPECT_EQ(second.class_count, 5);
+    EXPECT_EQ(second.x_unit, "cm");
+    EXPECT_TRUE(second.show_markers);
+    EXPECT_EQ(second.data_count, 5);
+    EXPECT_EQ(second.data_min, 2);
+    EXPECT_EQ(second.data_max, 30);
+    EXPECT_EQ(second.mean, 10.4);
+    EXPECT_EQ(second.median, 8);
+    EXPECT_EQ(second.first_quartile, 2.5);
+    EXPECT_EQ(second.third_quartile, 19.5);
+    EXPECT_EQ(second.compared, nullptr);
+    EXPECT_EQ(second.sorted_values != nullptr, kind == kDotPlot);
+    if (second.sorted_values) EXPECT_EQ(*second.sorted_values, (std::vector<double>{2, 3, 8, 9, 30}));
+  }
+}
+
 }  // namespace
 }  // namespace varnoka

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -530,6 +531,134 @@ TEST(DrawRelativeFrequencyPolygonTest, VerticesAtTheRelativeHeights) {
   const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
   ASSERT_FALSE(polygon.empty());
   EXPECT_EQ(polygon[0].Shape(), "LineTo 66 202 113 90");
+}
+
+// `para` compared with `second` (a record over the same classes) of the given frequencies, as a.dat
+// against b.dat.
+GraphRecord ComparedWith(GraphRecord para, GraphRecord second, ClassFrequencies counts) {
+  para.compared = std::make_shared<const ComparedGraph>(
+      ComparedGraph{.record = std::move(second), .counts = std::move(counts), .first_name = "a.dat", .name = "b.dat"});
+  return para;
+}
+
+std::vector<std::string> ShapesDrawnIn(const RecordingCanvas& canvas, Color pen, Color brush) {
+  std::vector<std::string> shapes;
+  for (const CanvasOperation& operation : canvas.Log())
+    if (operation.name != "TextOut" && operation.pen.color == pen && operation.brush.color == brush)
+      shapes.push_back(operation.Shape());
+  return shapes;
+}
+
+std::vector<std::string> TextsAt(const RecordingCanvas& canvas, int y) {
+  std::vector<std::string> texts;
+  for (const CanvasOperation& operation : canvas.Log())
+    if (operation.name == "TextOut" && operation.y1 == y) texts.push_back(operation.Shape());
+  return texts;
+}
+
+// Sets of 10 (4, 5, 1) and 20 (2, 6, 12) in the three classes at x 113, 160, 207. Counts: one scale for
+// both, up to 12 (ticks to 15, top 17): y = trunc(202.5 − f / 17 · 180). Relative: 60 % at most, ticks
+// of 10 to 70, top 74: y = trunc(202.5 − p / 74 · 180). The second polygon is dark orange with
+// light-orange squares. The legend at y 2 ends a space inside the right edge: each set's 24-pixel key
+// with its point (radius 4) on the middle, a space, its name, two spaces to the next.
+TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
+  GraphRecord first = ThreeClasses();
+  first.data_count = 10;
+  GraphRecord second = first;
+  second.data_count = 20;
+  const GraphRecord para = ComparedWith(first, second, {0, 2, 6, 12});
+  struct Case {
+    Renderer draw;
+    std::vector<int> first_heights;
+    std::vector<int> second_heights;
+  };
+  const Case cases[] = {{DrawFrequencyPolygon, {160, 149, 191}, {181, 138, 75}},
+                        {DrawRelativeFrequencyPolygon, {105, 80, 178}, {178, 129, 56}}};
+  for (const Case& c : cases) {
+    const Drawing drawing(c.draw, para, kThreeCounts);
+    const std::vector<int> xs{66, 113, 160, 207, 254};
+    const auto polygon = [&](const std::vector<int>& heights, int half) {
+      std::vector<int> ys{202};
+      ys.insert(ys.end(), heights.begin(), heights.end());
+      ys.push_back(202);
+      std::vector<std::string> shapes;
+      for (std::size_t i = 1; i < xs.size(); ++i)
+        shapes.push_back("LineTo " + std::to_string(xs[i - 1]) + " " + std::to_string(ys[i - 1]) + " " +
+                         std::to_string(xs[i]) + " " + std::to_string(ys[i]));
+      for (std::size_t i = 0; i < xs.size(); ++i)
+        shapes.push_back(std::string(half == 6 ? "Ellipse " : "Rectangle ") + std::to_string(xs[i] - 6) + " " +
+                         std::to_string(ys[i] - 6) + " " + std::to_string(xs[i] + 6) + " " +
+                         std::to_string(ys[i] + 6));
+      return shapes;
+    };
+    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, clBlack, clSkyBlue),
+              Join(polygon(c.first_heights, 6), {"Ellipse 159 4 167 12"}));
+    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, clDarkOrange, clLightOrange),
+              Join(polygon(c.second_heights, 0), {"Rectangle 231 4 239 12"}));
+    EXPECT_EQ(TextsAt(drawing.canvas, 2), (std::vector<std::string>{"TextOut 181 2 a.dat", "TextOut 253 2 b.dat"}));
+  }
+}
+
+// The histogram stays the first set's; the box plot under it shows both sets, the second in orange,
+// between 67 % and 76 % and between 79 % and 88 % (y 150 … 171 and 177 … 198), with the legend.
+TEST(DrawComparisonTest, HistogramBarsAreTheFirstSetsAndBothBoxesGoUnderThem) {
+  GraphRecord first = RecordOfValues(OneTo(10), kHistogram);
+  const ClassFrequencies counts{0, 1, 2, 2, 2, 2, 1};
+  const GraphRecord alone = ComparedWith(first, first, {0, 9, 9, 9, 9, 9, 9});
+  const Drawing without_boxes(DrawHistogram, alone, counts);
+  const Drawing plain(DrawHistogram, first, counts);
+  EXPECT_EQ(without_boxes.canvas.Shapes(), plain.canvas.Shapes());
+
+  first.show_boxplot = true;
+  const Drawing with_boxes(DrawHistogram, ComparedWith(first, first, {}), counts);
+  const std::vector<std::string> shapes = with_boxes.canvas.Shapes();
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "Rectangle 110 150 178 172"), shapes.end());
+  const std::vector<std::string> orange = ShapesDrawnIn(with_boxes.canvas, clDarkOrange, clLightOrange);
+  EXPECT_EQ(orange, (std::vector<std::string>{"Rectangle 110 177 178 199", "LineTo 143 177 143 199",
+                                              "Rectangle 231 4 239 12"}));
+  EXPECT_EQ(TextsAt(with_boxes.canvas, 2).size(), 2u);
+}
+
+// 1 … 9 over 1 … 10 in the five classes of 1 … 9: the first box between 22 % and 42 % (y 49 … 94), the
+// second between 60 % and 80 % (y 135 … 180) at x = trunc((v / 12 + 1/6) · 187.85 + 43.35): 1, 3, 5.5,
+// 8, 10 at 90, 121, 160, 199, 231; each named over its top left.
+TEST(DrawComparisonTest, TwoBoxPlotsOneAboveTheOther) {
+  auto data = std::make_shared<LoadedData>();
+  data->values = OneTo(10);
+  GraphRecord para = RecordOfValues(OneTo(9), kBoxPlot);
+  AddComparison(para, Lesson(data), {}, "a.dat", "b.dat");
+  RecordingCanvas canvas(kCharWidth, kTextHeight);
+  DrawBoxPlot(canvas, para, kPanel, {});
+  const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "Rectangle 113 49 193 95"), shapes.end());
+  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clWhite),
+            (std::vector<std::string>{"LineTo 90 157 121 157", "LineTo 199 157 231 157"}));
+  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clLightOrange),
+            (std::vector<std::string>{"Rectangle 121 135 200 181", "LineTo 160 135 160 181"}));
+  EXPECT_EQ(TextsAt(canvas, 35), std::vector<std::string>{"TextOut 43 35 a.dat"});
+  EXPECT_EQ(TextsAt(canvas, 121), std::vector<std::string>{"TextOut 43 121 b.dat"});
+}
+
+// 1, 3, 3, 3, 5 over 1, 1, 5 at x 113, 160, 207: the first row stands on a number line at 50 % (y 112),
+// the second on the value axis (202), both by the 12-pixel dot; each row named at its top left.
+TEST(DrawComparisonTest, TwoDotRows) {
+  auto data = std::make_shared<LoadedData>();
+  data->values = {1, 1, 5};
+  GraphRecord para = DotPlotRecord({3, 5, 3, 1, 3});
+  AddComparison(para, Lesson(data), {}, "a.dat", "b.dat");
+  RecordingCanvas canvas(kCharWidth, kTextHeight);
+  DrawDotPlot(canvas, para, kPanel, {});
+  EXPECT_EQ(ShapesDrawnIn(canvas, clBlack, clSkyBlue),
+            (std::vector<std::string>{"Ellipse 107 100 119 112", "Ellipse 154 100 166 112",
+                                      "Ellipse 154 88 166 100", "Ellipse 154 76 166 88",
+                                      "Ellipse 201 100 213 112"}));
+  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clLightOrange),
+            (std::vector<std::string>{"Ellipse 107 190 119 202", "Ellipse 107 178 119 190",
+                                      "Ellipse 201 190 213 202"}));
+  const std::vector<std::string> shapes = canvas.Shapes();
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "LineTo 43 112 260 112"), shapes.end());
+  EXPECT_EQ(TextsAt(canvas, 27), std::vector<std::string>{"TextOut 5 27 a.dat"});
+  EXPECT_EQ(TextsAt(canvas, 126), std::vector<std::string>{"TextOut 5 126 b.dat"});
 }
 
 TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
