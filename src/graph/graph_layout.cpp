@@ -71,7 +71,7 @@ void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para
     canvas.TextOut(LabelLeft(label.place), layout.YAt(93), label.text);
   if (!para.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.x_unit + ")");
   if (with_y_unit && !para.y_unit.empty())
-    canvas.TextOut(layout.XAt(11), layout.YAt(4), "(" + para.y_unit + ")");
+    canvas.TextOut(layout.XAt(11), layout.YAbovePlot(6), "(" + para.y_unit + ")");
 }
 
 void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
@@ -102,7 +102,7 @@ void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& pa
 }
 
 void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  DrawMarkerLines(canvas, layout, para, layout.AxisY(), layout.YAt(10));
+  DrawMarkerLines(canvas, layout, para, layout.AxisY(), layout.PlotTopY());
   DrawMarkerCaptions(canvas, layout, para);
 }
 
@@ -111,9 +111,10 @@ void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord&
   canvas.font.size = kCaptionFontSize;
   const int half_width = canvas.TextWidth(kMeanCaption) / 2;
   canvas.font.color = clRed;
-  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAt(2), kMeanCaption);
+  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAbovePlot(8), kMeanCaption);
   canvas.font.color = clBlue;
-  canvas.TextOut(layout.X(layout.MarkerOffset(para.median, para) - half_width), layout.YAt(7), kMedianCaption);
+  canvas.TextOut(layout.X(layout.MarkerOffset(para.median, para) - half_width), layout.YAbovePlot(3),
+                 kMedianCaption);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clNone;
   canvas.font.color = clNone;

@@ -47,16 +47,18 @@ inline constexpr BoxBand kComparedBoxPlotBandsUnderGraph[] = {{67, 76}, {79, 88}
 
 // Positions of one drawing, all fixed fractions of the frame. The frequency axis lies at 90 % of the
 // height, and the value axis with it; when a box plot shares the frame the frequency axis rises to
-// 64 % and the value axis stays at 90 % under the box plot.
+// 64 % and the value axis stays at 90 % under the box plot. The plot reaches up to 10 % of the height,
+// or to 16 % under the legend of a comparison, which takes the top line.
 class Layout {
  public:
-  Layout(const GraphRect& frame, std::int32_t classes, bool under_box_plot = false)
+  Layout(const GraphRect& frame, std::int32_t classes, bool over_box_plot = false, bool under_legend = false)
       : frame_(frame),
         classes_(classes),
         axis_x_(Percent(15, frame.Width)),
         scale_width_(Percent(65, frame.Width)),
-        axis_y_(Percent(under_box_plot ? 64 : 90, frame.Height)),
-        plot_percent_(under_box_plot ? 54 : 80) {}
+        axis_y_(Percent(over_box_plot ? 64 : 90, frame.Height)),
+        top_percent_(under_legend ? 16 : 10),
+        plot_percent_((over_box_plot ? 64 : 90) - top_percent_) {}
 
   int X(double offset) const { return Trunc(frame_.Left + std::trunc(offset)); }
   int Y(double offset) const { return Trunc(frame_.Top + std::trunc(offset)); }
@@ -66,6 +68,10 @@ class Layout {
   int AxisX() const { return X(axis_x_); }
   int AxisY() const { return Y(axis_y_); }
   int ValueAxisY() const { return YAt(90); }
+  // The top of the plot, where the vertical axis and the marker lines end.
+  int PlotTopY() const { return YAt(top_percent_); }
+  // The y `percent` of the frame's height above the top of the plot, for the texts over it.
+  int YAbovePlot(int percent) const { return YAt(top_percent_ - percent); }
   // The height from the frequency axis to the top of the plot.
   double PlotHeight() const { return static_cast<double>(frame_.Height) * plot_percent_ / 100; }
 
@@ -95,6 +101,7 @@ class Layout {
   double axis_x_;
   double scale_width_;
   double axis_y_;
+  int top_percent_;
   int plot_percent_;
 };
 

@@ -30,7 +30,7 @@ bool HasClasses(const GraphRecord& para, const ClassFrequencies& counts) {
 
 void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layout) {
   DrawFrame(canvas, frame);
-  canvas.MoveTo(layout.AxisX(), layout.YAt(10));
+  canvas.MoveTo(layout.AxisX(), layout.PlotTopY());
   canvas.LineTo(layout.AxisX(), layout.AxisY());
   canvas.LineTo(layout.XAt(90), layout.AxisY());
 }
@@ -201,7 +201,8 @@ void DrawBoxesUnderGraph(Canvas& canvas, const Layout& layout, const GraphRecord
 // the box plot under it on the same value scale. A legend names the sets whenever both are drawn.
 void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                const ClassFrequencies& counts, const FrequencyPlot& plot) {
-  const Layout layout(frame, para.class_count, para.show_boxplot);
+  const bool with_legend = para.compared && (plot.plots_compared || para.show_boxplot);
+  const Layout layout(frame, para.class_count, para.show_boxplot, with_legend);
   DrawFrameAndAxes(canvas, frame, layout);
   if (!HasClasses(para, counts)) return;
   DrawAxisTexts(canvas, layout, para);
@@ -211,7 +212,7 @@ void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
   plot.draw(canvas, layout, scale, heights.first, kFirstSeries);
   if (!heights.compared.empty()) plot.draw(canvas, layout, scale, heights.compared, kComparedSeries);
   if (para.show_boxplot) DrawBoxesUnderGraph(canvas, layout, para);
-  if (para.compared && (!heights.compared.empty() || para.show_boxplot)) DrawLegend(canvas, layout, *para.compared);
+  if (with_legend) DrawLegend(canvas, layout, *para.compared);
   canvas.brush.SetColor(clWhite);
   if (para.show_markers) DrawMarkers(canvas, layout, para);
 }

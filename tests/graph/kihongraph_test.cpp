@@ -556,9 +556,10 @@ std::vector<std::string> TextsAt(const RecordingCanvas& canvas, int y) {
   return texts;
 }
 
-// Sets of 10 (4, 5, 1) and 20 (2, 6, 12) in the three classes at x 113, 160, 207. Counts: one scale for
-// both, up to 12 (ticks to 15, top 17): y = trunc(202.5 − f / 17 · 180). Relative: 60 % at most, ticks
-// of 10 to 70, top 74: y = trunc(202.5 − p / 74 · 180). The second polygon is dark orange with
+// Sets of 10 (4, 5, 1) and 20 (2, 6, 12) in the three classes at x 113, 160, 207. The legend lowers the
+// plot's top to 16 % (74 % of 225 = 166.5 pixels high). Counts: one scale for both, up to 12 (ticks to
+// 15, top 17): y = trunc(202.5 − f / 17 · 166.5). Relative: 60 % at most, ticks of 10 to 70, top 74:
+// y = trunc(202.5 − p / 74 · 166.5). The second polygon is dark orange with
 // light-orange squares. The legend at y 2 ends a space inside the right edge: each set's 24-pixel key
 // with its point (radius 4) on the middle, a space, its name, two spaces to the next.
 TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
@@ -572,8 +573,8 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
     std::vector<int> first_heights;
     std::vector<int> second_heights;
   };
-  const Case cases[] = {{DrawFrequencyPolygon, {160, 149, 191}, {181, 138, 75}},
-                        {DrawRelativeFrequencyPolygon, {105, 80, 178}, {178, 129, 56}}};
+  const Case cases[] = {{DrawFrequencyPolygon, {163, 153, 192}, {182, 143, 84}},
+                        {DrawRelativeFrequencyPolygon, {112, 90, 180}, {180, 135, 67}}};
   for (const Case& c : cases) {
     const Drawing drawing(c.draw, para, kThreeCounts);
     const std::vector<int> xs{66, 113, 160, 207, 254};
