@@ -1,7 +1,8 @@
 // Writes pictures of the program's windows during a sample lesson, for the README and for looking
 // at layout, glyphs and graphs without a display:
-//   varnoka_screenshots <data file> <output folder> [<first class bound> <class width>]
-// Without a bound and a width, the lesson keeps what the load fills in and the class width 5.
+//   varnoka_screenshots <data file> <output folder> [<first class bound> <class width> [<compared file>]]
+// Without a bound and a width, the lesson keeps what the load fills in and the class width 5. With a
+// compared file, the lesson ends comparing the two: every graph kind, the window and the print.
 #include <QApplication>
 #include <QDir>
 #include <QMenuBar>
@@ -34,6 +35,7 @@ class SampleLessonDialogs final : public varnoka::DialogService {
     return 0;
   }
   std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return data_file_; }
+  void OpenNext(QString data_file) { data_file_ = std::move(data_file); }
   std::optional<QString> ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
@@ -80,12 +82,35 @@ void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
   Save(windows.graph_copies.back().get(), folder, "graph_copy.png");
 }
 
+// The compared file loaded into the lesson shown: each graph kind with the markers, the window with the
+// relative polygon and the note of the frequency polygon, and the table-and-graph print.
+void SaveComparison(varnoka::Windows& windows, SampleLessonDialogs& dialogs, const QDir& folder,
+                    const QString& compared_file) {
+  varnoka::MainWindow& main_window = windows.Main();
+  dialogs.OpenNext(compared_file);
+  main_window.boxplot_check_->setChecked(false);
+  varnoka::RunCommand(&main_window, [&] { main_window.LoadComparisonFile(); });
+  for (int kind = 0; kind < varnoka::kGraphKindCount; ++kind) {
+    main_window.graph_kind_group_->SetItemIndex(kind);
+    varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
+    Save(main_window.graph_panel_, folder, QStringLiteral("graph_comparison_%1.png").arg(kind));
+  }
+  main_window.graph_kind_group_->SetItemIndex(varnoka::kFrequencyPolygon);
+  varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
+  Save(&main_window, folder, "main_window_comparison_note.png");
+  varnoka::RunCommand(&main_window, [&] { main_window.ShowRelativePolygon(); });
+  Save(&main_window, folder, "main_window_comparison.png");
+  dialogs.PrintTo(folder.filePath("print_comparison.pdf"));
+  varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: %s <data file> <output folder> [<first class bound> <class width>]\n",
+  if (argc < 3 || argc == 4 || argc > 6) {
+    std::fprintf(stderr,
+                 "usage: %s <data file> <output folder> [<first class bound> <class width> [<compared file>]]\n",
                  argv[0]);
     return 2;
   }
@@ -102,7 +127,7 @@ int main(int argc, char** argv) {
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
   varnoka::RunCommand(&main_window, [&] { main_window.RevealRepresentativeValues(); });
-  if (argc == 5) {
+  if (argc >= 5) {
     main_window.class_min_edit_->setText(QString::fromLocal8Bit(argv[3]));
     main_window.class_width_edit_->setText(QString::fromLocal8Bit(argv[4]));
   }
@@ -141,5 +166,6 @@ int main(int argc, char** argv) {
   windows.StepMenu().ShowChosenStep();
   Save(&windows.StepMenu(), folder, "step_menu.png");
   Save(&windows.Guide(), folder, "guide_step2.png");
+  if (argc == 6) SaveComparison(windows, dialogs, folder, QString::fromLocal8Bit(argv[5]));
   return 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <limits>
-#include <string_view>
 
 #include "platform/canvas.h"
 #include "platform/cell_table.h"
@@ -14,12 +13,8 @@ struct TableExtent {
   int Bottom = 0;
 };
 
-// The length of a text in half-width units: its byte count in Shift-JIS, where kanji, kana and
-// full-width symbols take two bytes and ASCII one.
-int HalfWidthLength(std::string_view text);
-
-// Draws the title "度数分布表" at (x, y) and below it the table's cells as ruled text, with column
-// widths from the texts' lengths in half-width units measured on the canvas. Column 0 is centred,
+// Draws the title "度数分布表" at (x, y) and below it the table's cells as ruled text, each column as
+// wide as its widest text measured on the canvas, plus half of "度" for spacing. Column 0 is centred,
 // the others right-aligned. Sets only font sizes: 14 for the title, 12 for the cells, or smaller
 // (down to 6) while the table would be wider than `max_width`, such as a page with many columns.
 TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table,

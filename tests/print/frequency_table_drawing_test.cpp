@@ -4,17 +4,27 @@
 
 #include <algorithm>
 
+#include "platform/text_file.h"
 #include "platform/text_grid.h"
 #include "support/recording_canvas.h"
 
 namespace varnoka {
 namespace {
 
-// Text heights that follow the font size, as on a printer: 117 for the title, 100 for the cells.
+// Half-width units in a text, as a monospaced Japanese font lays it out: two for a kanji, kana or
+// full-width symbol (its Shift-JIS bytes), one for ASCII and half-width kana.
+int HalfWidthUnits(const std::string& text) { return static_cast<int>(Utf8ToShiftJis(text).size()); }
+
+// A monospaced printer font: "度" `full_width` wide, ASCII half of it; text heights that follow the font
+// size, 117 for the title and 100 for the cells.
 class PrinterLikeCanvas : public RecordingCanvas {
  public:
-  explicit PrinterLikeCanvas(int char_width) : RecordingCanvas(char_width, 100) {}
+  explicit PrinterLikeCanvas(int full_width) : RecordingCanvas(full_width, 100), half_width_(full_width / 2) {}
+  int TextWidth(const std::string& text) override { return HalfWidthUnits(text) * half_width_; }
   int TextHeight(const std::string&) override { return font.size == 14 ? 117 : 100; }
+
+ private:
+  int half_width_;
 };
 
 class FrequencyTableDrawingTest : public ::testing::Test {
@@ -57,7 +67,9 @@ const std::vector<std::vector<std::string>> kRelativeTable = {
     {"合計", "40", "100.0"},
 };
 
-TEST_F(FrequencyTableDrawingTest, ColumnsAreMeasuredInHalfWidthUnits) {
+// Each column is as wide as its widest text and a half-width unit; the texts stand centred in column 0
+// and half a unit inside their right rule in the others.
+TEST_F(FrequencyTableDrawingTest, ColumnsAreAsWideAsTheirWidestTextAndAUnit) {
   Fill(kRelativeTable);
   const struct {
     int char_width;
@@ -65,8 +77,7 @@ TEST_F(FrequencyTableDrawingTest, ColumnsAreMeasuredInHalfWidthUnits) {
     std::pair<int, int> class_text, frequency, header, total;
   } cases[] = {
       {100, {30, 580, 830, 1430}, {180, 0}, {705, 0}, {605, 0}, {1155, 0}},  // unit 50
-      {101, {30, 580, 830, 1430}, {180, 0}, {705, 0}, {605, 0}, {1155, 0}},  // "度" 101 wide: unit 50
-      {66, {30, 393, 558, 954}, {129, 0}, {475, 0}, {409, 0}, {772, 0}},     // unit 33
+      {66, {30, 393, 558, 954}, {129, 0}, {476, 0}, {410, 0}, {773, 0}},     // unit 33
   };
   for (const auto& c : cases) {
     PrinterLikeCanvas canvas(c.char_width);
@@ -86,7 +97,7 @@ TEST_F(FrequencyTableDrawingTest, ColumnsAreMeasuredInHalfWidthUnits) {
 class PointScaledCanvas : public PrinterLikeCanvas {
  public:
   PointScaledCanvas() : PrinterLikeCanvas(0) {}
-  int TextWidth(const std::string&) override { return font.size * 10; }
+  int TextWidth(const std::string& text) override { return HalfWidthUnits(text) * font.size * 5; }
 };
 
 // A table wider than the room (a comparison with relative columns on a page) is drawn in a smaller
@@ -135,6 +146,28 @@ TEST_F(FrequencyTableDrawingTest, TextsBeyondTheColumnCountAreNeitherMeasuredNor
   const TableExtent extent = DrawFrequencyTable(canvas, 30, 30, grid_);
   EXPECT_EQ(WhereDrawn(canvas, "100.0").first, -1);
   EXPECT_EQ(extent.Right, 30 + 16 * 50);
+}
+
+// In a proportional font (the print's), a name of wide letters takes more room than its character
+// count: every text still ends inside its column, clear of the next column's text.
+TEST_F(FrequencyTableDrawingTest, TextsOfAProportionalFontStayInsideTheirColumns) {
+  class ProportionalCanvas : public PrinterLikeCanvas {
+   public:
+    ProportionalCanvas() : PrinterLikeCanvas(100) {}
+    int TextWidth(const std::string& text) override {
+      int width = PrinterLikeCanvas::TextWidth(text);
+      for (const char letter : text) width += letter == 'm' || letter == 'w' ? 40 : 0;
+      return width;
+    }
+  };
+  Fill({{"以上　未満", "度数(mmm_www.dat)", "度数(b.dat)"}, {"0～5", "3", "4"}});
+  ProportionalCanvas canvas;
+  DrawFrequencyTable(canvas, 0, 0, grid_);
+  const std::vector<int> rules = VerticalRules(canvas);
+  ASSERT_EQ(rules.size(), 4u);
+  const auto [header_x, header_y] = WhereDrawn(canvas, "度数(mmm_www.dat)");
+  EXPECT_EQ(header_x + canvas.TextWidth("度数(mmm_www.dat)"), rules[2] - 25);
+  EXPECT_GT(WhereDrawn(canvas, "度数(b.dat)").first, rules[2]);
 }
 
 TEST_F(FrequencyTableDrawingTest, AHeaderLongerThanItsCountsWidensItsColumn) {

@@ -50,13 +50,5 @@ TEST(PrintLayoutTest, WholeWindowCornerIsATenthOfThePageWidth) {
   EXPECT_EQ(WindowPrintOffset(9), 0);
 }
 
-TEST(PrintLayoutTest, HalfWidthLengthCountsShiftJisBytes) {
-  const std::pair<std::string, int> cases[] = {
-      {"以上　未満", 10}, {"相対度数(%)", 11}, {"100.0", 5}, {"5～10", 5},
-      {"10～15", 6},      {"度数(人)", 8},     {"ｱｲｳ", 3},   {"", 0},
-  };
-  for (const auto& [text, length] : cases) EXPECT_EQ(HalfWidthLength(text), length) << text;
-}
-
 }  // namespace
 }  // namespace varnoka
