@@ -1,5 +1,5 @@
 // The graph build as a click runs it (the table from the loaded values, the record from the texts,
-// the graph drawn on the 289 × 225 panel), and a repaint of the panel, which draws the last graph
+// the graph drawn on the 289 × 225 panel), alone and compared with a second set, and a repaint of the panel, which draws the last graph
 // from memory.
 #include <benchmark/benchmark.h>
 
@@ -16,15 +16,19 @@ struct LoadedLesson : SampleLesson {
   }
 };
 
-// Arguments: number of values, graph kind (0 histogram, 1 frequency polygon).
+// Arguments: number of values, graph kind (0 histogram, 1 frequency polygon, 4 dot plot) and whether
+// the sample file is compared with itself (a second set as large as the first).
 void GraphBuild(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   LoadedLesson lesson(count);
   MainWindow& form = lesson.form;
+  if (state.range(2) == 1) form.LoadComparisonFile();
   form.markers_check_->setChecked(true);
   form.graph_kind_group_->SetItemIndex(static_cast<int>(state.range(1)));
   for (auto _ : state) form.DrawGraph();
-  if (form.last_graph_.class_count < 10 || !lesson.dialogs.LastMessage().isEmpty())
+  const bool compared = form.last_graph_.compared != nullptr;
+  if (form.last_graph_.class_count < 10 || compared != (state.range(2) == 1) ||
+      !lesson.dialogs.LastMessage().isEmpty())
     state.SkipWithError("the graph was not built as expected");
   state.counters["classes"] = form.last_graph_.class_count;
   state.SetItemsProcessed(state.iterations() * count);
@@ -42,8 +46,8 @@ void Repaint(benchmark::State& state) {
 BENCHMARK(Repaint)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(GraphBuild)
-    ->ArgsProduct({{1'000, 1'000'000}, {0, 1}})
-    ->ArgNames({"values", "kind"})
+    ->ArgsProduct({{1'000, 1'000'000}, {0, 1, 4}, {0, 1}})
+    ->ArgNames({"values", "kind", "compared"})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
