@@ -109,9 +109,10 @@ void SaveComparison(varnoka::Windows& windows, SampleLessonDialogs& dialogs, con
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 3 || argc == 4 || argc > 6) {
-    std::fprintf(stderr,
-                 "usage: %s <data file> <output folder> [<first class bound> <class width> [<compared file>]]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s <data file> <output folder> [<first class bound> <class width> [<compared file>]]\n",
+        argv[0]);
     return 2;
   }
   SampleLessonDialogs dialogs(QString::fromLocal8Bit(argv[1]));

@@ -1,6 +1,6 @@
 // The graph build as a click runs it (the table from the loaded values, the record from the texts,
-// the graph drawn on the 289 × 225 panel), alone and compared with a second set, and a repaint of the panel, which draws the last graph
-// from memory.
+// the graph drawn on the 289 × 225 panel), alone and compared with a second set, and a repaint of the panel,
+// which draws the last graph from memory.
 #include <benchmark/benchmark.h>
 
 #include "sample_lesson.h"

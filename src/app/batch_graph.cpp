@@ -121,9 +121,11 @@ void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedC
                            .kind = request.kind,
                            .show_boxplot = request.with_boxplot,
                            .relative_form = relative_form};
-  BuiltGraph graph{.kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = table.frequencies};
+  BuiltGraph graph{
+      .kind = request.kind, .record = MakeGraphRecord(inputs, lesson), .counts = table.frequencies};
   if (compared_set)
-    AddComparison(graph.record, compared, table.compared_frequencies, compared_set->first_name, compared_set->name);
+    AddComparison(graph.record, compared, table.compared_frequencies, compared_set->first_name,
+                  compared_set->name);
   WithGui([&] {
     for (const auto& [format, path] : request.files)
       SaveGraphImage(path, graph, format, request.size, request.png_scale);

@@ -231,7 +231,8 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
   const std::optional<std::size_t> column = ColumnNumber(parser, options);
   if (!column) return UsageError("--column には 1 以上の整数を指定してください", err);
   if (parser.isSet(options.compare) && !parser.isSet(options.table) && pictures.files.empty())
-    return UsageError("--compare は --table か --export-png、--export-svg、--export-pdf と一緒に指定してください", err);
+    return UsageError(
+        "--compare は --table か --export-png、--export-svg、--export-pdf と一緒に指定してください", err);
   const std::optional<TableColumns> columns = ColumnsOption(parser, options);
   if (!columns)
     return UsageError("--relative には percent、decimal2、decimal3 のどれかを指定してください", err);

@@ -49,7 +49,8 @@ void MainWindow::DrawGraph() {
                    .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
                    .counts = table_.frequencies};
   if (const std::optional<ComparedSet> compared = ComparedSetOf(*this))
-    AddComparison(graph.record, comparison_, table_.compared_frequencies, compared->first_name, compared->name);
+    AddComparison(graph.record, comparison_, table_.compared_frequencies, compared->first_name,
+                  compared->name);
   if (!DrawGraphOnPanel(*graph_panel_, graph)) return;
   last_graph_ = std::move(graph.record);
   last_class_counts_ = std::move(graph.counts);
@@ -65,7 +66,8 @@ void MainWindow::ShowGraphNote() {
   const ComparedGraph* compared = last_graph_.compared.get();
   QString note;
   if (compared && last_graph_kind_ == kHistogram) note = kFirstSetOnlyNote;
-  if (compared && last_graph_kind_ == kFrequencyPolygon && compared->record.data_count != last_graph_.data_count)
+  if (compared && last_graph_kind_ == kFrequencyPolygon &&
+      compared->record.data_count != last_graph_.data_count)
     note = kRelativePolygonAdvice;
   graph_note_label_->setText(note);
 }

@@ -83,7 +83,8 @@ void MainWindow::PlaceGrowingControls() {
   const QSize growth = client_->size() - kDesignedClientSize;
   graph_panel_->setGeometry(kGraphPanelGeometry.adjusted(0, 0, growth.width(), growth.height()));
   copy_graph_button_->move(kCopyGraphButtonGeometry.topLeft() + QPoint(growth.width() / 2, growth.height()));
-  graph_note_label_->setGeometry(kGraphNoteGeometry.adjusted(0, growth.height(), growth.width(), growth.height()));
+  graph_note_label_->setGeometry(
+      kGraphNoteGeometry.adjusted(0, growth.height(), growth.width(), growth.height()));
   emblem_picture_->move(kEmblemGeometry.topLeft() + QPoint(growth.width(), 0));
 }
 

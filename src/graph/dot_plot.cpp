@@ -96,8 +96,9 @@ void DrawTwoRows(Canvas& canvas, const Layout& layout, const GraphRecord& para) 
   const int lower_top = layout.YAt(56);
   const int upper_base = layout.YAt(50);
   const auto row_height = [&](int base, int top) { return static_cast<double>(base - top - name_height); };
-  const DotRow rows[] = {{upper_base, row_height(upper_base, upper_top), DotColumns(para, layout)},
-                         {layout.AxisY(), row_height(layout.AxisY(), lower_top), DotColumns(compared.record, layout)}};
+  const DotRow rows[] = {
+      {upper_base, row_height(upper_base, upper_top), DotColumns(para, layout)},
+      {layout.AxisY(), row_height(layout.AxisY(), lower_top), DotColumns(compared.record, layout)}};
   DrawNumberLine(canvas, layout, para, rows[0].base);
   const double step = DotStep(canvas, rows);
   DrawRow(canvas, rows[0], step, kFirstSeries);

@@ -111,7 +111,8 @@ void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord&
   canvas.font.size = kCaptionFontSize;
   const int half_width = canvas.TextWidth(kMeanCaption) / 2;
   canvas.font.color = clRed;
-  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAbovePlot(8), kMeanCaption);
+  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAbovePlot(8),
+                 kMeanCaption);
   canvas.font.color = clBlue;
   canvas.TextOut(layout.X(layout.MarkerOffset(para.median, para) - half_width), layout.YAbovePlot(3),
                  kMedianCaption);
@@ -165,9 +166,11 @@ void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compa
   canvas.font.size = kCaptionFontSize;
   const int space = canvas.TextWidth(" ");
   const int key_width = 4 * space;
-  const auto entry_width = [&](const std::string& name) { return key_width + space + canvas.TextWidth(name); };
+  const auto entry_width = [&](const std::string& name) {
+    return key_width + space + canvas.TextWidth(name);
+  };
   const std::pair<const SeriesStyle&, const std::string&> entries[] = {{kFirstSeries, compared.first_name},
-                                                                      {kComparedSeries, compared.name}};
+                                                                       {kComparedSeries, compared.name}};
   const int width = entry_width(compared.first_name) + 2 * space + entry_width(compared.name) + space;
   int x = std::max(layout.XAt(100) - width, layout.XAt(0) + space);
   const int top = layout.YAt(1);

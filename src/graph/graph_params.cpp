@@ -59,9 +59,9 @@ void AddComparison(GraphRecord& para, const Lesson& compared, ClassFrequencies c
   second.data_count = static_cast<std::int32_t>(compared.Count());
   TakeValuesOf(compared, para.sorted_values != nullptr, second);
   para.compared = std::make_shared<const ComparedGraph>(ComparedGraph{.record = std::move(second),
-                                                                     .counts = std::move(counts),
-                                                                     .first_name = std::move(first_name),
-                                                                     .name = std::move(name)});
+                                                                      .counts = std::move(counts),
+                                                                      .first_name = std::move(first_name),
+                                                                      .name = std::move(name)});
 }
 
 }  // namespace varnoka

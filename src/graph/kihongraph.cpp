@@ -131,8 +131,8 @@ void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std:
 
 // A polyline in the style's colour through the class midpoints, from the axis half a class before the
 // first class to the axis half a class after the last, with the style's point on every vertex.
-void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights,
-                 const SeriesStyle& style) {
+void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
+                 std::span<const double> heights, const SeriesStyle& style) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = style.line;
   canvas.brush.SetColor(style.fill);
@@ -149,7 +149,8 @@ void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale, s
   for (const auto& [x, y] : vertices) DrawPoint(canvas, style, x, y, radius);
 }
 
-using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>, const SeriesStyle&);
+using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>,
+                            const SeriesStyle&);
 using HeightsOf = std::vector<double> (*)(const GraphRecord&, const ClassFrequencies&);
 using ScaleMaker = TickScale (*)(const GraphRecord&, std::span<const double>);
 
@@ -180,7 +181,8 @@ struct PlottedHeights {
   }
 };
 
-PlottedHeights HeightsToPlot(const GraphRecord& para, const ClassFrequencies& counts, const FrequencyPlot& plot) {
+PlottedHeights HeightsToPlot(const GraphRecord& para, const ClassFrequencies& counts,
+                             const FrequencyPlot& plot) {
   PlottedHeights heights{.first = plot.heights(para, counts), .compared = {}};
   const ComparedGraph* compared = para.compared.get();
   if (plot.plots_compared && compared && HasClasses(compared->record, compared->counts))

@@ -182,9 +182,10 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   EXPECT_EQ(missing.out, "");
 
   const QString svg = directory.filePath("boxes.svg");
-  EXPECT_EQ(RunVarnoka({"--export-svg", svg, "--graph", "boxplot", first, "--compare", second, "--column", "2"})
-                .exit_code,
-            0);
+  EXPECT_EQ(
+      RunVarnoka({"--export-svg", svg, "--graph", "boxplot", first, "--compare", second, "--column", "2"})
+          .exit_code,
+      0);
   QFile picture(svg);
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
   const QByteArray drawing = picture.readAll();

@@ -536,8 +536,8 @@ TEST(DrawRelativeFrequencyPolygonTest, VerticesAtTheRelativeHeights) {
 // `para` compared with `second` (a record over the same classes) of the given frequencies, as a.dat
 // against b.dat.
 GraphRecord ComparedWith(GraphRecord para, GraphRecord second, ClassFrequencies counts) {
-  para.compared = std::make_shared<const ComparedGraph>(
-      ComparedGraph{.record = std::move(second), .counts = std::move(counts), .first_name = "a.dat", .name = "b.dat"});
+  para.compared = std::make_shared<const ComparedGraph>(ComparedGraph{
+      .record = std::move(second), .counts = std::move(counts), .first_name = "a.dat", .name = "b.dat"});
   return para;
 }
 
@@ -587,8 +587,8 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
         shapes.push_back("LineTo " + std::to_string(xs[i - 1]) + " " + std::to_string(ys[i - 1]) + " " +
                          std::to_string(xs[i]) + " " + std::to_string(ys[i]));
       for (std::size_t i = 0; i < xs.size(); ++i)
-        shapes.push_back(std::string(half == 6 ? "Ellipse " : "Rectangle ") + std::to_string(xs[i] - 6) + " " +
-                         std::to_string(ys[i] - 6) + " " + std::to_string(xs[i] + 6) + " " +
+        shapes.push_back(std::string(half == 6 ? "Ellipse " : "Rectangle ") + std::to_string(xs[i] - 6) +
+                         " " + std::to_string(ys[i] - 6) + " " + std::to_string(xs[i] + 6) + " " +
                          std::to_string(ys[i] + 6));
       return shapes;
     };
@@ -596,7 +596,8 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
               Join(polygon(c.first_heights, 6), {"Ellipse 159 4 167 12"}));
     EXPECT_EQ(ShapesDrawnIn(drawing.canvas, clDarkOrange, clLightOrange),
               Join(polygon(c.second_heights, 0), {"Rectangle 231 4 239 12"}));
-    EXPECT_EQ(TextsAt(drawing.canvas, 2), (std::vector<std::string>{"TextOut 181 2 a.dat", "TextOut 253 2 b.dat"}));
+    EXPECT_EQ(TextsAt(drawing.canvas, 2),
+              (std::vector<std::string>{"TextOut 181 2 a.dat", "TextOut 253 2 b.dat"}));
   }
 }
 

@@ -19,7 +19,8 @@ int HalfWidthUnits(const std::string& text) { return static_cast<int>(Utf8ToShif
 // size, 117 for the title and 100 for the cells.
 class PrinterLikeCanvas : public RecordingCanvas {
  public:
-  explicit PrinterLikeCanvas(int full_width) : RecordingCanvas(full_width, 100), half_width_(full_width / 2) {}
+  explicit PrinterLikeCanvas(int full_width)
+      : RecordingCanvas(full_width, 100), half_width_(full_width / 2) {}
   int TextWidth(const std::string& text) override { return HalfWidthUnits(text) * half_width_; }
   int TextHeight(const std::string&) override { return font.size == 14 ? 117 : 100; }
 
