@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QScrollBar>
 
+#include "graph/graph_copy_window.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -233,6 +234,8 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_EQ(form().graph_kind_group_->ItemIndex(), kRelativeFrequencyPolygon);
   EXPECT_EQ(form().last_graph_kind_, kRelativeFrequencyPolygon);
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  Click(&MainWindow::OpenGraphCopy);
+  EXPECT_TRUE(form().AllWindows().graph_copies.back()->windowTitle().endsWith(".dat と last_year.dat）"));
 
   form().graph_kind_group_->SetItemIndex(kHistogram);
   form().draw_graph_button_->click();
