@@ -27,9 +27,7 @@ void TakeValuesOf(const Lesson& lesson, bool with_sorted_values, GraphRecord& pa
   const Quartiles quartiles = QuartilesOfSorted(lesson.Sorted());
   para.first_quartile = quartiles.first.ToDouble();
   para.third_quartile = quartiles.third.ToDouble();
-  para.sorted_values = with_sorted_values ? std::make_shared<const std::vector<double>>(
-                                                lesson.Sorted().begin(), lesson.Sorted().end())
-                                          : nullptr;
+  para.sorted_values = with_sorted_values ? lesson.SharedSorted() : nullptr;
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ struct GraphRecord {
   // The box plot under the histogram or a polygon, on the same value scale.
   bool show_boxplot = false;
   RelativeAxisForm relative_form{};
-  // The values sorted ascending, for the dot plot only; shared by every copy of the graph.
+  // The values sorted ascending, for the dot plot only: the lesson's sorted copy, shared with it and
+  // with every copy of the graph.
   std::shared_ptr<const std::vector<double>> sorted_values{};
   // A second data set drawn with this one over the same classes; none outside a comparison.
   std::shared_ptr<const ComparedGraph> compared{};

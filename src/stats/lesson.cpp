@@ -5,13 +5,21 @@
 #include "stats/sort_values.h"
 
 namespace varnoka {
+namespace {
+
+std::shared_ptr<const std::vector<double>> SortedCopy(std::span<const double> values) {
+  auto sorted = std::make_shared<std::vector<double>>(values.begin(), values.end());
+  SortValues(*sorted);
+  return sorted;
+}
+
+}  // namespace
 
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
-    : data_(std::move(data)), sorted_(data_->values.begin(), data_->values.end()) {
-  SortValues(sorted_);
-  if (sorted_.empty()) return;
+    : data_(std::move(data)), sorted_(SortedCopy(data_->values)) {
+  if (sorted_->empty()) return;
   mean_ = Mean(Values());
-  rows_ = RepresentativeValueRowsOfSorted(sorted_, mean_);
+  rows_ = RepresentativeValueRowsOfSorted(*sorted_, mean_);
 }
 
 std::span<const double> Lesson::Values() const {
@@ -19,7 +27,7 @@ std::span<const double> Lesson::Values() const {
 }
 
 std::span<const double> Lesson::SortedFirst(std::int64_t n, std::vector<double>& scratch) const {
-  if (n >= static_cast<std::int64_t>(Count())) return sorted_;
+  if (n >= static_cast<std::int64_t>(Count())) return *sorted_;
   const auto first = Values().first(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
   scratch.assign(first.begin(), first.end());
   SortValues(scratch);

@@ -20,9 +20,11 @@ class Lesson {
   explicit Lesson(std::shared_ptr<const LoadedData> data);
 
   bool Empty() const { return Count() == 0; }
-  std::size_t Count() const { return sorted_.size(); }
+  std::size_t Count() const { return sorted_->size(); }
   std::span<const double> Values() const;
-  std::span<const double> Sorted() const { return sorted_; }
+  std::span<const double> Sorted() const { return *sorted_; }
+  // The sorted copy itself, for a graph that keeps it (the dot plot) without copying it.
+  const std::shared_ptr<const std::vector<double>>& SharedSorted() const { return sorted_; }
   // The mean, computed once at loading (a compensated sum over every value).
   double MeanValue() const { return mean_; }
   const std::shared_ptr<const LoadedData>& Data() const { return data_; }
@@ -36,7 +38,7 @@ class Lesson {
 
  private:
   std::shared_ptr<const LoadedData> data_;
-  std::vector<double> sorted_;
+  std::shared_ptr<const std::vector<double>> sorted_ = std::make_shared<const std::vector<double>>();
   double mean_ = 0;
   std::vector<LabelledValue> rows_;
 };
