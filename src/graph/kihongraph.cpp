@@ -8,6 +8,7 @@
 #include "graph/box_plot.h"
 #include "graph/dot_plot.h"
 #include "graph/graph_layout.h"
+#include "graph/label_thinning.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
 
@@ -98,16 +99,25 @@ void DrawTick(Canvas& canvas, const Layout& layout, const std::string& label, in
   canvas.TextOut(layout.AxisX() - label_width, y - canvas.TextHeight(label) / 2, label);
 }
 
-// Labels left of the vertical axis and dotted grey grid lines. A tick at the height of the next one
-// is drawn over by it and skipped, so that a scale of many ticks draws no more of them than the
-// scale has pixel rows.
+// Every how many ticks one is drawn: 1, or the least of 2, 5, 10, 20, 50, … at which the labels stand
+// a text height apart, so that a small tick step over large frequencies (a million values) still
+// reads. Every tick drawn stays a multiple of the step.
+std::int64_t TickThinning(Canvas& canvas, const Layout& layout, const TickScale& scale) {
+  const double tick_spacing = layout.PlotHeight() * scale.step / scale.top;
+  const int label_height = canvas.TextHeight("0");
+  std::int64_t every = 1;
+  while (every < scale.last_tick && tick_spacing * static_cast<double>(every) < label_height)
+    every = NextLabelStep(every);
+  return every;
+}
+
+// Labels left of the vertical axis and dotted grey grid lines, at the ticks TickThinning keeps.
 void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
   canvas.pen.style = PenStyle::Dot;
   canvas.pen.color = clMedGray;
-  for (std::int64_t i = 0; i <= scale.last_tick; ++i) {
+  const std::int64_t every = TickThinning(canvas, layout, scale);
+  for (std::int64_t i = 0; i <= scale.last_tick; i += every) {
     const int y = layout.HeightY(static_cast<double>(i) * scale.step, scale.top);
-    if (i < scale.last_tick && layout.HeightY(static_cast<double>(i + 1) * scale.step, scale.top) == y)
-      continue;
     DrawTick(canvas, layout, FormatScaled(i * scale.step_units, scale.places), y, i > 0);
   }
 }

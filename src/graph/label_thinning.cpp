@@ -11,18 +11,19 @@ bool LabelsKeepApart(std::span<const AxisLabel> labels, std::size_t step, int ga
   return true;
 }
 
-// 1, 2, 5, 10, 20, 50, …: a step led by 2 grows to one led by 5, the others double.
-std::size_t NextStep(std::size_t step) {
-  std::size_t decade = 1;
+}  // namespace
+
+// A step led by 2 grows to one led by 5, the others double.
+std::int64_t NextLabelStep(std::int64_t step) {
+  std::int64_t decade = 1;
   while (step / decade >= 10) decade *= 10;
   return step / decade == 2 ? step * 5 / 2 : step * 2;
 }
 
-}  // namespace
-
 std::int32_t ClassLabelStep(std::span<const AxisLabel> labels, int gap) {
   std::size_t step = 1;
-  while (step < labels.size() && !LabelsKeepApart(labels, step, gap)) step = NextStep(step);
+  while (step < labels.size() && !LabelsKeepApart(labels, step, gap))
+    step = static_cast<std::size_t>(NextLabelStep(static_cast<std::int64_t>(step)));
   return static_cast<std::int32_t>(step);
 }
 

@@ -16,6 +16,9 @@ struct AxisLabel {
 // labels of boundaries 0, step, 2·step, … do. The first boundary is always labelled.
 std::int32_t ClassLabelStep(std::span<const AxisLabel> labels, int gap);
 
+// The step after `step` in 1, 2, 5, 10, 20, 50, 100, …
+std::int64_t NextLabelStep(std::int64_t step);
+
 // The left edge of a label centred on its boundary.
 inline int LabelLeft(const AxisLabel& label) { return label.boundary_x - label.width / 2; }
 

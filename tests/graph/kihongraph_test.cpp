@@ -325,16 +325,38 @@ TEST(DrawGraphTest, MeanBelowTheFirstClassStandsLeftOfTheAxis) {
   EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "LineTo 27 202 27 22");
 }
 
-TEST(DrawGraphTest, DenseTicksAreDrawnOncePerHeight) {
-  GraphRecord para = ThreeClasses();
-  para.tick_step = 1;
-  const Drawing drawing(DrawHistogram, para, {0, 1000000, 5, 1});
-  std::vector<std::string> ticks;
-  for (const CanvasOperation& operation : drawing.canvas.Log())
-    if (operation.name == "TextOut" && operation.x1 < 43) ticks.push_back(operation.Shape());
-  EXPECT_LE(ticks.size(), 181u);  // one per pixel row of the scale at most
-  EXPECT_EQ(ticks.back(), "TextOut -5 16 1000001");
-  EXPECT_EQ(drawing.canvas.Log().back().Shape(), "Rectangle 184 202 231 202");
+// A tick step too small for the frequencies labels every 2nd, 5th, 10th, 20th, 50th … tick, the least
+// that keeps the labels (12 pixels high) apart; the plot is 180 pixels high.
+TEST(DrawGraphTest, DenseTicksAreThinnedToMultiplesOfTheStep) {
+  struct Case {
+    ClassFrequencies counts;
+    std::int32_t tick_step;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {{0, 4, 5, 1}, 5, {"0", "5", "10"}},                                                 // 75 pixels a tick
+      {{0, 10, 5, 1}, 1, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11"}},  // 13.8
+      {{0, 40, 20, 10}, 1, {"0", "5", "10", "15", "20", "25", "30", "35", "40"}},          // 4.2: every 5th
+      {{0, 1000000, 5, 1},
+       1,
+       {"0", "100000", "200000", "300000", "400000", "500000", "600000", "700000", "800000", "900000",
+        "1000000"}},
+  };
+  for (const Case& c : cases) {
+    GraphRecord para = ThreeClasses();
+    para.tick_step = c.tick_step;
+    const Drawing drawing(DrawHistogram, para, c.counts);
+    std::vector<std::string> labels;
+    std::vector<int> tops;
+    for (const CanvasOperation& operation : drawing.canvas.Log())
+      if (operation.name == "TextOut" && operation.x1 < 43) {
+        labels.push_back(operation.text);
+        tops.push_back(operation.y1);
+      }
+    EXPECT_EQ(labels, c.labels) << c.counts[1];
+    for (std::size_t i = 1; i < tops.size(); ++i)
+      EXPECT_GE(tops[i - 1] - tops[i], kTextHeight) << c.counts[1];
+  }
 }
 
 // The record of a lesson of `values` as the window builds it, with classes from 0 of width 2.
