@@ -18,10 +18,12 @@ void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& pr
                          [form, &print](QPrinter* target) { RunCommand(form, [&] { print(*target); }); });
 }
 
-// The loaded file's name without its folder, and today's date.
+// The loaded file's name without its folder ("a.dat と b.dat" in a comparison), and today's date.
 PageTitle TitleOfToday(const MainWindow& form) {
   const QDate today = QDate::currentDate();
-  return {.file_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
+  const std::optional<ComparedSet> compared = ComparedSetOf(form);
+  return {.file_name = compared ? compared->first_name + " と " + compared->name
+                                : QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
           .date = JapaneseDate(today.year(), today.month(), today.day())};
 }
 

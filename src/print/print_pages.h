@@ -13,7 +13,8 @@ namespace varnoka {
 // A window's client area on one page, a tenth of the printable width in from its corner.
 void PrintWindowPage(QPrinter& printer, QWidget* client);
 
-// The title line of the table-and-graph page: the data file's name at the left, the date at the right.
+// The title line of the table-and-graph page: the data file's name (or the names of a comparison's two
+// files) at the left, the date at the right.
 struct PageTitle {
   std::string file_name{};
   std::string date{};

@@ -120,8 +120,8 @@ TEST_F(PrintCommandsTest, TableWithTheGraphAcrossThePageBelowIt) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// The title line names the data file without its folder and today's date; a graph that does not
-// fit below a long table goes to a second page.
+// The title line names the data file without its folder (and the compared file in a comparison) and
+// today's date; a graph that does not fit below a long table goes to a second page.
 TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
   const QDate today = QDate::currentDate();
   const QString date = QString::fromStdString(JapaneseDate(today.year(), today.month(), today.day()));
@@ -142,6 +142,12 @@ TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
         PdfTool("pdfinfo", {pdf_}).contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(c.pages))))
         << c.class_width;
   }
+  dialogs_.AnswerOpen(WriteFile("last_year.dat", "3\n4\n8\n"));
+  Click(&MainWindow::LoadComparisonFile);
+  Print(&MainWindow::PrintTableAndGraph);
+  const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
+  EXPECT_TRUE(text.section('\n', 0, 0).contains("data.dat と last_year.dat")) << text.toStdString();
+  EXPECT_TRUE(text.contains("度数(last_year.dat)")) << text.toStdString();
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
