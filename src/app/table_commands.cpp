@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -72,14 +71,6 @@ void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
   contents->setText(QString::fromStdString(TabSeparatedText(cells)));
   contents->setHtml(QString::fromStdString(HtmlTable(cells)));
   QGuiApplication::clipboard()->setMimeData(contents);
-}
-
-QByteArray PngBytes(const QImage& picture) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes;
 }
 
 }  // namespace
@@ -167,8 +158,7 @@ void MainWindow::SaveTablePicture() {
   const auto path = Dialogs().ChooseFileToSave(this, QStringLiteral("PNG 画像|*.png"), QStringLiteral("png"),
                                                QStringLiteral("度数分布表.png"));
   if (!path) return;
-  const QByteArray png = PngBytes(WholeGridPicture(*table_grid_, kSavedPictureScale));
-  WriteFileReplacing(*path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  WriteFileReplacing(*path, EncodedPng(WholeGridPicture(*table_grid_, kSavedPictureScale)));
 }
 
 }  // namespace varnoka

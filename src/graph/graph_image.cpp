@@ -7,6 +7,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 
+#include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/qt_canvas.h"
 #include "platform/text_file_writer.h"
@@ -28,11 +29,7 @@ QByteArray PngBytes(const BuiltGraph& graph, QSize size, double scale) {
   const int dots_per_meter = static_cast<int>(std::lround(kScreenDotsPerInch * scale * kInchesPerMeter));
   image.setDotsPerMeterX(dots_per_meter);
   image.setDotsPerMeterY(dots_per_meter);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "PNG");
-  return bytes;
+  return EncodedPng(image);
 }
 
 QByteArray SvgBytes(const BuiltGraph& graph, QSize size) {
@@ -95,8 +92,7 @@ QByteArray GraphImageBytes(const BuiltGraph& graph, ImageFormat format, QSize si
 
 void SaveGraphImage(const QString& path, const BuiltGraph& graph, ImageFormat format, QSize size,
                     double png_scale) {
-  const QByteArray bytes = GraphImageBytes(graph, format, size, png_scale);
-  WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  WriteFileReplacing(path, GraphImageBytes(graph, format, size, png_scale));
 }
 
 }  // namespace varnoka

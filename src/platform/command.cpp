@@ -25,29 +25,35 @@ void RunCommand(QWidget* window, const std::function<void()>& handler) {
   }
 }
 
-void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler) {
-  QObject::connect(button, &QAbstractButton::clicked, window,
+namespace {
+
+// The signal runs the handler through RunCommand; the signal's arguments are not used.
+template <typename Sender, typename Signal>
+void RunOnSignal(const Sender* sender, Signal signal, QWidget* window, std::function<void()> handler) {
+  QObject::connect(sender, signal, window,
                    [window, handler = std::move(handler)] { RunCommand(window, handler); });
+}
+
+}  // namespace
+
+void OnClick(QAbstractButton* button, QWidget* window, std::function<void()> handler) {
+  RunOnSignal(button, &QAbstractButton::clicked, window, std::move(handler));
 }
 
 void OnClick(QAction* item, QWidget* window, std::function<void()> handler) {
-  QObject::connect(item, &QAction::triggered, window,
-                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+  RunOnSignal(item, &QAction::triggered, window, std::move(handler));
 }
 
 void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler) {
-  QObject::connect(edit, &QLineEdit::returnPressed, window,
-                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+  RunOnSignal(edit, &QLineEdit::returnPressed, window, std::move(handler));
 }
 
 void OnLink(QLabel* label, QWidget* window, std::function<void()> handler) {
-  QObject::connect(label, &QLabel::linkActivated, window,
-                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+  RunOnSignal(label, &QLabel::linkActivated, window, std::move(handler));
 }
 
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler) {
-  QObject::connect(&group->Buttons(), &QButtonGroup::idClicked, window,
-                   [window, handler = std::move(handler)] { RunCommand(window, handler); });
+  RunOnSignal(&group->Buttons(), &QButtonGroup::idClicked, window, std::move(handler));
 }
 
 }  // namespace varnoka

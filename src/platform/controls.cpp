@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPainter>
@@ -69,6 +70,14 @@ QImage MakeBitmap(int width, int height) {
   bitmap.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
   bitmap.fill(Qt::white);
   return bitmap;
+}
+
+QByteArray EncodedPng(const QImage& bitmap) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bitmap.save(&buffer, "PNG");
+  return bytes;
 }
 
 void CopyToClipboard(const QImage& bitmap) { QGuiApplication::clipboard()->setImage(bitmap); }

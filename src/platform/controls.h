@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QByteArray>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -53,6 +54,9 @@ class Picture : public QWidget {
 
 // A new bitmap of the given size at 96 dots per inch, white.
 QImage MakeBitmap(int width, int height);
+
+// The bytes of a PNG file of the bitmap, its resolution included.
+QByteArray EncodedPng(const QImage& bitmap);
 
 // Replaces the clipboard's contents with the bitmap.
 void CopyToClipboard(const QImage& bitmap);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <string_view>
 
@@ -11,6 +12,9 @@ namespace varnoka {
 // 作成できません。<reason>" (the reason in Japanese) when the file cannot be created,
 // "ストリームへの書き込みエラー" when writing fails.
 void WriteFileReplacing(const QString& path, std::string_view bytes);
+inline void WriteFileReplacing(const QString& path, const QByteArray& bytes) {
+  WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
 
 // Makes a write past the file-size limit fail (EFBIG), as a full disk does, so that the save reports
 // it; by default the system ends the process with SIGXFSZ and the pupil's unsaved text is lost.
