@@ -19,7 +19,7 @@ class OpenDialogAnswer final : public DialogService {
     last_message_ = message.text;
     return 0;
   }
-  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override {
+  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&, int) override {
     return std::nullopt;
   }
   std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return path_; }

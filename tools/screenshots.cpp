@@ -31,7 +31,7 @@ class SampleLessonDialogs final : public varnoka::DialogService {
     std::fprintf(stderr, "%s: %s\n", qPrintable(message.title), qPrintable(message.text));
     return 0;
   }
-  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&) override {
+  std::optional<int> ChooseItem(QWidget*, const QString&, const QString&, const QStringList&, int) override {
     return 0;
   }
   std::optional<QString> ChooseFileToOpen(QWidget*, const QString&) override { return data_file_; }

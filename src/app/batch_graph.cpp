@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "graph/graph_params.h"
+#include "platform/text_file_writer.h"
 #include "platform/window.h"
 
 namespace varnoka {
@@ -35,10 +36,15 @@ std::optional<QSize> SizeOf(const QString& text) {
   return size;
 }
 
+// PNG scales from a half (a small preview) to 8 (a poster); beyond them a picture is a dot or a
+// needless giant.
+constexpr double kLowestScale = 0.5;
+constexpr double kHighestScale = 8;
+
 std::optional<double> ScaleOf(const QString& text) {
   bool valid = false;
   const double scale = text.toDouble(&valid);
-  if (!valid || !(scale > 0)) return std::nullopt;
+  if (!valid || !(scale >= kLowestScale && scale <= kHighestScale)) return std::nullopt;
   return scale;
 }
 
@@ -101,7 +107,7 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
   if (!size) return QStringLiteral("--size には幅と高さを 289x225 のように 1 以上の整数で指定してください");
   const std::optional<double> scale =
       parser.isSet(options.scale) ? ScaleOf(parser.value(options.scale)) : kDefaultPngScale;
-  if (!scale) return QStringLiteral("--scale には 0 より大きい数を指定してください");
+  if (!scale) return QStringLiteral("--scale には 0.5 から 8 までの数を指定してください");
   if (std::max(size->width(), size->height()) * *scale > kMaxImageSide)
     return QStringLiteral("画像が大きすぎます。--size と --scale で縦横 %1 ピクセルまでにしてください")
         .arg(kMaxImageSide);
@@ -126,10 +132,14 @@ void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedC
   if (compared_set)
     AddComparison(graph.record, compared, table.compared_frequencies, compared_set->first_name,
                   compared_set->name);
+  // Every picture is drawn before the first file is written, and the files replace their targets
+  // together: a failure leaves none of them written.
+  std::vector<std::pair<QString, QByteArray>> files;
   WithGui([&] {
     for (const auto& [format, path] : request.files)
-      SaveGraphImage(path, graph, format, request.size, request.png_scale);
+      files.emplace_back(path, GraphImageBytes(graph, format, request.size, request.png_scale));
   });
+  WriteFilesReplacing(files);
 }
 
 }  // namespace varnoka

@@ -59,7 +59,8 @@ std::variant<GraphExport, QString> ReadGraphExport(const QCommandLineParser& par
 // renderers (a relative polygon in the table's relative form), and writes every file asked for. With a
 // compared set (the table's, whose values `compared` holds) both sets are drawn, as in the window. Fonts
 // need Qt's GUI: without an application one is made on the offscreen platform (unless another platform is
-// chosen), with the program's fonts. Raises InOutError for a file that cannot be written.
+// chosen), with the program's fonts. All files are written or none: a file that cannot be written
+// raises InOutError and leaves every target as it was.
 void ExportGraphs(const GraphExport& request, const Lesson& lesson, const TypedClasses& classes,
                   const FrequencyTable& table, RelativeForm relative_form,
                   const std::optional<ComparedSet>& compared_set, const Lesson& compared);

@@ -40,11 +40,16 @@ bool GraphWasBuilt(MainWindow& form) {
 
 }  // namespace
 
-// The graph build: the table again (which refuses classes it cannot show), the record from the inputs and the
-// lesson, the frequencies of the table, the graph on the panel. The record, the frequencies and the kind are
-// kept only together, after a drawing that succeeded, so that repaints and printing draw what was built.
+// The graph build: the table again (which refuses classes it cannot show), then its graph.
 void MainWindow::DrawGraph() {
-  if (!BuildFrequencyTable()) return;
+  if (BuildTable()) DrawGraphOfTable();
+}
+
+// The graph of the table shown: the record from the inputs and the lesson, the frequencies of the table,
+// the graph on the panel. The record, the frequencies and the kind are kept only together, after a drawing
+// that succeeded, so that repaints and printing draw what was built.
+void MainWindow::DrawGraphOfTable() {
+  TakeGraphAway();
   BuiltGraph graph{.kind = graph_kind_group_->ItemIndex(),
                    .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
                    .counts = table_.frequencies};
@@ -58,6 +63,13 @@ void MainWindow::DrawGraph() {
   last_graph_picture_ = graph_panel_->Surface();
   graph_shown_ = true;
   ShowGraphNote();
+}
+
+void MainWindow::TakeGraphAway() {
+  graph_shown_ = false;
+  graph_note_label_->clear();
+  ClearPanel(*graph_panel_);
+  graph_panel_->ShowDrawing();
 }
 
 // Under a comparison's graph, what its picture does not say: a histogram has the first set's bars only,
@@ -102,7 +114,8 @@ void MainWindow::SaveGraphImage() {
 void MainWindow::OpenGraphCopy() {
   if (!GraphWasBuilt(*this)) return;
   const QString caption =
-      GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_, file_name_edit_->text());
+      GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_,
+                       QString::fromStdString(DataFileName(*this)));
   const std::size_t index = windows_.graph_copies.size();
   GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
       std::make_unique<GraphCopyWindow>(caption, LastGraphBuilt(*this), graph_panel_->size(), index));

@@ -114,7 +114,7 @@ void MainWindow::CreateControls() {
   file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
   data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
   data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
-  comparison_label_ = MakeLabel(c, {}, {48, 332, 265, 14});
+  CreateComparisonRow();
   graph_note_label_ = MakeLabel(c, {}, kGraphNoteGeometry);
   graph_note_label_->setGeometry(kGraphNoteGeometry);
   graph_note_label_->setTextFormat(Qt::RichText);
@@ -145,6 +145,22 @@ void MainWindow::CreateControls() {
   emblem_picture_ = new Picture(c);
   emblem_picture_->setGeometry(kEmblemGeometry);
   emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF()));
+}
+
+// The row under the count that names the two sets of a comparison, shown while one is loaded:
+// "比較 [1組] と [2組] 32 個".
+void MainWindow::CreateComparisonRow() {
+  QWidget* c = client_;
+  comparison_label_ = MakeLabel(c, QStringLiteral("比較"), {16, 332, 28, 14});
+  set_name_edit_ = MakeEdit(c, {}, {48, 329, 100, 20});
+  and_label_ = MakeLabel(c, QStringLiteral("と"), {152, 332, 14, 14});
+  compared_name_edit_ = MakeEdit(c, {}, {168, 329, 100, 20});
+  compared_count_label_ = MakeLabel(c, {}, {272, 332, 44, 14});
+  for (QWidget* part : ComparisonRow()) part->hide();
+}
+
+std::vector<QWidget*> MainWindow::ComparisonRow() const {
+  return {comparison_label_, set_name_edit_, and_label_, compared_name_edit_, compared_count_label_};
 }
 
 // The representative values grid is made when first written or shown, hidden until then: start-up
@@ -194,8 +210,8 @@ void MainWindow::SetTabOrder() {
   const QWidget* order[] = {load_button_,      class_min_edit_,    class_width_edit_, build_table_button_,
                             relative_check_,   draw_graph_button_, markers_check_,    boxplot_check_,
                             graph_kind_group_, copy_graph_button_, table_grid_,       summary_button_,
-                            data_grid_,        file_name_edit_,    data_count_edit_,  problem_memo_,
-                            guide_button_};
+                            data_grid_,        file_name_edit_,    data_count_edit_,  set_name_edit_,
+                            compared_name_edit_, problem_memo_,    guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }
@@ -221,6 +237,8 @@ void MainWindow::ConnectCommands() {
   OnClick(markers_check_, this, [this] { RedrawGraph(); });
   OnClick(boxplot_check_, this, [this] { RedrawGraph(); });
   OnLink(graph_note_label_, this, [this] { ShowRelativePolygon(); });
+  for (QLineEdit* name_edit : {set_name_edit_, compared_name_edit_})
+    OnEdited(name_edit, this, [this] { RenameSets(); });
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });

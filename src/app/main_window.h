@@ -48,10 +48,14 @@ class MainWindow : public QMainWindow {
   void LoadComparisonFileAt(const QString& path);
   void StopComparison();
 
+  // The sets' names were changed: the table and the graph shown take them up.
+  void RenameSets();
+
   // Representative values and the frequency table (table_commands.cpp).
   void RevealRepresentativeValues();
   void WriteRepresentativeValues();
-  // False when no table was built (a warning said why).
+  // The table of the classes typed; a graph shown is drawn again with them. False when no table was built (a
+  // warning said why): then no graph is shown either.
   bool BuildFrequencyTable();
   // The table's columns: those of the options dialog, the relative one as "相対度数付き" shows it.
   TableColumns TableColumnsChosen() const;
@@ -62,7 +66,8 @@ class MainWindow : public QMainWindow {
   // The table's picture as a PNG file at twice its size on screen.
   void SaveTablePicture();
 
-  // Graphs (graph_commands.cpp).
+  // Graphs (graph_commands.cpp). The graph shown always belongs to the table shown: a new table draws a
+  // shown graph again, and a new load or a table that fails takes it away.
   void DrawGraph();
   void RedrawGraph();
   void PaintGraphPanel();
@@ -72,12 +77,16 @@ class MainWindow : public QMainWindow {
   // The note under the graph of a comparison, and the kind its link offers.
   void ShowGraphNote();
   void ShowRelativePolygon();
+  // The panel goes blank and no graph counts as shown.
+  void TakeGraphAway();
 
   // Printing (print_commands.cpp).
   void PrintWindow();
   void PrintTableAndGraph();
 
   QWidget* Client() const { return client_; }
+  // The controls of the comparison's row, shown while a set is compared.
+  std::vector<QWidget*> ComparisonRow() const;
   Windows& AllWindows() const { return windows_; }
 
   // Controls.
@@ -97,6 +106,12 @@ class MainWindow : public QMainWindow {
   QAction* load_comparison_action_;
   QAction* stop_comparison_action_;
   QLabel* comparison_label_;
+  // The sets' names in a comparison, for headers, legends and titles: the files' names without their
+  // extension until the pupil types others ("1組", "2組").
+  QLineEdit* set_name_edit_;
+  QLabel* and_label_;
+  QLineEdit* compared_name_edit_;
+  QLabel* compared_count_label_;
   QLabel* graph_note_label_;
   QAction* exit_action_;
   QPushButton* build_table_button_;
@@ -136,6 +151,8 @@ class MainWindow : public QMainWindow {
 
   // The loaded lesson and the last graph built.
   Lesson lesson_;
+  QString data_path_;  // the loaded file
+  std::string column_name_;  // the column read from a file of several columns
   Lesson comparison_;  // empty while no set is compared
   QString comparison_path_;
   FrequencyTable table_;      // the table the grid shows
@@ -157,10 +174,13 @@ class MainWindow : public QMainWindow {
   void PlaceAtDesignedSize();
   void PlaceGrowingControls();
   void CreateControls();
+  void CreateComparisonRow();
   void CreateMenus();
   void SetTabOrder();
   void ConnectCommands();
   void ShowComparison();
+  bool BuildTable();
+  void DrawGraphOfTable();
 
   Windows& windows_;
   QWidget* client_;
@@ -170,7 +190,10 @@ class MainWindow : public QMainWindow {
 // The class boxes of the main window as the pupil typed them.
 TypedClasses TypedClassesOf(const MainWindow& form);
 
-// The compared set while one is loaded (table_commands.cpp), with both files' names.
+// The compared set while one is loaded (table_commands.cpp), with both sets' names.
 std::optional<ComparedSet> ComparedSetOf(const MainWindow& form);
+
+// The loaded file's name without its folder.
+std::string DataFileName(const MainWindow& form);
 
 }  // namespace varnoka

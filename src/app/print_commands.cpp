@@ -1,5 +1,4 @@
 #include <QDate>
-#include <QFileInfo>
 
 #include "app/main_window.h"
 #include "platform/command.h"
@@ -18,12 +17,12 @@ void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& pr
                          [form, &print](QPrinter* target) { RunCommand(form, [&] { print(*target); }); });
 }
 
-// The loaded file's name without its folder ("a.dat と b.dat" in a comparison), and today's date.
+// The loaded file's name without its folder (the sets' names, "1組 と 2組", in a comparison), and
+// today's date.
 PageTitle TitleOfToday(const MainWindow& form) {
   const QDate today = QDate::currentDate();
   const std::optional<ComparedSet> compared = ComparedSetOf(form);
-  return {.file_name = compared ? compared->first_name + " と " + compared->name
-                                : QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
+  return {.file_name = compared ? compared->first_name + " と " + compared->name : DataFileName(form),
           .date = JapaneseDate(today.year(), today.month(), today.day())};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/number_text.h"
 #include "platform/text_file_writer.h"
 #include "print/table_export.h"
+#include "stats/compared_values.h"
 #include "stats/table_grids.h"
 
 namespace varnoka {
@@ -75,12 +76,24 @@ void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
 
 }  // namespace
 
+namespace {
+
+// The name the pupil gave a set, or the file's name without extension while the box is empty.
+std::string SetName(const QLineEdit& edit, const QString& path) {
+  const QString typed = edit.text().trimmed();
+  return (typed.isEmpty() ? QFileInfo(path).completeBaseName() : typed).toStdString();
+}
+
+}  // namespace
+
 std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
   if (form.comparison_.Empty()) return std::nullopt;
-  return ComparedSet{.first_name = QFileInfo(form.file_name_edit_->text()).fileName().toStdString(),
-                     .name = QFileInfo(form.comparison_path_).fileName().toStdString(),
+  return ComparedSet{.first_name = SetName(*form.set_name_edit_, form.data_path_),
+                     .name = SetName(*form.compared_name_edit_, form.comparison_path_),
                      .sorted = form.comparison_.Sorted()};
 }
+
+std::string DataFileName(const MainWindow& form) { return QFileInfo(form.data_path_).fileName().toStdString(); }
 
 TypedClasses TypedClassesOf(const MainWindow& form) {
   return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};
@@ -88,17 +101,39 @@ TypedClasses TypedClassesOf(const MainWindow& form) {
 
 void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
 
-// The lesson's values, and after them those read from the table while one is shown.
+// The lesson's values, and after them those read from the table while one is shown; in a comparison
+// both sets side by side under their names.
 void MainWindow::WriteRepresentativeValues() {
-  std::vector<LabelledValue> rows = lesson_.RepresentativeValueRows();
-  if (table_shown_) rows.insert(rows.end(), table_.grouped_values.begin(), table_.grouped_values.end());
-  ShowRepresentativeValues(*SummaryGrid(), rows);
+  const auto with_table = [this](const Lesson& lesson, const std::vector<LabelledValue>& grouped) {
+    std::vector<LabelledValue> rows = lesson.RepresentativeValueRows();
+    if (table_shown_) rows.insert(rows.end(), grouped.begin(), grouped.end());
+    return rows;
+  };
+  const std::vector<LabelledValue> rows = with_table(lesson_, table_.grouped_values);
+  const std::optional<ComparedSet> compared = ComparedSetOf(*this);
+  // Two sets' columns take the room left of the values' usual place, clear of the table.
+  constexpr int kValuesLeft = 88;
+  constexpr int kComparedValuesLeft = 8;
+  TextGrid& grid = *SummaryGrid();
+  grid.move(compared ? kComparedValuesLeft : kValuesLeft, grid.y());
+  if (!compared) return ShowRepresentativeValues(grid, rows);
+  ShowValuesSideBySide(grid, ValuesSideBySide(compared->first_name, rows, compared->name,
+                                              with_table(comparison_, table_.compared_grouped_values)));
+}
+
+bool MainWindow::BuildFrequencyTable() {
+  const bool graph_was_shown = graph_shown_;
+  if (!BuildTable()) return false;
+  if (graph_was_shown) DrawGraphOfTable();
+  return true;
 }
 
 // The frequency distribution table from the first-class bound and the class width, counting the
 // values loaded (the first N of them, N from the count box), not the file as it is now. The values
-// grid gains the mean and modes read from the table; a build that fails takes them away.
-bool MainWindow::BuildFrequencyTable() {
+// grid gains the mean and modes read from the table; a build that fails takes them away. The graph of
+// the table shown before goes in any case: only a graph of the new table may stand beside it.
+bool MainWindow::BuildTable() {
+  TakeGraphAway();
   if (table_shown_) {
     table_shown_ = false;
     WriteRepresentativeValues();
@@ -133,10 +168,7 @@ TableColumns MainWindow::TableColumnsChosen() const {
 }
 
 void MainWindow::ApplyOptions() {
-  if (graph_shown_)
-    DrawGraph();
-  else if (table_shown_)
-    BuildFrequencyTable();
+  if (table_shown_) BuildFrequencyTable();
 }
 
 void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {

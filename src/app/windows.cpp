@@ -53,7 +53,7 @@ void Windows::End() {
 TableColumns Windows::ColumnsChosen() const { return options_ ? options_->ColumnsChosen() : first_columns_; }
 
 void Windows::LoadAtStartUp(const QString& path) {
-  const QString full_path = QFileInfo(path).absoluteFilePath();  // the file name box shows full paths
+  const QString full_path = QFileInfo(path).absoluteFilePath();  // the file name box's tip shows full paths
   RunCommand(main_window_.get(), [this, &full_path] { main_window_->LoadDataFileAt(full_path); });
 }
 

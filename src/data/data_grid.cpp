@@ -10,6 +10,25 @@ namespace {
 
 constexpr int kDataColumns = 5;
 
+// Each column by its header and its first values: "身長: 152.3, 148.1, 160.2 …".
+QStringList ColumnItems(const std::vector<ColumnPreview>& columns) {
+  QStringList items;
+  for (const ColumnPreview& column : columns) {
+    QStringList values;
+    for (const std::string& value : column.first_values) values << QString::fromStdString(value);
+    items << QString::fromStdString(column.name) + QStringLiteral(": ") + values.join(QStringLiteral(", ")) +
+                 QStringLiteral(" …");
+  }
+  return items;
+}
+
+// The first column that is not a run of numbers 1, 2, 3 … (出席番号): Enter never loads those.
+int FirstColumnToOffer(const std::vector<ColumnPreview>& columns) {
+  const auto data = std::find_if(columns.begin(), columns.end(),
+                                 [](const ColumnPreview& column) { return !column.running_numbers; });
+  return data == columns.end() ? 0 : static_cast<int>(data - columns.begin());
+}
+
 }  // namespace
 
 void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
@@ -22,11 +41,10 @@ void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
 }
 
 ColumnChooser AskForColumn(QWidget* parent) {
-  return [parent](const std::vector<std::string>& names) -> std::optional<std::size_t> {
-    QStringList items;
-    for (const std::string& name : names) items << QString::fromStdString(name);
-    const std::optional<int> chosen = Dialogs().ChooseItem(parent, QStringLiteral("列の選択"),
-                                                           QStringLiteral("使う列を選んでください"), items);
+  return [parent](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
+    const std::optional<int> chosen =
+        Dialogs().ChooseItem(parent, QStringLiteral("列の選択"), QStringLiteral("使う列を選んでください"),
+                             ColumnItems(columns), FirstColumnToOffer(columns));
     if (!chosen) return std::nullopt;
     return static_cast<std::size_t>(*chosen);
   };

@@ -31,7 +31,7 @@ QString GraphName(int kind);
 
 // The title of a graph copy window: the kind's name and the copy's number, then the class width and
 // the data file's name (left out when the data has none): "ヒストグラム1（階級の幅 5、heights.dat）", and
-// in a comparison the compared file's: "…（階級の幅 5、heights.dat と last_year.dat）".
+// in a comparison the names of both sets: "…（階級の幅 5、1組 と 2組）".
 QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file);
 
 // "画像として保存…": asks for a PNG, SVG or PDF file and writes the graph there, drawn again at the

@@ -48,6 +48,14 @@ void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler) {
   RunOnSignal(edit, &QLineEdit::returnPressed, window, std::move(handler));
 }
 
+void OnEdited(QLineEdit* edit, QWidget* window, std::function<void()> handler) {
+  RunOnSignal(edit, &QLineEdit::editingFinished, window, [edit, handler = std::move(handler)] {
+    if (!edit->isModified()) return;
+    edit->setModified(false);
+    handler();
+  });
+}
+
 void OnLink(QLabel* label, QWidget* window, std::function<void()> handler) {
   RunOnSignal(label, &QLabel::linkActivated, window, std::move(handler));
 }

@@ -45,6 +45,9 @@ void OnClick(QAction* item, QWidget* window, std::function<void()> handler);
 void OnClick(RadioGroup* group, QWidget* window, std::function<void()> handler);
 // Wires Enter in a box to a handler run through RunCommand.
 void OnEnter(QLineEdit* edit, QWidget* window, std::function<void()> handler);
+// Wires a change of a box's text, once the pupil presses Enter or leaves the box, to a handler run
+// through RunCommand.
+void OnEdited(QLineEdit* edit, QWidget* window, std::function<void()> handler);
 // Wires a click on a link in a label's text to a handler run through RunCommand.
 void OnLink(QLabel* label, QWidget* window, std::function<void()> handler);
 

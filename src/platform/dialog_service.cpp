@@ -41,12 +41,13 @@ class QtDialogService final : public DialogService {
   }
 
   std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
-                                const QStringList& items) override {
+                                const QStringList& items, int selected) override {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
     dialog.setLabelText(label);
     dialog.setComboBoxItems(items);
     dialog.setComboBoxEditable(false);
+    dialog.setTextValue(items.value(selected));
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("キャンセル"));
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

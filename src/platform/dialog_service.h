@@ -37,9 +37,10 @@ class DialogService {
                                                   const QString& default_suffix,
                                                   const QString& suggested_path) = 0;
 
-  // A choice among `items` in a small dialog: the chosen index, or nothing when the pupil cancels.
+  // A choice among `items` in a small dialog, item `selected` chosen at first (what Enter takes): the
+  // chosen index, or nothing when the pupil cancels.
   virtual std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
-                                        const QStringList& items) = 0;
+                                        const QStringList& items, int selected) = 0;
 
   // Shows the print preview of `printer`, whose pages `paint` draws, until the pupil prints from it
   // or closes it. `paint` runs for the preview and again for the printing.

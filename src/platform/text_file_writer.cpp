@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <memory>
 
 #include "platform/errors.h"
 
@@ -43,26 +44,40 @@ QString CreateFailureReason(int error, const QSaveFile& file) {
   throw InOutError(message.toStdString());
 }
 
-}  // namespace
-
-void WriteFileReplacing(const QString& path, std::string_view bytes) {
-  QSaveFile file(path);
+// The bytes written whole into a temporary file next to `path`, which replaces the target only at
+// Commit; the temporary file goes when the QSaveFile is destroyed uncommitted.
+std::unique_ptr<QSaveFile> WrittenAside(const QString& path, std::string_view bytes) {
+  auto file = std::make_unique<QSaveFile>(path);
   // A read-only file is refused with the reason writing into it would give.
   const QFileInfo target(path);
   // Qt refuses a folder without setting errno.
-  if (target.isDir()) RaiseCreateFailure(path, EISDIR, file);
-  if (target.exists() && !target.isWritable()) RaiseCreateFailure(path, EACCES, file);
+  if (target.isDir()) RaiseCreateFailure(path, EISDIR, *file);
+  if (target.exists() && !target.isWritable()) RaiseCreateFailure(path, EACCES, *file);
   errno = 0;
-  if (!file.open(QIODevice::WriteOnly)) RaiseCreateFailure(path, errno, file);
-  // A short count is how a full disk or a size limit shows; the unfinished temporary file is
-  // removed when `file` goes out of scope uncommitted.
+  if (!file->open(QIODevice::WriteOnly)) RaiseCreateFailure(path, errno, *file);
+  // A short count is how a full disk or a size limit shows.
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.flush()) throw InOutError(kWriteError);
+  if (file->write(bytes.data(), size) != size || !file->flush()) throw InOutError(kWriteError);
+  return file;
+}
+
+void Commit(QSaveFile& file, const QString& path) {
   errno = 0;
   if (!file.commit()) {
     if (file.error() == QFileDevice::RenameError) RaiseCreateFailure(path, errno, file);
     throw InOutError(kWriteError);
   }
+}
+
+}  // namespace
+
+void WriteFileReplacing(const QString& path, std::string_view bytes) { Commit(*WrittenAside(path, bytes), path); }
+
+void WriteFilesReplacing(const std::vector<std::pair<QString, QByteArray>>& files) {
+  std::vector<std::unique_ptr<QSaveFile>> written;
+  for (const auto& [path, bytes] : files)
+    written.push_back(WrittenAside(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+  for (std::size_t i = 0; i < files.size(); ++i) Commit(*written[i], files[i].first);
 }
 
 void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }

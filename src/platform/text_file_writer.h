@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace varnoka {
 
@@ -15,6 +17,10 @@ void WriteFileReplacing(const QString& path, std::string_view bytes);
 inline void WriteFileReplacing(const QString& path, const QByteArray& bytes) {
   WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
+
+// Writes every file as WriteFileReplacing does, all or none: each is written whole beside its target
+// first, and only then do they replace their targets, so that a failure leaves every target as it was.
+void WriteFilesReplacing(const std::vector<std::pair<QString, QByteArray>>& files);
 
 // Makes a write past the file-size limit fail (EFBIG), as a full disk does, so that the save reports
 // it; by default the system ends the process with SIGXFSZ and the pupil's unsaved text is lost.

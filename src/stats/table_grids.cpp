@@ -38,21 +38,20 @@ void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& row
   grid.resize(total, grid.height());
 }
 
-// The values grid as wide as its texts and as tall as its rows, down to the bottom of the window;
-// only more rows than that scroll.
-void FitValuesGrid(TextGrid& grid, const std::vector<LabelledValue>& rows) {
-  int label_width = kValueColumnWidth;
-  int value_width = kValueColumnWidth;
-  for (const LabelledValue& row : rows) {
-    label_width = std::max(label_width, TextWidth(grid, row.label));
-    value_width = std::max(value_width, TextWidth(grid, row.text));
+// The values grid's columns as wide as their texts, the grid as tall as its rows down to the bottom of the
+// window; only more rows than that scroll.
+void FitValuesGrid(TextGrid& grid, const std::vector<std::vector<std::string>>& rows) {
+  int width = kFrameWidth;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    int col_width = kValueColumnWidth;
+    for (const std::vector<std::string>& row : rows) col_width = std::max(col_width, TextWidth(grid, row[col]));
+    grid.SetColWidth(col, col_width);
+    width += col_width;
   }
-  grid.SetColWidth(0, label_width);
-  grid.SetColWidth(1, value_width);
-  const int rows_height = (static_cast<int>(rows.size()) + 1) * grid.rowHeight(0) + kFrameWidth;
+  const int rows_height = static_cast<int>(rows.size()) * grid.rowHeight(0) + kFrameWidth;
   const int room = grid.parentWidget() ? grid.parentWidget()->height() - grid.y() - kFrameWidth : rows_height;
   const int scroll_bar = rows_height > room ? grid.verticalScrollBar()->sizeHint().width() : 0;
-  grid.resize(label_width + value_width + kFrameWidth + scroll_bar, std::min(rows_height, room));
+  grid.resize(width + scroll_bar, std::min(rows_height, room));
 }
 
 // All the cells with the grid's frame, also where they scroll on screen; at least the size shown.
@@ -130,11 +129,16 @@ QImage WholeGridPicture(TextGrid& grid, int scale) {
 }
 
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows) {
-  grid.SetRowCount(static_cast<int>(rows.size()) + 1);
-  for (int row = 1; row <= static_cast<int>(rows.size()); ++row) {
-    grid.SetCell(0, row, rows[row - 1].label);
-    grid.SetCell(1, row, rows[row - 1].text);
-  }
+  std::vector<std::vector<std::string>> cells{{"", ""}};
+  for (const LabelledValue& row : rows) cells.push_back({row.label, row.text});
+  ShowValuesSideBySide(grid, cells);
+}
+
+void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows) {
+  grid.SetRowCount(static_cast<int>(rows.size()));
+  grid.SetColCount(static_cast<int>(rows.front().size()));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCell(col, row, rows[row][col]);
   FitValuesGrid(grid, rows);
 }
 

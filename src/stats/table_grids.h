@@ -23,8 +23,11 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
 // size: without the selection's highlight and the focus frame, which belong to the screen only.
 QImage WholeGridPicture(TextGrid& grid, int scale = 1);
 
-// Rows 1 … of the representative values grid, one per row of the list; rows of an earlier load
-// beyond them go.
+// Rows 1 … of the representative values grid, one per row of the list, under an empty row 0; rows of
+// an earlier load beyond them go.
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows);
+
+// The values grid with the given rows, row 0 its header (ValuesSideBySide), as many columns as a row has.
+void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows);
 
 }  // namespace varnoka

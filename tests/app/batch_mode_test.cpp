@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -144,8 +145,11 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   } cases[] = {
       {{"--summary", "--column", "2", path}, 0, "データ数\t2\n最小値\t38.5\n", ""},
       {{"--summary", "--column=1", path}, 0, "データ数\t2\n最小値\t148\n", ""},
-      {{"--summary", path}, 1, "", "数の列が 2 つあります（1「身長」、2「体重」）。使う列を選んでください\n"},
-      {{"--summary", "--column", "3", path}, 1, "", "--column 3 の列はありません（数の列は 2 つです）\n"},
+      {{"--summary", "--column", "体重", path}, 0, "データ数\t2\n最小値\t38.5\n", ""},
+      {{path, "--column=身長", "--summary"}, 0, "データ数\t2\n最小値\t148\n", ""},
+      {{"--summary", path}, 1, "", "数の列が 2 個あります（1「身長」、2「体重」）。使う列を選んでください\n"},
+      {{"--summary", "--column", "3", path}, 1, "", "--column 3 の列はありません（数の列は 2 個です）\n"},
+      {{"--summary", "--column", "名前", path}, 1, "", "「名前」という見出しの数の列はありません\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -154,10 +158,10 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
     EXPECT_EQ(run.out.left(c.out.size()), c.out);
     EXPECT_EQ(run.err, c.err);
   }
-  for (const char* wrong : {"0", "x", "1.5"}) {
+  for (const char* wrong : {"0", "", "1.5"}) {
     const ProgramRun run = RunVarnoka({"--summary", "--column", wrong, path});
     EXPECT_EQ(run.exit_code, 2) << wrong;
-    EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数を指定してください")) << wrong;
+    EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数か列の見出しを指定してください")) << wrong;
   }
 }
 
@@ -169,14 +173,24 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   const QString second = directory.filePath("b.csv");
   std::ofstream(first.toStdString()) << "1\n2\n6\n";
   std::ofstream(second.toStdString()) << "名前,x,y\nA,0,3\nB,0,4\nC,0,8\nD,0,9\nE,0,12\n";
-  const ProgramRun run =
-      RunVarnoka({"--table", first, "--class-min", "1", "--relative", "--compare", second, "--column", "2"});
+  const QStringList classes{"--class-min", "1", "--class-width", "5"};
+  const ProgramRun run = RunVarnoka(QStringList{"--table", first, "--relative", "--compare", second, "--column", "2"} + classes);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
-            "以上　未満\t度数(a.dat)\t度数(b.csv)\t相対度数(%)(a.dat)\t相対度数(%)(b.csv)\n"
+            "以上　未満\t度数(a)\t度数(b)\t相対度数(%)(a)\t相対度数(%)(b)\n"
             "1～6\t2\t2\t66.7\t40.0\n6～11\t1\t2\t33.3\t40.0\n合計\t3\t5\t100.0\t100.0\n");
-  EXPECT_EQ(run.err, "b.csv: 上限以上のデータがあります\n表に入らないデータが 1 個あります\n");
-  EXPECT_EQ(RunVarnoka({"--summary", first, "--compare", second}).exit_code, 2);
+  EXPECT_EQ(run.err, "b: 上限以上のデータがあります\n表に入らないデータが 1 個あります\n");
+
+  const ProgramRun named = RunVarnoka(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second,
+                                                  "--column", "y", "--name", "1組", "--compare-name", "2組"} +
+                                      classes);
+  EXPECT_EQ(named.exit_code, 0);
+  const QStringList lines = named.out.split('\n');
+  EXPECT_EQ(lines[0], "\t1組\t2組");
+  EXPECT_EQ(lines[1], "データ数\t3\t5");
+  EXPECT_EQ(lines[2], "最小値\t1\t3");
+  EXPECT_TRUE(lines.contains("以上　未満\t度数(1組)\t度数(2組)\t累積度数(1組)\t累積度数(2組)"))
+      << named.out.toStdString();
   const ProgramRun missing = RunVarnoka({"--table", first, "--compare", directory.filePath("none.dat")});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "");
@@ -189,7 +203,7 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   QFile picture(svg);
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
   const QByteArray drawing = picture.readAll();
-  EXPECT_TRUE(drawing.contains(">a.dat<") && drawing.contains(">b.csv<")) << drawing.left(400).toStdString();
+  EXPECT_TRUE(drawing.contains(">a<") && drawing.contains(">b<")) << drawing.left(400).toStdString();
 }
 
 // The graph of the window's options as a file, without a display: 40 heights in 7 classes from 130 by
@@ -272,7 +286,7 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
        2,
        "varnoka: --size には幅と高さを 289x225 のように 1 以上の整数で指定してください"},
       {{"--size", "0x100"}, 2, "varnoka: --size には"},
-      {{"--scale", "-1"}, 2, "varnoka: --scale には 0 より大きい数を指定してください"},
+      {{"--scale", "-1"}, 2, "varnoka: --scale には 0.5 から 8 までの数を指定してください"},
       {{"--size", "6000x200"},
        2,
        "varnoka: 画像が大きすぎます。--size と --scale で縦横 10000 ピクセルまでにしてください"},
@@ -285,12 +299,47 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
     EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
   }
+  const ProgramRun tiny = RunVarnoka({"--export-png", png, "--scale", "1e-320", "heights_cm.dat"});
+  EXPECT_EQ(tiny.exit_code, 2);
+  EXPECT_TRUE(tiny.err.startsWith("varnoka: --scale には 0.5 から 8 までの数を指定してください"));
   const QString missing_folder = directory.filePath("missing/graph.png");
   const ProgramRun unwritable = RunVarnoka({"--export-png", missing_folder, "heights_cm.dat"});
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_EQ(unwritable.err,
             QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません\n")
                 .arg(missing_folder));
+}
+
+// Several pictures are written all or none: a later one that fails leaves no earlier one behind.
+TEST(BatchModeTest, PicturesAreWrittenAllOrNone) {
+  QTemporaryDir directory;
+  const QString png = directory.filePath("graph.png");
+  const ProgramRun run = RunVarnoka(
+      {"--export-png", png, "--export-svg", directory.filePath("missing/graph.svg"), "heights_cm.dat"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_FALSE(QFile::exists(png));
+  EXPECT_EQ(QDir(directory.path()).entryList(QDir::Files), QStringList());
+}
+
+// The values are printed even when the classes are refused; the message follows on standard error.
+TEST(BatchModeTest, SummaryStandsWhenTheTableIsRefused) {
+  const ProgramRun run = RunVarnoka({"--summary", "--table", "heights_cm.dat", "--class-width", "0"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.out, RunVarnoka({"--summary", "heights_cm.dat"}).out);
+  EXPECT_EQ(run.err, "「階級の幅」には 0 より大きい数を入力してください。\n");
+}
+
+// An option anywhere selects the batch mode, also after the file; without options the window would
+// open, and without a display that is said in one line.
+TEST(BatchModeTest, OptionsAnywhereAndAWindowWithoutADisplay) {
+  const ProgramRun file_first = RunVarnoka({"heights_cm.dat", "--table"});
+  EXPECT_EQ(file_first.exit_code, 0);
+  EXPECT_EQ(file_first.out, RunVarnoka({"--table", "heights_cm.dat"}).out);
+  const ProgramRun window = RunVarnoka({"heights_cm.dat"});
+  EXPECT_EQ(window.exit_code, 1);
+  EXPECT_EQ(window.err,
+            "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。表や代表値は --summary や --table "
+            "で出せます（varnoka --help）\n");
 }
 
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
@@ -300,7 +349,8 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
                              "--class-mark", "--relative",   "--cumulative",   "--cumulative-relative",
                              "--column",     "--export-png", "--export-svg",   "--export-pdf",
                              "--graph",      "--markers",    "--with-boxplot", "--tick-step",
-                             "--x-unit",     "--y-unit",     "--size",         "--scale"})
+                             "--x-unit",     "--y-unit",     "--size",         "--scale",
+                             "--name",       "--compare-name"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},

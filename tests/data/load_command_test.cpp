@@ -173,11 +173,15 @@ class ComparisonTest : public LoadCommandTest {
     dialogs_.AnswerOpen(path);
     Click(&MainWindow::LoadComparisonFile);
   }
-  void ExpectComparison(const QString& label, std::size_t count) {
-    EXPECT_EQ(form().comparison_label_->text(), label);
-    EXPECT_GE(form().comparison_label_->width(), form().comparison_label_->sizeHint().width());
+  // The row under the count shows both names and the compared count while a set is compared.
+  void ExpectComparison(const QString& compared_name, std::size_t count) {
+    const bool comparing = count > 0;
+    EXPECT_EQ(form().compared_name_edit_->isHidden(), !comparing);
+    if (comparing) EXPECT_EQ(form().compared_name_edit_->text(), compared_name);
+    EXPECT_EQ(form().compared_count_label_->text(), comparing ? QStringLiteral("%1 個").arg(count) : "");
+    EXPECT_GE(form().compared_count_label_->width(), form().compared_count_label_->sizeHint().width());
     EXPECT_EQ(form().comparison_.Count(), count);
-    EXPECT_EQ(form().stop_comparison_action_->isEnabled(), count > 0);
+    EXPECT_EQ(form().stop_comparison_action_->isEnabled(), comparing);
   }
 };
 
@@ -193,20 +197,21 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   LoadData("1\n2\n6\n");
   form().build_table_button_->click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
-  EXPECT_EQ(dialogs_.open_filters().back(), "dat|*.dat|すべてのファイル|*.*");
-  ExpectComparison("比較: last_year.dat（4 個）", 4);
+  EXPECT_EQ(dialogs_.open_filters().back(), "データ|*.dat;*.csv;*.txt|すべてのファイル|*");
+  EXPECT_EQ(QtFileFilter(dialogs_.open_filters().back()), "データ (*.dat *.csv *.txt);;すべてのファイル (*)");
+  ExpectComparison("last_year", 4);
   EXPECT_EQ(Column1(form().table_grid_), (std::vector<std::string>{"2", "1", "3"}));
-  EXPECT_EQ(form().table_grid_->Cell(2, 0), "度数(last_year.dat)");
+  EXPECT_EQ(form().table_grid_->Cell(2, 0), "度数(last_year)");
   EXPECT_EQ(form().table_grid_->Cell(2, 3), "4");
 
   dialogs_.AnswerOpen(std::nullopt);
   Click(&MainWindow::LoadComparisonFile);
   LoadComparison(WriteFile("bad.dat", "1\nabc\n"));
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"2 行目の「abc」は数ではありません。"});
-  ExpectComparison("比較: last_year.dat（4 個）", 4);
+  ExpectComparison("last_year", 4);
 
   LoadData("5\n");
-  ExpectComparison("比較: last_year.dat（4 個）", 4);
+  ExpectComparison("last_year", 4);
   EXPECT_FALSE(form().table_shown_);
 
   form().build_table_button_->click();
@@ -218,6 +223,39 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 // A graph shown is drawn again with the compared set and without it; the note under it says what the
 // picture does not: a histogram has the first set's bars only, and frequency polygons of sets of
 // different sizes are compared by their relative frequencies, which its link shows.
+// The sets' names head the compared columns (cumulative ones too) and the values grid's columns; the
+// pupil's names replace the files' in the table, the graph and the values at once.
+TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
+  LoadData("1\n2\n6\n");
+  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
+  form().AllWindows().Options().cumulative_check_->setChecked(true);
+  form().draw_graph_button_->click();
+  LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
+  form().set_name_edit_->setText("1組");
+  form().set_name_edit_->setModified(true);
+  emit form().set_name_edit_->editingFinished();
+  form().compared_name_edit_->setText("2組");
+  form().compared_name_edit_->setModified(true);
+  emit form().compared_name_edit_->editingFinished();
+  const TextGrid& table = *form().table_grid_;
+  std::vector<std::string> header;
+  for (int col = 0; col < table.ColCount(); ++col) header.push_back(table.Cell(col, 0));
+  EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)", "累積度数(2組)"}));
+  EXPECT_EQ(form().last_graph_.compared->first_name, "1組");
+  EXPECT_EQ(form().last_graph_.compared->name, "2組");
+  const TextGrid& values = *form().SummaryGrid();
+  EXPECT_EQ(values.ColCount(), 3);
+  EXPECT_EQ(values.Cell(1, 0), "1組");
+  EXPECT_EQ(values.Cell(2, 0), "2組");
+  EXPECT_EQ(values.Cell(0, 1), "最小値");
+  EXPECT_EQ(values.Cell(1, 1), "1");
+  EXPECT_EQ(values.Cell(2, 1), "3");
+  EXPECT_TRUE(dialogs_.messages().empty());
+
+  Click(&MainWindow::StopComparison);
+  EXPECT_EQ(form().SummaryGrid()->ColCount(), 2);
+}
+
 TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   LoadData("1\n2\n6\n");
   form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
@@ -225,7 +263,7 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   ASSERT_NE(form().last_graph_.compared, nullptr);
-  EXPECT_EQ(form().last_graph_.compared->name, "last_year.dat");
+  EXPECT_EQ(form().last_graph_.compared->name, "last_year");
   EXPECT_EQ(form().last_graph_.compared->counts, (ClassFrequencies{0, 2, 2}));
   EXPECT_EQ(form().graph_note_label_->text(),
             "個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
@@ -235,7 +273,7 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_EQ(form().last_graph_kind_, kRelativeFrequencyPolygon);
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_TRUE(form().AllWindows().graph_copies.back()->windowTitle().endsWith(".dat と last_year.dat）"));
+  EXPECT_TRUE(form().AllWindows().graph_copies.back()->windowTitle().endsWith("、data と last_year）"));
 
   form().graph_kind_group_->SetItemIndex(kHistogram);
   form().draw_graph_button_->click();
@@ -247,20 +285,29 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-TEST_F(LoadCommandTest, SeveralNumericColumnsAreChosenInADialog) {
-  const std::string heights_and_weights = "名前,身長,体重\n太郎,150.5,40\n花子,148,38.5\n";
-  dialogs_.AnswerChoice(1);
-  LoadData(heights_and_weights);
-  EXPECT_EQ(dialogs_.choices(), std::vector<QStringList>{QStringList({"身長", "体重"})});
-  EXPECT_EQ(form().data_count_edit_->text(), "2");
-  EXPECT_EQ(Cell(form().data_grid_, 1, 0), "38.5");
+// A class list from a spreadsheet: the dialog lists each data column with its first values and
+// offers the first that is not a run of attendance numbers; the file name box names the column used,
+// and the cells left out are named after the load.
+TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
+  const std::string class_list =
+      "出席番号,名前,身長,体重\n1,太郎,152.3,40\n2,花子,欠席,38.5\n3,次郎,148.1,41\n4,三郎,160.2,45\n";
+  dialogs_.AcceptFirstChoice();
+  Load(WriteFile("shintai.csv", class_list));
+  EXPECT_EQ(dialogs_.choices(),
+            std::vector<QStringList>{QStringList({"出席番号: 1, 2, 3 …", "身長: 152.3, 148.1, 160.2 …",
+                                                  "体重: 40, 38.5, 41 …"})});
+  EXPECT_EQ(dialogs_.first_choices(), std::vector<int>{1});
+  EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
+  EXPECT_EQ(form().data_count_edit_->text(), "3");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{"「身長」の 1 個のセルは数ではないので除きました（3 行目「欠席」）"});
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
 
   dialogs_.AnswerChoice(std::nullopt);
-  LoadData("a;b\n1;2\n");
-  EXPECT_EQ(Cell(form().data_grid_, 0, 0), "40");
+  LoadData("a;b\n1;2.5\n");
+  EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
   EXPECT_EQ(std::vector<double>(form().lesson_.Values().begin(), form().lesson_.Values().end()),
-            (std::vector<double>{40, 38.5}));
-  EXPECT_TRUE(dialogs_.messages().empty());
+            (std::vector<double>{152.3, 148.1, 160.2}));
 }
 
 TEST_F(LoadCommandTest, FilesThatCannotBeOpenedShowAnInputOutputError) {

@@ -33,15 +33,16 @@ int ScriptedDialogs::ShowMessage(QWidget*, const Message& message) {
 }
 
 std::optional<int> ScriptedDialogs::ChooseItem(QWidget*, const QString&, const QString&,
-                                               const QStringList& items) {
+                                               const QStringList& items, int selected) {
   choices_.push_back(items);
+  first_choices_.push_back(selected);
   if (choice_answers_.empty()) {
     ADD_FAILURE() << "unexpected choice among " << items.join(' ').toStdString();
     return std::nullopt;
   }
   const std::optional<int> item = choice_answers_.front();
   choice_answers_.pop_front();
-  return item;
+  return item == kSelectedItem ? selected : item;
 }
 
 std::optional<QString> ScriptedDialogs::ChooseFileToOpen(QWidget*, const QString& filter) {

@@ -29,6 +29,8 @@ class ScriptedDialogs final : public DialogService {
   void AnswerQuestion(int button) { question_answers_.push_back(button); }
   // Queues the answer of the next choice among items: an index, or nothing for Cancel.
   void AnswerChoice(std::optional<int> item) { choice_answers_.push_back(item); }
+  // Queues OK on the item the next choice selects at first, as Enter does.
+  void AcceptFirstChoice() { choice_answers_.push_back(kSelectedItem); }
 
   const std::vector<Message>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -38,14 +40,15 @@ class ScriptedDialogs final : public DialogService {
     QString default_suffix;
     QString suggested_path;
   };
-  // The items offered by each choice dialog so far.
+  // The items offered by each choice dialog so far, and the item each selected at first.
   const std::vector<QStringList>& choices() const { return choices_; }
+  const std::vector<int>& first_choices() const { return first_choices_; }
   const std::vector<QString>& open_filters() const { return open_filters_; }
   const std::vector<SaveRequest>& save_requests() const { return save_requests_; }
 
   int ShowMessage(QWidget* parent, const Message& message) override;
   std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
-                                const QStringList& items) override;
+                                const QStringList& items, int selected) override;
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override;
   std::optional<QString> ChooseFileToSave(QWidget* parent, const QString& filter,
                                           const QString& default_suffix,
@@ -60,7 +63,9 @@ class ScriptedDialogs final : public DialogService {
   std::deque<int> question_answers_;
   std::deque<std::optional<int>> choice_answers_;
   std::vector<Message> messages_;
+  static constexpr int kSelectedItem = -1;
   std::vector<QStringList> choices_;
+  std::vector<int> first_choices_;
   std::vector<QString> open_filters_;
   std::vector<SaveRequest> save_requests_;
 };

@@ -1,0 +1,86 @@
+// The screen never contradicts itself: the graph shown belongs to the table shown, after every command
+// in turn; a new load starts from its own classes and units.
+#include <gtest/gtest.h>
+
+#include "graph/options_window.h"
+#include "platform/number_text.h"
+#include "support/lesson_fixture.h"
+
+namespace varnoka {
+namespace {
+
+class ScreenConsistencyTest : public LessonFixture {
+ protected:
+  void TypeClasses(const char* first_bound, const char* width) {
+    form().class_min_edit_->setText(first_bound);
+    form().class_width_edit_->setText(width);
+  }
+
+  // The graph shown, if any, has the classes of the table shown.
+  void ExpectGraphOfTheTable() {
+    const MainWindow& f = form();
+    if (!f.graph_shown_) return;
+    ASSERT_TRUE(f.table_shown_);
+    EXPECT_EQ(f.last_graph_.class_count, f.table_.ClassCount());
+    EXPECT_EQ(f.last_class_counts_, f.table_.frequencies);
+    EXPECT_EQ(FormatGeneral(f.last_graph_.class_width), TextOf(f.class_width_edit_));
+  }
+};
+
+TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
+  LoadData("133.1\n140\n145.5\n150\n162.8\n");
+  TypeClasses("130", "5");
+  Click(&MainWindow::DrawGraph);
+  ASSERT_TRUE(form().graph_shown_);
+  ExpectGraphOfTheTable();
+
+  TypeClasses("130", "10");
+  Click(&MainWindow::BuildFrequencyTable);
+  EXPECT_TRUE(form().graph_shown_);
+  EXPECT_EQ(form().last_graph_.class_count, 4);
+  ExpectGraphOfTheTable();
+
+  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
+  Click(&MainWindow::RedrawGraph);
+  EXPECT_EQ(form().last_graph_kind_, kFrequencyPolygon);
+  ExpectGraphOfTheTable();
+
+  dialogs_.ClearMessages();
+  TypeClasses("130", "0");
+  Click(&MainWindow::BuildFrequencyTable);
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"「階級の幅」には 0 より大きい数を入力してください。"});
+  EXPECT_FALSE(form().table_shown_);
+  EXPECT_FALSE(form().graph_shown_);
+
+  TypeClasses("130", "10");
+  Click(&MainWindow::DrawGraph);
+  ASSERT_TRUE(form().graph_shown_);
+  LoadData("1\n2\n");
+  EXPECT_FALSE(form().table_shown_);
+  EXPECT_FALSE(form().graph_shown_);
+}
+
+// A load proposes classes for its own data and the unit its header gives, and forgets the last file's:
+// what the pupil types afterwards stays until the next load.
+TEST_F(ScreenConsistencyTest, EachLoadProposesItsOwnClassesAndUnit) {
+  OptionsDialog& options = form().AllWindows().Options();
+  Load(WriteFile("heights.csv", "身長(cm)\n133.1\n140.2\n151.9\n162.8\n"));
+  EXPECT_EQ(TextOf(form().class_min_edit_), "130");
+  EXPECT_EQ(TextOf(form().class_width_edit_), "5");
+  EXPECT_EQ(options.XUnitText(), "cm");
+
+  TypeClasses("130", "10");
+  Click(&MainWindow::BuildFrequencyTable);
+  EXPECT_EQ(TextOf(form().class_width_edit_), "10");
+
+  Load(QStringLiteral(VARNOKA_EXAMPLES_DIR "/50m_times.dat"));
+  EXPECT_EQ(TextOf(form().class_min_edit_), "7");
+  EXPECT_EQ(TextOf(form().class_width_edit_), "0.5");
+  EXPECT_EQ(options.XUnitText(), "");
+  Click(&MainWindow::BuildFrequencyTable);
+  EXPECT_EQ(form().table_grid_->Cell(0, 0), "以上　未満");
+  EXPECT_EQ(form().table_grid_->Cell(0, 1), "7～7.5");
+}
+
+}  // namespace
+}  // namespace varnoka
