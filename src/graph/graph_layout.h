@@ -125,9 +125,9 @@ class Layout {
   // The classes and the slot before them, as a double that no class count overflows.
   double Slots() const { return static_cast<double>(classes_) + 1; }
 
-  // `position` truncated and held within start … start + length.
+  // `position` truncated and held within start … start + length; not a number gives `start`.
   static int HeldInside(double position, int start, int length) {
-    return Trunc(std::clamp(position, static_cast<double>(start), static_cast<double>(start) + length));
+    return static_cast<int>(std::clamp<std::int64_t>(Trunc(position), start, std::int64_t{start} + length));
   }
 
   GraphRect frame_;
