@@ -41,8 +41,8 @@ void BM_DrawFrequencyPolygon(benchmark::State& state) { Render(state, DrawFreque
 BENCHMARK(BM_DrawHistogram)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawFrequencyPolygon)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// The dot plot of n heights from 140 cm to 180 cm to 0.1 cm in eight classes of 5 cm: the stacks are
-// counted per pixel column over every value.
+// The dot plot of n heights from 140 cm to 180 cm to 0.1 cm in eight classes of 5 cm: stacks a dot's
+// width apart, the dots made smaller until the tallest fits; a million values give the note instead.
 void BM_DrawDotPlot(benchmark::State& state) {
   const auto count = static_cast<std::int64_t>(state.range(0));
   auto values = std::make_shared<std::vector<double>>();

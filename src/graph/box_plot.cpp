@@ -9,18 +9,18 @@ namespace {
 void DrawNamedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
   DrawComparedBoxes(canvas, layout, para, kComparedBoxPlotBands);
   const std::string* names[] = {&para.compared->first_name, &para.compared->name};
-  canvas.font.size = kCaptionFontSize;
+  UseCaptionFont(canvas, layout);
   for (std::size_t set = 0; set < 2; ++set) {
     const int box_top = layout.YAt(kComparedBoxPlotBands[set].top_percent);
-    DrawCaption(canvas, layout.AxisX(), box_top - canvas.TextHeight(*names[set]) - 2, *names[set]);
+    DrawCaption(canvas, layout, layout.AxisX(), box_top - canvas.TextHeight(*names[set]) - 2, *names[set]);
   }
 }
 
 }  // namespace
 
 void DrawBoxPlot(Canvas& canvas, const GraphRecord& para, const GraphRect& frame, const ClassFrequencies&) {
-  const Layout layout(frame, para.class_count);
-  if (!DrawValueScale(canvas, layout, frame, para)) return;
+  const Layout layout(frame, canvas.UnitsPerInch(), para.class_count);
+  if (!DrawValueScale(canvas, layout, para)) return;
   if (para.compared)
     DrawNamedBoxes(canvas, layout, para);
   else

@@ -11,7 +11,7 @@
 namespace varnoka {
 
 // The graph panel's designed size, the size of a graph drawn for a worksheet unless asked otherwise.
-inline constexpr QSize kGraphPanelSize{289, 225};
+inline constexpr QSize kGraphPanelSize{kDesignedGraphWidth, kDesignedGraphHeight};
 
 // A PNG is drawn at twice the size shown, sharp on paper and on a projector.
 inline constexpr double kDefaultPngScale = 2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph/label_thinning.h"
+#include "platform/number_text.h"
 #include "stats/class_arithmetic.h"
 
 namespace varnoka {
@@ -13,12 +14,23 @@ namespace {
 
 constexpr char kMeanCaption[] = "平均値";
 constexpr char kMedianCaption[] = "中央値";
-constexpr int kAxisFontSize = 9;
+constexpr double kScreenUnitsPerInch = 96;
+constexpr double kMaxTextScale = 4;
 
 struct BoundaryLabel {
   AxisLabel place;
   std::string text;
 };
+
+// The table's text of boundary j. A boundary whose exact value needs more than the general format's
+// 15 significant digits (a first bound far smaller than the width) is written in the general format,
+// rounded as every other number is, rather than with its hundreds of digits.
+std::string BoundaryLabelText(const ClassScale& scale, const GraphRecord& para, std::int32_t j) {
+  const std::string_view separator = LocaleDecimalSeparator();
+  std::string text = scale.BoundaryText(j);
+  if (IsGeneralFormatText(text, separator)) return text;
+  return FormatGeneral(ParseFloat(text, separator).value_or(para.class_min + j * para.class_width));
+}
 
 // The boundaries that get a label: every ClassLabelStep-th from the first, a space apart.
 std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
@@ -26,7 +38,7 @@ std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layo
   std::vector<BoundaryLabel> all;
   std::vector<AxisLabel> places;
   for (std::int32_t j = 0; j <= para.class_count; ++j) {
-    std::string text = scale.BoundaryText(j);
+    std::string text = BoundaryLabelText(scale, para, j);
     places.push_back({layout.SlotX(j + 1), canvas.TextWidth(text)});
     all.push_back({places.back(), std::move(text)});
   }
@@ -52,18 +64,41 @@ void DrawCross(Canvas& canvas, int x, int y, int arm) {
   DrawLine(canvas, x, y - arm, x, y + arm + 1);
 }
 
+// The left edge of a text `width` wide centred on x, moved no more than needed to keep the text whole
+// inside the frame's outline.
+int CentredTextLeft(const Layout& layout, int x, int width) {
+  const GraphRect& frame = layout.Frame();
+  const int right = std::max(frame.Left + frame.Width - 1 - width, frame.Left + 1);
+  return std::clamp(x - width / 2, frame.Left + 1, right);
+}
+
 }  // namespace
+
+double TextScale(const GraphRect& frame, int units_per_inch) {
+  if (units_per_inch <= 0) return 1;
+  const double inches_to_units = kScreenUnitsPerInch / units_per_inch;
+  const double scale = std::min(frame.Width * inches_to_units / kDesignedGraphWidth,
+                                frame.Height * inches_to_units / kDesignedGraphHeight);
+  return std::clamp(scale, 1.0, kMaxTextScale);
+}
 
 bool HasClassScale(const GraphRecord& para) {
   return para.class_count >= 1 && para.class_count <= kMaxGraphClasses;
 }
 
-void DrawFrame(Canvas& canvas, const GraphRect& frame) {
+void DrawFrame(Canvas& canvas, const Layout& layout) {
+  const GraphRect& frame = layout.Frame();
   canvas.brush.SetColor(clWhite);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
-  canvas.font.size = kAxisFontSize;
+  UseAxisFont(canvas, layout);
   canvas.Rectangle(frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height);
+}
+
+void UseAxisFont(Canvas& canvas, const Layout& layout) { canvas.font.size = layout.Points(kAxisFontSize); }
+
+void UseCaptionFont(Canvas& canvas, const Layout& layout) {
+  canvas.font.size = layout.Points(kCaptionFontSize);
 }
 
 void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para, bool with_y_unit) {
@@ -87,8 +122,8 @@ void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& par
     DrawLine(canvas, label.place.boundary_x, y, label.place.boundary_x, y + tick_length);
 }
 
-bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame, const GraphRecord& para) {
-  DrawFrame(canvas, frame);
+bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+  DrawFrame(canvas, layout);
   if (!HasClassScale(para)) return false;
   DrawAxisTexts(canvas, layout, para, false);
   DrawValueAxis(canvas, layout, para);
@@ -97,8 +132,8 @@ bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame
 
 void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& para, int bottom, int top) {
   canvas.pen.style = PenStyle::Dot;
-  DrawMarkerLine(canvas, layout.X(layout.MarkerOffset(para.mean, para)), bottom, top, clRed);
-  DrawMarkerLine(canvas, layout.X(layout.MarkerOffset(para.median, para)), bottom, top, clBlue);
+  DrawMarkerLine(canvas, layout.ValueX(para.mean, para), bottom, top, clRed);
+  DrawMarkerLine(canvas, layout.ValueX(para.median, para), bottom, top, clBlue);
 }
 
 void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
@@ -106,15 +141,15 @@ void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) 
   DrawMarkerCaptions(canvas, layout, para);
 }
 
-// Both captions are placed with the half width of the mean's caption.
+// Both captions are placed with the width of the mean's caption.
 void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  canvas.font.size = kCaptionFontSize;
-  const int half_width = canvas.TextWidth(kMeanCaption) / 2;
+  UseCaptionFont(canvas, layout);
+  const int width = canvas.TextWidth(kMeanCaption);
   canvas.font.color = clRed;
-  canvas.TextOut(layout.X(layout.MarkerOffset(para.mean, para) - half_width), layout.YAbovePlot(8),
+  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(para.mean, para), width), layout.YAbovePlot(8),
                  kMeanCaption);
   canvas.font.color = clBlue;
-  canvas.TextOut(layout.X(layout.MarkerOffset(para.median, para) - half_width), layout.YAbovePlot(3),
+  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(para.median, para), width), layout.YAbovePlot(3),
                  kMedianCaption);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clNone;
@@ -139,7 +174,8 @@ void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para
   canvas.brush.SetColor(clWhite);
   if (para.show_markers) {
     canvas.pen.color = clRed;
-    DrawCross(canvas, layout.ValueX(para.mean, para), middle, canvas.TextWidth(" "));
+    const int arm = canvas.TextWidth(" ");
+    DrawCross(canvas, layout.ValueX(para.mean, para, arm + 1), middle, arm);
   }
   canvas.pen.color = clBlack;
 }
@@ -163,7 +199,7 @@ void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radiu
 // Each entry is a line as long as two points with the point on its middle, a space, and the name; the
 // entries are two spaces apart and the second ends a space inside the frame's right edge.
 void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compared) {
-  canvas.font.size = kCaptionFontSize;
+  UseCaptionFont(canvas, layout);
   const int space = canvas.TextWidth(" ");
   const int key_width = 4 * space;
   const auto entry_width = [&](const std::string& name) {
@@ -180,14 +216,14 @@ void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compa
     DrawLine(canvas, x, middle, x + key_width, middle);
     DrawPoint(canvas, style, x + key_width / 2, middle, space / 2 + 1);
     canvas.brush.SetColor(clWhite);
-    DrawCaption(canvas, x + key_width + space, top, name);
+    DrawCaption(canvas, layout, x + key_width + space, top, name);
     x += entry_width(name) + 2 * space;
   }
   canvas.pen.color = clBlack;
 }
 
-void DrawCaption(Canvas& canvas, int x, int y, const std::string& text) {
-  canvas.font.size = kCaptionFontSize;
+void DrawCaption(Canvas& canvas, const Layout& layout, int x, int y, const std::string& text) {
+  UseCaptionFont(canvas, layout);
   canvas.TextOut(x, y, text);
 }
 

@@ -45,14 +45,23 @@ inline constexpr BoxBand kBoxPlotBandUnderGraph{69, 85};
 inline constexpr BoxBand kComparedBoxPlotBands[] = {{22, 42}, {60, 80}};
 inline constexpr BoxBand kComparedBoxPlotBandsUnderGraph[] = {{67, 76}, {79, 88}};
 
-// Positions of one drawing, all fixed fractions of the frame. The frequency axis lies at 90 % of the
-// height, and the value axis with it; when a box plot shares the frame the frequency axis rises to
-// 64 % and the value axis stays at 90 % under the box plot. The plot reaches up to 10 % of the height,
-// or to 16 % under the legend of a comparison, which takes the top line.
+// How many times its designed points the graph's texts have: as many times as the frame, in units of
+// 1/96 inch, is larger than the graph panel's designed size in its narrower direction, from 1 to 4,
+// so that a graph on a projector or on paper reads like the panel.
+double TextScale(const GraphRect& frame, int units_per_inch);
+
+// Positions of one drawing, fractions of the frame. The frequency axis lies at 90 % of the height, and
+// the value axis with it; when a box plot shares the frame the frequency axis rises to 64 % and the
+// value axis stays at 90 % under the box plot. The plot reaches up to 10 % of the height, or to 16 %
+// under the legend of a comparison, which takes the top line. The vertical axis stands at 15 % of the
+// width, further right when its labels need more room; the class scale ends at 80 %. Every position
+// is held inside the frame, so that absurd values still give coordinates on the picture.
 class Layout {
  public:
-  Layout(const GraphRect& frame, std::int32_t classes, bool over_box_plot = false, bool under_legend = false)
+  Layout(const GraphRect& frame, int units_per_inch, std::int32_t classes, bool over_box_plot = false,
+         bool under_legend = false)
       : frame_(frame),
+        text_scale_(TextScale(frame, units_per_inch)),
         classes_(classes),
         axis_x_(Percent(15, frame.Width)),
         scale_width_(Percent(65, frame.Width)),
@@ -60,8 +69,25 @@ class Layout {
         top_percent_(under_legend ? 16 : 10),
         plot_percent_((over_box_plot ? 64 : 90) - top_percent_) {}
 
-  int X(double offset) const { return Trunc(frame_.Left + std::trunc(offset)); }
-  int Y(double offset) const { return Trunc(frame_.Top + std::trunc(offset)); }
+  // The same layout with the vertical axis moved right until `room` pixels lie left of it; the class
+  // scale keeps its right end.
+  Layout WithRoomLeftOfAxis(int room) const {
+    Layout moved = *this;
+    moved.axis_x_ = std::max(axis_x_, static_cast<double>(room));
+    moved.scale_width_ = std::max(axis_x_ + scale_width_ - moved.axis_x_, 0.0);
+    return moved;
+  }
+
+  const GraphRect& Frame() const { return frame_; }
+  // The size in points of a text designed with `points` on the panel.
+  int Points(int points) const { return static_cast<int>(std::lround(points * text_scale_)); }
+
+  int X(double offset) const {
+    return HeldInside(frame_.Left + std::trunc(offset), frame_.Left, frame_.Width);
+  }
+  int Y(double offset) const {
+    return HeldInside(frame_.Top + std::trunc(offset), frame_.Top, frame_.Height);
+  }
   int XAt(int percent) const { return X(Percent(percent, frame_.Width)); }
   int YAt(int percent) const { return Y(Percent(percent, frame_.Height)); }
 
@@ -76,7 +102,7 @@ class Layout {
   double PlotHeight() const { return static_cast<double>(frame_.Height) * plot_percent_ / 100; }
 
   // Slot position p: the axis at 0, class i from i to i + 1.
-  int SlotX(double position) const { return X(scale_width_ * position / (classes_ + 1) + axis_x_); }
+  int SlotX(double position) const { return X(scale_width_ * position / Slots() + axis_x_); }
 
   // The height of `value` on a scale whose top end of the vertical axis is `top`.
   int HeightY(double value, double top) const {
@@ -85,18 +111,27 @@ class Layout {
 
   // Where a value falls on the class boundary scale, before truncation.
   double MarkerOffset(double value, const GraphRecord& para) const {
-    return ((value - para.class_min) / ((classes_ + 1) * para.class_width) + 1.0 / (classes_ + 1)) *
-               scale_width_ +
-           axis_x_;
+    return ((value - para.class_min) / (Slots() * para.class_width) + 1 / Slots()) * scale_width_ + axis_x_;
   }
 
-  // The x of a value, held inside the frame so that data outside the classes stay on the picture.
-  int ValueX(double value, const GraphRecord& para) const {
-    return std::clamp(X(MarkerOffset(value, para)), frame_.Left, frame_.Left + std::max(frame_.Width - 1, 0));
+  // The x of a value, `margin` pixels inside the frame at least, so that data outside the classes and
+  // the marks drawn around them stay whole on the picture.
+  int ValueX(double value, const GraphRecord& para, int margin = 0) const {
+    const int right = std::max(frame_.Left + frame_.Width - 1 - margin, frame_.Left + margin);
+    return std::clamp(X(MarkerOffset(value, para)), frame_.Left + margin, right);
   }
 
  private:
+  // The classes and the slot before them, as a double that no class count overflows.
+  double Slots() const { return static_cast<double>(classes_) + 1; }
+
+  // `position` truncated and held within start … start + length; not a number gives `start`.
+  static int HeldInside(double position, int start, int length) {
+    return static_cast<int>(std::clamp<std::int64_t>(Trunc(position), start, std::int64_t{start} + length));
+  }
+
   GraphRect frame_;
+  double text_scale_;
   std::int32_t classes_;
   double axis_x_;
   double scale_width_;
@@ -109,7 +144,11 @@ class Layout {
 bool HasClassScale(const GraphRecord& para);
 
 // The white frame with a black outline, leaving pen solid black and the axis font.
-void DrawFrame(Canvas& canvas, const GraphRect& frame);
+void DrawFrame(Canvas& canvas, const Layout& layout);
+
+// The font of the axis texts, and of the captions, at the layout's text scale.
+void UseAxisFont(Canvas& canvas, const Layout& layout);
+void UseCaptionFont(Canvas& canvas, const Layout& layout);
 
 // The class boundary values centred on their boundaries, thinned evenly so that no two touch, and the
 // unit texts at the axis ends (the vertical one only when `with_y_unit`).
@@ -124,7 +163,7 @@ void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& par
 
 // The frame of a box plot or a dot plot and, with a class scale (HasClassScale), its value axis, the
 // boundary labels and the x unit; false without a class scale.
-bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRect& frame, const GraphRecord& para);
+bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& para);
 
 // Dotted red and blue lines at the mean and the median, from the frequency axis up, with their
 // captions; leaves a solid pen and no pen or font colour.
@@ -155,10 +194,12 @@ void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radiu
 // with its point.
 void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compared);
 
-// The points of the captions: the markers', the legend's and the names of a comparison's rows.
+// The designed points of the axis texts, and of the captions: the markers', the legend's, the names
+// of a comparison's rows and the notes in a plot.
+inline constexpr int kAxisFontSize = 9;
 inline constexpr int kCaptionFontSize = 7;
 
 // A caption in the small font with its top-left corner at (x, y).
-void DrawCaption(Canvas& canvas, int x, int y, const std::string& text);
+void DrawCaption(Canvas& canvas, const Layout& layout, int x, int y, const std::string& text);
 
 }  // namespace varnoka

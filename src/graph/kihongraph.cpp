@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -29,8 +30,14 @@ bool HasClasses(const GraphRecord& para, const ClassFrequencies& counts) {
   return HasClassScale(para) && counts.size() > static_cast<std::size_t>(para.class_count);
 }
 
-void DrawFrameAndAxes(Canvas& canvas, const GraphRect& frame, const Layout& layout) {
-  DrawFrame(canvas, frame);
+// A tick of the vertical axis: its height on the scale and its label.
+struct Tick {
+  double height;
+  std::string label;
+};
+
+void DrawFrameAndAxes(Canvas& canvas, const Layout& layout) {
+  DrawFrame(canvas, layout);
   canvas.MoveTo(layout.AxisX(), layout.PlotTopY());
   canvas.LineTo(layout.AxisX(), layout.AxisY());
   canvas.LineTo(layout.XAt(90), layout.AxisY());
@@ -45,15 +52,15 @@ double LargestHeight(std::span<const double> heights) {
   return *std::max_element(heights.begin() + 1, heights.end());
 }
 
-// The ticks reach one step above the largest frequency.
-TickScale ScaleOf(const GraphRecord& para, std::span<const double> heights) {
-  RequireTickStep(para.tick_step);
+// The ticks reach one step above the largest frequency; no scale for a tick step below 1.
+std::optional<TickScale> ScaleOf(const GraphRecord& para, std::span<const double> heights) {
+  if (para.tick_step < 1) return std::nullopt;
   const std::int64_t steps = Trunc(LargestHeight(heights) / para.tick_step);
   const std::int64_t top_tick = (steps + 1) * para.tick_step;
-  return {.step = static_cast<double>(para.tick_step),
-          .last_tick = steps + 1,
-          .top = static_cast<double>(top_tick + 2),
-          .step_units = para.tick_step};
+  return TickScale{.step = static_cast<double>(para.tick_step),
+                   .last_tick = steps + 1,
+                   .top = static_cast<double>(top_tick + 2),
+                   .step_units = para.tick_step};
 }
 
 // The relative frequencies of the classes in the form's unit (percent or a fraction of 1); all 0
@@ -67,7 +74,7 @@ std::vector<double> RelativeHeights(const GraphRecord& para, const ClassFrequenc
 
 // The step 1, 2 or 5 × 10^k, the least at which the ticks from 0 to one step above `largest` are at
 // most 8, so that 4 to 8 are labelled. All-zero frequencies are scaled as for one value.
-TickScale RelativeScaleOf(const GraphRecord& para, std::span<const double> heights) {
+std::optional<TickScale> RelativeScaleOf(const GraphRecord& para, std::span<const double> heights) {
   const double unit = para.relative_form.percent ? 100 : 1;
   const double largest = std::max(LargestHeight(heights), unit / std::max(para.data_count, 1));
   constexpr std::int64_t kMantissas[] = {1, 2, 5};
@@ -80,11 +87,12 @@ TickScale RelativeScaleOf(const GraphRecord& para, std::span<const double> heigh
       if (steps > 6) continue;
       const int places =
           std::max(-exponent, para.relative_form.percent ? 0 : para.relative_form.decimal_places);
-      return {.step = step,
-              .last_tick = steps + 1,
-              .top = (steps + 1.4) * step,
-              .step_units = mantissa * static_cast<std::int64_t>(std::pow(10.0, exponent + places) + 0.5),
-              .places = places};
+      return TickScale{
+          .step = step,
+          .last_tick = steps + 1,
+          .top = (steps + 1.4) * step,
+          .step_units = mantissa * static_cast<std::int64_t>(std::pow(10.0, exponent + places) + 0.5),
+          .places = places};
     }
   }
 }
@@ -111,15 +119,28 @@ std::int64_t TickThinning(Canvas& canvas, const Layout& layout, const TickScale&
   return every;
 }
 
-// Labels left of the vertical axis and dotted grey grid lines, at the ticks TickThinning keeps.
-void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale) {
+// The ticks TickThinning keeps, in the axis font.
+std::vector<Tick> TicksToDraw(Canvas& canvas, const Layout& layout, const TickScale& scale) {
+  const std::int64_t every = TickThinning(canvas, layout, scale);
+  std::vector<Tick> ticks;
+  for (std::int64_t i = 0; i <= scale.last_tick; i += every)
+    ticks.push_back({static_cast<double>(i) * scale.step, FormatScaled(i * scale.step_units, scale.places)});
+  return ticks;
+}
+
+// The room left of the vertical axis that its widest label needs, with a space on either side.
+int RoomForTickLabels(Canvas& canvas, const std::vector<Tick>& ticks) {
+  int room = 0;
+  for (const Tick& tick : ticks) room = std::max(room, canvas.TextWidth(" " + tick.label + " "));
+  return room;
+}
+
+// Labels left of the vertical axis and dotted grey grid lines above the first tick.
+void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale, const std::vector<Tick>& ticks) {
   canvas.pen.style = PenStyle::Dot;
   canvas.pen.color = clMedGray;
-  const std::int64_t every = TickThinning(canvas, layout, scale);
-  for (std::int64_t i = 0; i <= scale.last_tick; i += every) {
-    const int y = layout.HeightY(static_cast<double>(i) * scale.step, scale.top);
-    DrawTick(canvas, layout, FormatScaled(i * scale.step_units, scale.places), y, i > 0);
-  }
+  for (const Tick& tick : ticks)
+    DrawTick(canvas, layout, tick.label, layout.HeightY(tick.height, scale.top), tick.height > 0);
 }
 
 // Sky-blue bars outlined in black; neighbouring bars share their boundary. Bars are the first set's
@@ -162,7 +183,7 @@ void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
 using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>,
                             const SeriesStyle&);
 using HeightsOf = std::vector<double> (*)(const GraphRecord&, const ClassFrequencies&);
-using ScaleMaker = TickScale (*)(const GraphRecord&, std::span<const double>);
+using ScaleMaker = std::optional<TickScale> (*)(const GraphRecord&, std::span<const double>);
 
 // How one kind of frequency graph plots: the heights of its classes, their scale, the plot, and whether a
 // compared set is plotted too.
@@ -210,19 +231,25 @@ void DrawBoxesUnderGraph(Canvas& canvas, const Layout& layout, const GraphRecord
 }
 
 // The drawing every frequency graph shares, with the plot drawn over the grid and, when asked for,
-// the box plot under it on the same value scale. A legend names the sets whenever both are drawn.
+// the box plot under it on the same value scale. The vertical axis moves right as far as its widest
+// label needs. A legend names the sets whenever both are drawn. A tick step below 1 raises InputError
+// once the frame, the axes and their texts are drawn.
 void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
                const ClassFrequencies& counts, const FrequencyPlot& plot) {
   const bool with_legend = para.compared && (plot.plots_compared || para.show_boxplot);
-  const Layout layout(frame, para.class_count, para.show_boxplot, with_legend);
-  DrawFrameAndAxes(canvas, frame, layout);
-  if (!HasClasses(para, counts)) return;
-  DrawAxisTexts(canvas, layout, para);
+  const Layout designed(frame, canvas.UnitsPerInch(), para.class_count, para.show_boxplot, with_legend);
+  if (!HasClasses(para, counts)) return DrawFrameAndAxes(canvas, designed);
+  UseAxisFont(canvas, designed);
   const PlottedHeights heights = HeightsToPlot(para, counts, plot);
-  const TickScale scale = plot.scale(para, heights.Highest());
-  DrawTicks(canvas, layout, scale);
-  plot.draw(canvas, layout, scale, heights.first, kFirstSeries);
-  if (!heights.compared.empty()) plot.draw(canvas, layout, scale, heights.compared, kComparedSeries);
+  const std::optional<TickScale> scale = plot.scale(para, heights.Highest());
+  const std::vector<Tick> ticks = scale ? TicksToDraw(canvas, designed, *scale) : std::vector<Tick>{};
+  const Layout layout = designed.WithRoomLeftOfAxis(RoomForTickLabels(canvas, ticks));
+  DrawFrameAndAxes(canvas, layout);
+  DrawAxisTexts(canvas, layout, para);
+  if (!scale) throw InputError(kTickStepMessage);
+  DrawTicks(canvas, layout, *scale, ticks);
+  plot.draw(canvas, layout, *scale, heights.first, kFirstSeries);
+  if (!heights.compared.empty()) plot.draw(canvas, layout, *scale, heights.compared, kComparedSeries);
   if (para.show_boxplot) DrawBoxesUnderGraph(canvas, layout, para);
   if (with_legend) DrawLegend(canvas, layout, *para.compared);
   canvas.brush.SetColor(clWhite);

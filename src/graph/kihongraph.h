@@ -65,6 +65,11 @@ struct GraphRect {
   std::int32_t Height = 0;
 };
 
+// The graph panel's designed size in pixels at 96 per inch, at which the graph's texts have their
+// designed points; larger graphs have larger texts.
+inline constexpr std::int32_t kDesignedGraphWidth = 289;
+inline constexpr std::int32_t kDesignedGraphHeight = 225;
+
 // The most classes a graph is drawn with.
 inline constexpr std::int32_t kMaxGraphClasses = 1000;
 

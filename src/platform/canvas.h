@@ -73,6 +73,9 @@ class Canvas {
   virtual void TextOut(int x, int y, const std::string& text) = 0;
   virtual int TextWidth(const std::string& text) = 0;
   virtual int TextHeight(const std::string& text) = 0;
+  // The device units per inch at which the font's points become units: 96 on the screen and in
+  // images, the printer's resolution on paper.
+  virtual int UnitsPerInch() = 0;
 
   int PenX() const { return pen_x_; }
   int PenY() const { return pen_y_; }

@@ -32,6 +32,7 @@ class QtCanvas : public Canvas {
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
+  int UnitsPerInch() override { return device_->logicalDpiY(); }
 
  private:
   template <typename Draw>

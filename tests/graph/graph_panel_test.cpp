@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 #include "graph/graph_copy_window.h"
+#include "graph/graph_image.h"
 #include "graph/options_window.h"
 #include "support/lesson_fixture.h"
 
@@ -439,6 +440,36 @@ TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
   GraphCopyWindow& copy = *windows_.graph_copies.back();
   copy.copy_action_->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied);
+}
+
+// Whether the image has a pixel within the rectangle that `matches`.
+bool HasPixelIn(const QImage& image, const QRect& area, bool (*matches)(QRgb)) {
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (matches(image.pixel(x, y))) return true;
+  return false;
+}
+
+// Mostly red or mostly blue, as also the smoothed edges of a red or blue text are.
+bool Reddish(QRgb pixel) { return qRed(pixel) >= 160 && qGreen(pixel) < 100 && qBlue(pixel) < 100; }
+bool Bluish(QRgb pixel) { return qBlue(pixel) >= 160 && qRed(pixel) < 100 && qGreen(pixel) < 100; }
+
+// A mean and a median far beyond the classes draw on a bitmap: their lines at the frame's edges, the
+// mean's caption whole at the top right.
+TEST(GraphImageTest, MarkersFarBeyondTheClassesStandAtTheEdges) {
+  const GraphRecord record{.class_min = 1,
+                           .class_width = 2,
+                           .class_count = 5,
+                           .tick_step = 5,
+                           .mean = 1e300,
+                           .median = -1e300,
+                           .show_markers = true};
+  const QImage image =
+      DrawGraphImage({.kind = kHistogram, .record = record, .counts = {0, 2, 2, 2, 2, 2}}, kPanelSize, 1)
+          .convertToFormat(QImage::Format_RGB32);
+  EXPECT_TRUE(HasPixelIn(image, {288, 22, 1, 180}, Reddish));
+  EXPECT_TRUE(HasPixelIn(image, {0, 22, 1, 180}, Bluish));
+  EXPECT_TRUE(HasPixelIn(image, {240, 0, 48, 20}, Reddish));
 }
 
 }  // namespace

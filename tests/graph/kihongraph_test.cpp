@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <set>
 
 #include "graph/box_plot.h"
 #include "graph/dot_plot.h"
@@ -451,6 +452,38 @@ std::vector<std::string> EllipsesOf(const RecordingCanvas& canvas) {
   return ellipses;
 }
 
+constexpr char kTooManyDotsFirstLine[] = "データが多すぎてドットプロットをかけません。";
+
+int TooManyDotsNotes(const RecordingCanvas& canvas) {
+  return static_cast<int>(
+      std::count_if(canvas.Log().begin(), canvas.Log().end(),
+                    [](const CanvasOperation& op) { return op.text == kTooManyDotsFirstLine; }));
+}
+
+int NoteTop(const RecordingCanvas& canvas) {
+  for (const CanvasOperation& operation : canvas.Log())
+    if (operation.text == kTooManyDotsFirstLine) return operation.y1;
+  return -1;
+}
+
+// `count` round dots of one size, no two closer than their diameter, centre to centre.
+void ExpectOneCountableDotPerValue(const RecordingCanvas& canvas, std::size_t count) {
+  std::vector<CanvasOperation> dots;
+  for (const CanvasOperation& operation : canvas.Log())
+    if (operation.name == "Ellipse") dots.push_back(operation);
+  ASSERT_EQ(dots.size(), count);
+  for (std::size_t i = 0; i < dots.size(); ++i) {
+    const int diameter = dots[i].x2 - dots[i].x1;
+    ASSERT_EQ(dots[i].y2 - dots[i].y1, diameter);
+    ASSERT_EQ(diameter, dots[0].x2 - dots[0].x1);
+    for (std::size_t j = 0; j < i; ++j) {
+      const double dx = dots[i].x1 - dots[j].x1;
+      const double dy = dots[i].y1 - dots[j].y1;
+      ASSERT_GE(dx * dx + dy * dy, diameter * diameter) << dots[i].Shape() << " / " << dots[j].Shape();
+    }
+  }
+}
+
 // 1, 3, 3, 3, 5 in three classes: x = trunc((v / 8 + 1/4) · 187.85 + 43.35) = 113, 160, 207. Dots are
 // two spaces (12 pixels) wide and stack up from the axis at 202 by 12 pixels.
 TEST(DrawDotPlotTest, EqualValuesStackOverTheirValue) {
@@ -463,8 +496,8 @@ TEST(DrawDotPlotTest, EqualValuesStackOverTheirValue) {
 }
 
 // With 1 and 5 beside them, in the same three classes: the plot is 180 pixels high, so 30 threes
-// stack by 6 pixels up to y 22, and 1000 threes by less than 3 pixels, which draws one bar per column,
-// at least a pixel high.
+// stack by 6-pixel dots (half the designed size) up to y 22; 1000 threes cannot be stacked even so, and
+// the plot says so in place of the dots.
 TEST(DrawDotPlotTest, ATallColumnScalesTheDotsDownToFit) {
   std::vector<double> thirty(30, 3);
   thirty.insert(thirty.end(), {1, 5});
@@ -481,11 +514,69 @@ TEST(DrawDotPlotTest, ATallColumnScalesTheDotsDownToFit) {
   RecordingCanvas dense(kCharWidth, kTextHeight);
   DrawDotPlot(dense, DotPlotRecord(thousand), kPanel, {});
   EXPECT_TRUE(EllipsesOf(dense).empty());
-  std::vector<std::string> bars;
-  for (const CanvasOperation& operation : dense.Log())
-    if (operation.name == "FillRect") bars.push_back(operation.Shape());
-  EXPECT_EQ(bars, (std::vector<std::string>{"FillRect 113 201 114 202", "FillRect 160 22 161 202",
-                                            "FillRect 207 201 208 202"}));
+  EXPECT_EQ(TooManyDotsNotes(dense), 1);
+}
+
+// Heights to 0.1 cm, spread evenly from 140.0 … 169.9 and clustered round 155.0.
+std::vector<double> HeightsToTenthCm(int count) {
+  std::vector<double> heights;
+  for (int i = 0; i < count; ++i) {
+    const int spread = (i * 37) % 300;
+    const int clustered = 1450 + (i * 7) % 100 + (i * 13) % 100 / 2;
+    heights.push_back((i % 2 ? 1400 + spread : clustered) / 10.0);
+  }
+  return heights;
+}
+
+// The dot plot's record of values from 140 cm to 170 cm, in seven classes of 5 cm from 139.9.
+GraphRecord HeightsRecord(const std::vector<double>& values) {
+  GraphRecord para = DotPlotRecord(values);
+  para.class_min = 139.9;
+  para.class_width = 5;
+  para.class_count = 7;
+  return para;
+}
+
+struct DotCase {
+  const char* name;
+  std::vector<double> values;
+  bool crowded;
+};
+
+// Every value is one dot and no two dots overlap, however close the values; a set too large for that
+// gets the note and no dot.
+TEST(DrawDotPlotTest, DotsNeverOverlapAndTooManyGetTheNote) {
+  const DotCase cases[] = {
+      {"values a pixel apart", {154.9, 155, 155.02, 155.04, 155.06, 155.1, 155.3}, false},
+      {"40 heights", HeightsToTenthCm(40), false},
+      {"150 heights", HeightsToTenthCm(150), false},
+      {"a million heights", HeightsToTenthCm(1000000), true}};
+  for (const DotCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    DrawDotPlot(canvas, HeightsRecord(c.values), kPanel, {});
+    EXPECT_EQ(TooManyDotsNotes(canvas), c.crowded ? 1 : 0);
+    ExpectOneCountableDotPerValue(canvas, c.crowded ? 0 : c.values.size());
+  }
+}
+
+// In a comparison each row that cannot hold its dots says so; the other keeps its dots.
+TEST(DrawDotPlotTest, EachRowOfAComparisonGetsTheNoteWhenItNeedsIt) {
+  auto many = std::make_shared<LoadedData>();
+  many->values = HeightsToTenthCm(1000000);
+  const std::vector<double> few = HeightsToTenthCm(30);
+  for (const bool many_first : {false, true}) {
+    SCOPED_TRACE(many_first ? "many above" : "many below");
+    auto other = std::make_shared<LoadedData>();
+    other->values = many_first ? few : many->values;
+    GraphRecord para = HeightsRecord(many_first ? many->values : few);
+    AddComparison(para, Lesson(other), {}, "a.dat", "b.dat");
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    DrawDotPlot(canvas, para, kPanel, {});
+    EXPECT_EQ(TooManyDotsNotes(canvas), 1);
+    ExpectOneCountableDotPerValue(canvas, few.size());
+    EXPECT_EQ(NoteTop(canvas) < 112, many_first);  // the upper row stands on y 112
+  }
 }
 
 // Relative frequencies count / N in the table's form, ticks at 1, 2 or 5 × 10^k with 4 to 8 labels.
@@ -697,6 +788,175 @@ TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   EXPECT_FALSE(DrawBuiltGraph(canvas, {.kind = kGraphKindCount}, kPanel));
   EXPECT_EQ(GraphKindName(kGraphKindCount), "");
+}
+
+// Text sizes like a real font's: 7 pixels a character and 12 high at 9 points, growing with the font.
+constexpr RecordedTextSize kFontSizedText{.char_width = 7, .text_height = 12, .at_points = 9};
+
+// Every shape inside the frame with both corners, every text whole inside it.
+void ExpectInsideFrame(RecordingCanvas& canvas, const GraphRect& frame) {
+  const auto inside = [&](int x, int y) {
+    return x >= frame.Left && x <= frame.Left + frame.Width && y >= frame.Top &&
+           y <= frame.Top + frame.Height;
+  };
+  for (const CanvasOperation& operation : canvas.Log()) {
+    canvas.font = operation.font;
+    const bool text = operation.name == "TextOut";
+    const int right = text ? operation.x1 + canvas.TextWidth(operation.text) : operation.x2;
+    const int bottom = text ? operation.y1 + canvas.TextHeight(operation.text) : operation.y2;
+    EXPECT_TRUE(inside(operation.x1, operation.y1) && inside(right, bottom)) << operation.Shape();
+  }
+}
+
+// Frequencies of hundreds of thousands and more need labels wider than the designed room left of the
+// vertical axis: the axis moves right so that every label ends left of it, whole inside the frame.
+TEST(DrawGraphTest, FrequencyLabelsOfManyDigitsFitLeftOfTheAxis) {
+  struct Case {
+    ClassFrequencies counts;
+    std::int32_t tick_step;
+    std::size_t top_digits;
+  };
+  const Case cases[] = {
+      {{0, 250000, 5, 1}, 1, 6}, {{0, 1000000, 5, 1}, 1, 7}, {{0, 123456789, 5, 1}, 1000, 9}};
+  const GraphRect frames[] = {kPanel, {0, 0, 578, 450}, {0, 0, 1400, 900}};
+  for (const Case& c : cases) {
+    for (const GraphRect& frame : frames) {
+      for (const bool with_boxplot : {false, true}) {
+        SCOPED_TRACE(std::to_string(c.counts[1]) + " in " + std::to_string(frame.Width) +
+                     (with_boxplot ? " with the box plot" : ""));
+        GraphRecord para = RecordOfValues(OneTo(10), kHistogram, true);
+        para.class_count = 3;
+        para.tick_step = c.tick_step;
+        para.show_boxplot = with_boxplot;
+        RecordingCanvas canvas(kFontSizedText);
+        DrawHistogram(canvas, para, frame, c.counts);
+        ExpectInsideFrame(canvas, frame);
+        const int axis_x = canvas.Log()[1].x1;
+        std::vector<std::string> labels;
+        for (const CanvasOperation& operation : canvas.Log()) {
+          if (operation.name != "TextOut" || operation.x1 >= axis_x) continue;
+          canvas.font = operation.font;
+          EXPECT_LE(operation.x1 + canvas.TextWidth(operation.text + " "), axis_x) << operation.text;
+          labels.push_back(operation.text);
+        }
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.back().size(), c.top_digits);
+      }
+    }
+  }
+}
+
+// Texts grow with the frame, measured at the screen's 96 units per inch: twice the panel's designed
+// 289 × 225, or twice that at a printer's 600 dots per inch, doubles the axis texts' 9 points and the
+// captions' 7; smaller frames keep them, and no frame makes them more than four times as large.
+TEST(DrawGraphTest, TextsGrowWithTheFrame) {
+  struct Case {
+    GraphRect frame;
+    int units_per_inch;
+    int axis_points;
+    int caption_points;
+  };
+  const Case cases[] = {{kPanel, 96, 9, 7},
+                        {{0, 0, 578, 450}, 96, 18, 14},
+                        {{0, 0, 868, 675}, 96, 27, 21},
+                        {{0, 0, 200, 150}, 96, 9, 7},
+                        {{0, 0, 1400, 900}, 96, 36, 28},
+                        {{0, 0, 578, 225}, 96, 9, 7},
+                        {{0, 0, 1807, 1407}, 600, 9, 7},
+                        {{0, 0, 3612, 2812}, 600, 18, 14}};
+  auto second = std::make_shared<LoadedData>();
+  second->values = OneTo(9);
+  for (const int kind : {kHistogram, kBoxPlot, kDotPlot}) {
+    GraphRecord para = RecordOfValues(OneTo(10), kind, true);
+    para.show_boxplot = true;
+    AddComparison(para, Lesson(second), {}, "a.dat", "b.dat");
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(kind) + " in " + std::to_string(c.frame.Width) + " at " +
+                   std::to_string(c.units_per_inch));
+      RecordingCanvas canvas(kFontSizedText, c.units_per_inch);
+      DrawBuiltGraph(canvas, {.kind = kind, .record = para, .counts = {0, 1, 2, 2, 2, 2, 1}}, c.frame);
+      std::set<int> sizes;
+      for (const CanvasOperation& operation : canvas.Log())
+        if (operation.name == "TextOut") sizes.insert(operation.font.size);
+      EXPECT_EQ(sizes, (std::set<int>{c.caption_points, c.axis_points}));
+      const bool at_least_the_panel = c.frame.Width * 96 >= kDesignedGraphWidth * c.units_per_inch &&
+                                      c.frame.Height * 96 >= kDesignedGraphHeight * c.units_per_inch;
+      if (at_least_the_panel) ExpectInsideFrame(canvas, c.frame);
+    }
+  }
+}
+
+// Absurd records (a mean far beyond the classes, boundaries at the ends of the doubles' range) still
+// draw every kind of graph with every coordinate inside the frame.
+TEST(DrawGraphTest, AbsurdRecordsDrawInsideTheFrame) {
+  using Change = void (*)(GraphRecord&);
+  const std::pair<const char*, Change> changes[] = {
+      {"mean 1e300", [](GraphRecord& para) { para.mean = 1e300; }},
+      {"median -1e300 and mean infinite",
+       [](GraphRecord& para) {
+         para.median = -1e300;
+         para.mean = std::numeric_limits<double>::infinity();
+       }},
+      {"extremes and quartiles 1e300",
+       [](GraphRecord& para) {
+         para.data_min = para.first_quartile = para.third_quartile = para.data_max = 1e300;
+       }},
+      {"first bound -1e300", [](GraphRecord& para) { para.class_min = -1e300; }},
+      {"width 1e-300", [](GraphRecord& para) { para.class_width = 1e-300; }},
+      {"width 2.56801330498033E307", [](GraphRecord& para) { para.class_width = 2.56801330498033E307; }},
+  };
+  for (const auto& [name, change] : changes) {
+    for (int kind = 0; kind < kGraphKindCount; ++kind) {
+      SCOPED_TRACE(std::string(name) + ", kind " + std::to_string(kind));
+      GraphRecord para = FiveEqualClasses();
+      para.data_min = para.first_quartile = 1;
+      para.data_max = para.third_quartile = 9;
+      para.sorted_values =
+          std::make_shared<const std::vector<double>>(std::vector{-1e300, 1.0, 5.0, 9.0, 1e300});
+      para.show_boxplot = true;
+      change(para);
+      RecordingCanvas canvas(kCharWidth, kTextHeight);
+      DrawBuiltGraph(canvas, {.kind = kind, .record = para, .counts = kFiveEqualCounts}, kPanel);
+      ASSERT_GT(canvas.Log().size(), 10u);
+      for (const CanvasOperation& operation : canvas.Log()) {
+        const bool text = operation.name == "TextOut";
+        EXPECT_TRUE(
+            operation.x1 >= 0 && operation.x1 <= 289 && operation.y1 >= 0 && operation.y1 <= 225 &&
+            (text || (operation.x2 >= 0 && operation.x2 <= 289 && operation.y2 >= 0 && operation.y2 <= 225)))
+            << operation.Shape();
+      }
+    }
+  }
+}
+
+// Boundary labels are the table's boundary texts; where the exact boundary has more than 15
+// significant digits (a first bound far below the width) it is written rounded to 15, as every number.
+TEST(DrawGraphTest, BoundaryLabelsHaveAtMost15SignificantDigits) {
+  struct Case {
+    double class_min, class_width;
+    std::vector<std::string> labels;
+  };
+  const Case cases[] = {
+      {1,
+       2.56801330498033E307,
+       {"1", "2.56801330498033E307", "5.13602660996066E307", "7.70403991494099E307"}},
+      {-1e300, 1e-300, {"-1E300", "-1E300", "-1E300", "-1E300"}},
+      {0.1, 1e-20, {"0.1", "0.1", "0.1", "0.1"}},
+      {133.1, 0.5, {"133.1", "133.6", "134.1", "134.6"}},
+  };
+  const GraphRect wide{0, 0, 5000, 225};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.labels[1]);
+    GraphRecord para = ThreeClasses();
+    para.class_min = c.class_min;
+    para.class_width = c.class_width;
+    RecordingCanvas canvas(kCharWidth, kTextHeight);
+    DrawHistogram(canvas, para, wide, kThreeCounts);
+    std::vector<std::string> labels;
+    for (const CanvasOperation& operation : canvas.Log())
+      if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation.text);
+    EXPECT_EQ(labels, c.labels);
+  }
 }
 
 }  // namespace

@@ -41,7 +41,13 @@ void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
   Record("TextOut", x, y, 0, 0).text = text;
 }
 
-int RecordingCanvas::TextWidth(const std::string& text) { return CharacterCount(text) * char_width_; }
+int RecordingCanvas::TextWidth(const std::string& text) {
+  return CharacterCount(text) * AtFontSize(text_size_.char_width);
+}
+
+int RecordingCanvas::AtFontSize(int pixels) const {
+  return text_size_.at_points > 0 ? pixels * font.size / text_size_.at_points : pixels;
+}
 
 std::vector<std::string> RecordingCanvas::Shapes() const {
   std::vector<std::string> shapes;

@@ -27,11 +27,21 @@ struct CanvasOperation {
   std::string State() const;
 };
 
+// Text sizes of a recording canvas: `char_width` pixels per character and `text_height` pixels high,
+// at every font size, or, with `at_points`, at that many points, growing and shrinking with the font.
+struct RecordedTextSize {
+  int char_width = 6;
+  int text_height = 12;
+  int at_points = 0;
+};
+
 // A canvas that draws nothing and logs every operation, for checking drawings coordinate for
-// coordinate. A text is `char_width` pixels wide per character and `text_height` pixels high.
+// coordinate, at `units_per_inch` units per inch.
 class RecordingCanvas : public Canvas {
  public:
-  RecordingCanvas(int char_width, int text_height) : char_width_(char_width), text_height_(text_height) {}
+  RecordingCanvas(int char_width, int text_height) : text_size_{char_width, text_height} {}
+  explicit RecordingCanvas(RecordedTextSize text_size, int units_per_inch = 96)
+      : text_size_(text_size), units_per_inch_(units_per_inch) {}
 
   void Rectangle(int x1, int y1, int x2, int y2) override { Record("Rectangle", x1, y1, x2, y2); }
   void FillRect(int left, int top, int right, int bottom) override {
@@ -41,7 +51,8 @@ class RecordingCanvas : public Canvas {
   void LineTo(int x, int y) override;
   void TextOut(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
-  int TextHeight(const std::string&) override { return text_height_; }
+  int TextHeight(const std::string&) override { return AtFontSize(text_size_.text_height); }
+  int UnitsPerInch() override { return units_per_inch_; }
 
   const std::vector<CanvasOperation>& Log() const { return log_; }
   // The shapes of the logged operations, in order.
@@ -49,9 +60,10 @@ class RecordingCanvas : public Canvas {
 
  private:
   CanvasOperation& Record(const std::string& name, int x1, int y1, int x2, int y2);
+  int AtFontSize(int pixels) const;
 
-  int char_width_;
-  int text_height_;
+  RecordedTextSize text_size_;
+  int units_per_inch_ = 96;
   std::vector<CanvasOperation> log_;
 };
 
