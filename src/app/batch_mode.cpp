@@ -96,17 +96,18 @@ struct BatchOptions {
 // numeric columns stops with the reader's message naming them.
 ColumnChooser ChooseColumnOption(std::size_t number) {
   if (number == 0) return {};
-  return [number](const std::vector<std::string>& names) {
-    if (number > names.size())
+  return [number](const std::vector<ColumnPreview>& columns) {
+    if (number > columns.size())
       throw InputError("--column " + std::to_string(number) + " の列はありません（数の列は " +
-                       std::to_string(names.size()) + " つです）");
+                       std::to_string(columns.size()) + " つです）");
     return std::optional(number - 1);
   };
 }
 
 Lesson ReadLesson(const QString& path, std::size_t column) {
   const std::string file = QFile::encodeName(path).toStdString();
-  return Lesson(std::make_shared<const LoadedData>(ReadDataFile(file, ChooseColumnOption(column)).value()));
+  return Lesson(
+      std::make_shared<const LoadedData>(ReadDataFile(file, ChooseColumnOption(column)).value().data));
 }
 
 // The --column number, counted from 1; 0 without the option, nothing when it is not a whole

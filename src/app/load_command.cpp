@@ -17,9 +17,10 @@ const QString kDataFileFilter = QStringLiteral("dat|*.dat|すべてのファイ�
 
 // The values of the file at `path`, read whole; nothing when the choice of column was cancelled.
 std::shared_ptr<const LoadedData> ReadWholeFile(MainWindow& form, const QString& path) {
-  std::optional<LoadedData> read = ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&form));
+  std::optional<DataFileContents> read =
+      ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&form));
   if (!read) return nullptr;
-  return std::make_shared<const LoadedData>(std::move(*read));
+  return std::make_shared<const LoadedData>(std::move(read->data));
 }
 
 // A new lesson starts with no table and no graph: the table grid goes back to its first five rows of

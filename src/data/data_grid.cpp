@@ -22,9 +22,9 @@ void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data) {
 }
 
 ColumnChooser AskForColumn(QWidget* parent) {
-  return [parent](const std::vector<std::string>& names) -> std::optional<std::size_t> {
+  return [parent](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
     QStringList items;
-    for (const std::string& name : names) items << QString::fromStdString(name);
+    for (const ColumnPreview& column : columns) items << QString::fromStdString(column.name);
     const std::optional<int> chosen = Dialogs().ChooseItem(parent, QStringLiteral("列の選択"),
                                                            QStringLiteral("使う列を選んでください"), items);
     if (!chosen) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 
 #include "platform/errors.h"
 
@@ -12,8 +13,24 @@ namespace {
 
 constexpr char kWriteError[] = "ストリームへの書き込みエラー";
 
+// The system's reason in Japanese for a failure of writing; nothing for an unusual one.
+std::optional<QString> WriteFailureReason(int error) {
+  switch (error) {
+    case EROFS:
+      return QStringLiteral("読み取り専用の場所には保存できません");
+    case ENOSPC:
+    case EDQUOT:
+      return QStringLiteral("ディスクに十分な空き領域がありません");
+    case EFBIG:
+      return QStringLiteral("ファイルが大きすぎます");
+    default:
+      return std::nullopt;
+  }
+}
+
 // The system's reason in Japanese for the usual failures; the system's own text otherwise.
 QString CreateFailureReason(int error, const QSaveFile& file) {
+  if (const std::optional<QString> reason = WriteFailureReason(error)) return *reason;
   switch (error) {
     case ENOENT:
     case ENOTDIR:
@@ -21,17 +38,12 @@ QString CreateFailureReason(int error, const QSaveFile& file) {
     case EACCES:
     case EPERM:
       return QStringLiteral("アクセスが拒否されました");
-    case EROFS:
-      return QStringLiteral("読み取り専用の場所には保存できません");
     case EISDIR:
       return QStringLiteral("同じ名前のフォルダーがあります");
-    case ENOSPC:
-    case EDQUOT:
-      return QStringLiteral("ディスクに十分な空き領域がありません");
-    case EFBIG:
-      return QStringLiteral("ファイルが大きすぎます");
     case ENAMETOOLONG:
       return QStringLiteral("ファイル名が長すぎます");
+    case ELOOP:
+      return QStringLiteral("シンボリックリンクが循環しています");
     default:
       return file.errorString();
   }
@@ -41,6 +53,12 @@ QString CreateFailureReason(int error, const QSaveFile& file) {
   const QString message =
       QStringLiteral("ファイル \"%1\" を作成できません。%2").arg(path, CreateFailureReason(error, file));
   throw InOutError(message.toStdString());
+}
+
+// A write that failed: a full disk or a size limit says so, anything else the stream's error.
+[[noreturn]] void RaiseWriteFailure(int error) {
+  const std::optional<QString> reason = WriteFailureReason(error);
+  throw InOutError(reason ? reason->toStdString() : kWriteError);
 }
 
 }  // namespace
@@ -57,11 +75,12 @@ void WriteFileReplacing(const QString& path, std::string_view bytes) {
   // A short count is how a full disk or a size limit shows; the unfinished temporary file is
   // removed when `file` goes out of scope uncommitted.
   const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.flush()) throw InOutError(kWriteError);
+  errno = 0;
+  if (file.write(bytes.data(), size) != size || !file.flush()) RaiseWriteFailure(errno);
   errno = 0;
   if (!file.commit()) {
     if (file.error() == QFileDevice::RenameError) RaiseCreateFailure(path, errno, file);
-    throw InOutError(kWriteError);
+    RaiseWriteFailure(errno);
   }
 }
 

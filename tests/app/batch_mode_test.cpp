@@ -144,7 +144,7 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   } cases[] = {
       {{"--summary", "--column", "2", path}, 0, "データ数\t2\n最小値\t38.5\n", ""},
       {{"--summary", "--column=1", path}, 0, "データ数\t2\n最小値\t148\n", ""},
-      {{"--summary", path}, 1, "", "数の列が 2 つあります（1「身長」、2「体重」）。使う列を選んでください\n"},
+      {{"--summary", path}, 1, "", "数の列が 2 個あります（1「身長」、2「体重」）。使う列を選んでください\n"},
       {{"--summary", "--column", "3", path}, 1, "", "--column 3 の列はありません（数の列は 2 つです）\n"},
   };
   for (const auto& c : cases) {
