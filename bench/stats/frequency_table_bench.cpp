@@ -84,7 +84,7 @@ void MakeTableOnly(benchmark::State& state) {
 void ReadAndSortOnce(benchmark::State& state) {
   const std::string& path = TheDataFile().Path();
   for (auto _ : state)
-    benchmark::DoNotOptimize(Lesson(std::make_shared<const LoadedData>(ReadDataFile(path, {}).value())));
+    benchmark::DoNotOptimize(Lesson(std::make_shared<const LoadedData>(ReadDataFile(path, {}).value().data)));
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 

@@ -32,23 +32,56 @@ class LoadedData {
   std::string kept_chars_;
 };
 
-// Chooses the column of a file whose lines hold several numeric columns, given their names (the
-// header's texts, or "1列目", "2列目", …): its index among `names`, or nothing to cancel the load.
-using ColumnChooser = std::function<std::optional<std::size_t>(const std::vector<std::string>& names)>;
+// The most values a file may hold; a file with more is refused with a message that states the limit.
+inline constexpr std::size_t kMaxDataValues = 100'000'000;
 
-// The data file read at once, at most `capacity` values; nothing when choose_column cancelled.
-// The bytes are UTF-8 (with or without a byte-order mark) when they are valid UTF-8, Shift-JIS
-// otherwise. Lines end at CR LF, LF or a lone CR, and a final Ctrl-Z is ignored. Blank lines are
-// skipped, and so is a first line without any number in it (a header). A value may be written with
-// full-width characters and blanks around it (HalfWidthNumberText). When a line that is not a number
-// holds commas, tabs or semicolons, every line is cut into columns there (not at commas where the
-// comma is the decimal separator): a numeric column (a number in each of its cells that is not
-// blank) is read, and where there are several, choose_column picks one; without a chooser they
-// raise InputError naming them. Raises InOutError when the file cannot be read, InputError
-// "データが入っていません" for a file without values and InputError naming the first line that is
-// not a number.
-std::optional<LoadedData> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
-                                       std::size_t capacity = static_cast<std::size_t>(INT32_MAX));
+// One data column of a file cut into columns, as the column choice lists it.
+struct ColumnPreview {
+  std::string name;                       // the header's text, or "2列目" by position
+  std::vector<std::string> first_values;  // the texts of its first three values
+  bool running_numbers = false;           // whole numbers rising by 1 (出席番号 1, 2, 3 …)
+};
+// Picks one of the columns (an index into `columns`), or nothing to cancel the load.
+using ColumnChooser = std::function<std::optional<std::size_t>(const std::vector<ColumnPreview>& columns)>;
+
+// What a load read: the values and what the window says about them.
+struct DataFileContents {
+  LoadedData data;
+  std::string column_name;  // the header text of the column read from a file cut into columns (or its
+                            // position, "3列目"); empty otherwise
+  std::string
+      unit;  // the unit in parentheses at the end of the used column's header (or of the header line of a
+             // one-value-per-line file): "cm" of "身長(cm)", "秒" of "記録（秒）"; empty when none
+  std::vector<std::string> warnings;  // cells and rows left out, each a whole Japanese sentence
+};
+
+// The data file read at once; nothing when choose_column cancelled. Raises InOutError when the file
+// cannot be read, "通常のファイルではないので読み込めません" for what is not a regular file (a named
+// pipe, a device); the file's bytes are mapped, not copied. Otherwise as ReadDataBytes.
+std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
+                                             std::size_t capacity = kMaxDataValues);
+
+// The same from the bytes of a file (the browser edition hands bytes, not paths).
+//
+// Encoding: UTF-16 after its byte-order mark (FF FE or FE FF); else UTF-8 (with or without a
+// byte-order mark) when the bytes are valid UTF-8; Shift-JIS otherwise. Lines end at CR LF, LF or a
+// lone CR, and a final Ctrl-Z is ignored. Blank lines are skipped, and so is a first line without
+// any number in it (a header). A value may be written with full-width characters and blanks around
+// it (HalfWidthNumberText).
+//
+// A row whose first cell reads 合計, 平均, 最大 … (IsTotalRow) is left out with a warning. When a
+// line that is not a number holds commas, tabs or semicolons, every line is cut into columns there
+// (not at commas where the comma is the decimal separator). A data column is one whose cells (past
+// the header, blank ones aside) are more than half numbers; its other cells are left out with a
+// warning. With one data column it is read; with several, choose_column picks one, and without a
+// chooser they raise InputError naming them.
+//
+// Raises InputError "データが入っていません" for a file without values, naming the first lines that
+// are not numbers in a file read line by line (nothing of it loads), naming the line of a number
+// too large for a double ("1 行目の「1e400」は大きすぎて扱えません。") or of bytes that do not decode
+// ("3 行目に読めない文字があります"), and stating the limit for a file of more than `capacity` values.
+std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
+                                              std::size_t capacity = kMaxDataValues);
 
 // A line that keeps data from loading: its number (1-based, every line counted) and its text.
 struct NotANumberLine {
@@ -57,8 +90,9 @@ struct NotANumberLine {
 };
 
 // The lines that keep `text` (UTF-8 data as a file holds it) from loading, by the rules that
-// ReadDataFile reads with: the first few of them, and how many there are in all. None when the
-// text has no number at all.
+// ReadDataBytes reads with: the first few of them (the lines that are not numbers or numbers too
+// large), and how many there are in all. None when the text has no number at all, and none when
+// it is cut into columns of which one is a data column.
 struct NotANumberLines {
   std::vector<NotANumberLine> first;
   std::size_t count = 0;

@@ -161,6 +161,32 @@ std::string GeneralLayout(const DecimalDigits& decimal, std::string_view decimal
   return decimal.negative ? '-' + text : text;
 }
 
+// What a number text reads as: its value, or nothing, and then whether it is a number beyond the
+// largest double.
+struct NumberReading {
+  std::optional<double> value;
+  bool too_large = false;
+};
+
+NumberReading ReadNumber(std::string_view text, std::string_view decimal_separator) {
+  const SignedText split = SplitSign(text);
+  std::string converted;
+  std::string_view magnitude = split.magnitude;
+  if (decimal_separator != ".") magnitude = converted = WithPointSeparator(magnitude, decimal_separator);
+  // Requiring a digit or the separator first rules out "inf", "nan" and a second sign.
+  if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return {};
+  double value = 0;
+  const char* const end = magnitude.data() + magnitude.size();
+  const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
+  if (result.ptr != end) return {};
+  if (result.ec == std::errc::result_out_of_range)
+    value = ParseOutOfRange(std::string(magnitude));
+  else if (result.ec != std::errc{})
+    return {};
+  if (!std::isfinite(value)) return {std::nullopt, true};
+  return {split.negative ? -value : value};
+}
+
 }  // namespace
 
 std::string_view LocaleDecimalSeparator() { return std::localeconv()->decimal_point; }
@@ -253,22 +279,11 @@ double TextToFloat(std::string_view text, std::string_view decimal_separator) {
 }
 
 std::optional<double> ParseFloat(std::string_view text, std::string_view decimal_separator) {
-  const SignedText split = SplitSign(text);
-  std::string converted;
-  std::string_view magnitude = split.magnitude;
-  if (decimal_separator != ".") magnitude = converted = WithPointSeparator(magnitude, decimal_separator);
-  // Requiring a digit or the separator first rules out "inf", "nan" and a second sign.
-  if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return std::nullopt;
-  double value = 0;
-  const char* const end = magnitude.data() + magnitude.size();
-  const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
-  if (result.ptr != end) return std::nullopt;
-  if (result.ec == std::errc::result_out_of_range)
-    value = ParseOutOfRange(std::string(magnitude));
-  else if (result.ec != std::errc{})
-    return std::nullopt;
-  if (!std::isfinite(value)) return std::nullopt;
-  return split.negative ? -value : value;
+  return ReadNumber(text, decimal_separator).value;
+}
+
+bool IsTooLargeNumber(std::string_view text, std::string_view decimal_separator) {
+  return ReadNumber(text, decimal_separator).too_large;
 }
 
 std::string TextForMessage(std::string_view text) {

@@ -60,6 +60,11 @@ double TextToFloat(std::string_view text, std::string_view decimal_separator);
 // expect texts that are not numbers, such as the header of a data file.
 std::optional<double> ParseFloat(std::string_view text, std::string_view decimal_separator);
 
+// Whether `text` is written as a number but lies beyond the largest double ("1e400", a line of
+// thousands of digits), so that ParseFloat gives nothing for it. Numbers too small to tell from zero
+// read as zero instead.
+bool IsTooLargeNumber(std::string_view text, std::string_view decimal_separator);
+
 // A text as error messages quote it: at most 64 code points (then "…") and no control characters,
 // so that an overlong or binary line still gives a readable message.
 std::string TextForMessage(std::string_view text);

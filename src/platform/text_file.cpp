@@ -1,7 +1,9 @@
 #include "platform/text_file.h"
 
-#include <iconv.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -28,71 +30,35 @@ std::string OpenFailureMessage(int error) {
   }
 }
 
+constexpr char kReadFailure[] = "ファイルの読み込みに失敗しました";
+constexpr char kFolder[] = "フォルダーはデータファイルとして開けません";
+
 // fopen succeeds on a folder under Linux; reading it would only fail later.
 bool IsFolder(std::FILE* file) {
   struct stat status {};
   return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-// One iconv conversion direction, opened on first use and closed at exit.
-class Converter {
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
  public:
-  Converter(const char* to_code, const char* from_code) : handle_(iconv_open(to_code, from_code)) {
-    if (handle_ == kInvalidHandle) throw PlatformError("文字コードを変換できません");
+  explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+  ~FileDescriptor() {
+    if (descriptor_ >= 0) close(descriptor_);
   }
-  ~Converter() { iconv_close(handle_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
-
-  // Converts `input`; each input sequence that fails to convert is skipped (`skip_length` gives its
-  // byte count) and replaced by `replacement`.
-  template <typename SkipLength>
-  std::string Convert(std::string_view input, std::string_view replacement, SkipLength skip_length) {
-    iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-    std::string output(input.size() * 2 + replacement.size(), '\0');
-    char* in = const_cast<char*>(input.data());
-    std::size_t in_left = input.size();
-    std::size_t out_used = 0;
-    while (in_left > 0) {
-      char* out = output.data() + out_used;
-      std::size_t out_left = output.size() - out_used;
-      const std::size_t result = iconv(handle_, &in, &in_left, &out, &out_left);
-      out_used = output.size() - out_left;
-      if (result != kFailure) break;
-      if (errno == E2BIG || out_left < replacement.size()) {
-        output.resize(output.size() * 2);
-        continue;
-      }
-      output.replace(out_used, replacement.size(), replacement);
-      out_used += replacement.size();
-      const std::size_t skipped = std::min(skip_length(*in), in_left);
-      in += skipped;
-      in_left -= skipped;
-    }
-    output.resize(out_used);
-    return output;
-  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return descriptor_; }
 
  private:
-  static inline const iconv_t kInvalidHandle = reinterpret_cast<iconv_t>(-1);
-  static constexpr std::size_t kFailure = static_cast<std::size_t>(-1);
-  iconv_t handle_;
+  int descriptor_;
 };
-
-// Length of the UTF-8 sequence a lead byte starts; 1 for a byte that cannot start one.
-std::size_t Utf8SequenceLength(char lead) {
-  const auto byte = static_cast<unsigned char>(lead);
-  if (byte >= 0xF0 && byte <= 0xF4) return 4;
-  if (byte >= 0xE0) return byte <= 0xEF ? 3 : 1;
-  if (byte >= 0xC2) return 2;
-  return 1;
-}
 
 }  // namespace
 
 TextFileReader::TextFileReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), path_(path) {
   if (!file_) throw InOutError(OpenFailureMessage(errno));
-  if (IsFolder(file_.get())) throw InOutError("フォルダーはデータファイルとして開けません");
+  if (IsFolder(file_.get())) throw InOutError(kFolder);
   std::setvbuf(file_.get(), nullptr, _IOFBF, kReadBufferSize);
 }
 
@@ -101,7 +67,7 @@ bool TextFileReader::ReadLine(std::string& line) {
   std::FILE* const file = file_.get();
   int c = 0;
   while ((c = getc_unlocked(file)) != EOF && c != '\n') line += static_cast<char>(c);
-  if (std::ferror(file)) throw InOutError("ファイルの読み込みに失敗しました");
+  if (std::ferror(file)) throw InOutError(kReadFailure);
   if (c == '\n') {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
@@ -118,8 +84,35 @@ std::string TextFileReader::ReadAll() {
   char block[kReadBufferSize];
   std::size_t read = 0;
   while ((read = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, read);
-  if (std::ferror(file)) throw InOutError("ファイルの読み込みに失敗しました");
+  if (std::ferror(file)) throw InOutError(kReadFailure);
   return bytes;
+}
+
+MappedFile::MappedFile(const std::string& path) {
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+  const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) throw InOutError(OpenFailureMessage(errno));
+  struct stat status {};
+  if (fstat(file.Get(), &status) != 0) throw InOutError(kReadFailure);
+  if (S_ISDIR(status.st_mode)) throw InOutError(kFolder);
+  if (!S_ISREG(status.st_mode)) throw InOutError("通常のファイルではないので読み込めません");
+  size_ = static_cast<std::size_t>(status.st_size);
+  if (size_ == 0) return;
+  void* const address = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+  if (address == MAP_FAILED) throw InOutError(kReadFailure);
+  address_ = static_cast<const char*>(address);
+}
+
+MappedFile::~MappedFile() {
+  if (address_) munmap(const_cast<char*>(address_), size_);
+}
+
+std::size_t Utf8SequenceLength(char lead) {
+  const auto byte = static_cast<unsigned char>(lead);
+  if (byte >= 0xF0 && byte <= 0xF4) return 4;
+  if (byte >= 0xE0) return byte <= 0xEF ? 3 : 1;
+  if (byte >= 0xC2) return 2;
+  return 1;
 }
 
 bool IsAscii(std::string_view text) {
@@ -156,18 +149,6 @@ bool IsUtf8(std::string_view text) {
     i += length;
   }
   return true;
-}
-
-std::string ShiftJisToUtf8(std::string_view bytes) {
-  if (IsAscii(bytes)) return std::string(bytes);
-  static Converter decoder("UTF-8", "CP932");
-  return decoder.Convert(bytes, "\uFFFD", [](char) -> std::size_t { return 1; });
-}
-
-std::string Utf8ToShiftJis(std::string_view text) {
-  if (IsAscii(text)) return std::string(text);
-  static Converter encoder("CP932", "UTF-8");
-  return encoder.Convert(text, "?", Utf8SequenceLength);
 }
 
 }  // namespace varnoka

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,25 @@ class TextFileReader {
   std::string path_;
 };
 
+// The bytes of a regular file, mapped read-only: the system pages them in as they are read and can
+// drop them again, so a large file costs no copy of itself.
+class MappedFile {
+ public:
+  // Maps the file; raises InOutError with a Japanese message when it cannot be opened (as
+  // TextFileReader's) and "通常のファイルではないので読み込めません" for what is not a regular file (a
+  // named pipe, a device), which is never waited for or read.
+  explicit MappedFile(const std::string& path);
+  ~MappedFile();
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+
+  std::string_view Bytes() const { return {address_, address_ ? size_ : 0}; }
+
+ private:
+  const char* address_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 // Whether every byte is ASCII, the same in Shift-JIS and UTF-8.
 bool IsAscii(std::string_view text);
 
@@ -37,9 +57,16 @@ bool IsAscii(std::string_view text);
 // U+10FFFF). Text in Shift-JIS with any character beyond ASCII practically never is.
 bool IsUtf8(std::string_view text);
 
-// Shift-JIS (code page 932) bytes to UTF-8 for display; bytes that do not decode become U+FFFD.
-// ASCII text is returned unchanged without conversion cost.
-std::string ShiftJisToUtf8(std::string_view bytes);
+// Length of the UTF-8 sequence a lead byte starts; 1 for a byte that cannot start one.
+std::size_t Utf8SequenceLength(char lead);
+
+// The Shift-JIS conversions below are served by the platform's converter: iconv in the native build
+// (shift_jis_iconv.cpp), the browser's TextDecoder in the web build. Both are safe to call from
+// several threads at once.
+
+// Shift-JIS (code page 932) bytes as UTF-8; nothing when a byte sequence is not Shift-JIS. ASCII
+// text is returned unchanged without conversion cost.
+std::optional<std::string> ShiftJisToUtf8(std::string_view bytes);
 
 // UTF-8 to Shift-JIS bytes; a character the code page cannot hold becomes "?".
 std::string Utf8ToShiftJis(std::string_view text);

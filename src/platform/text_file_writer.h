@@ -11,8 +11,9 @@ namespace varnoka {
 // Creates or replaces the file at `path` with `bytes`. The bytes go to a temporary file in the same
 // folder that replaces the target only once everything was written, so a failed save never leaves a
 // half-written file behind and the previous file stays whole. Raises InOutError: "ファイル "<path>" を
-// 作成できません。<reason>" (the reason in Japanese) when the file cannot be created,
-// "ストリームへの書き込みエラー" when writing fails.
+// 作成できません。<reason>" (the reason in Japanese) when the file cannot be created; when writing
+// fails, the reason alone for a full disk ("ディスクに十分な空き領域がありません"), a size limit
+// ("ファイルが大きすぎます") or a read-only place, "ストリームへの書き込みエラー" for any other.
 void WriteFileReplacing(const QString& path, std::string_view bytes);
 inline void WriteFileReplacing(const QString& path, const QByteArray& bytes) {
   WriteFileReplacing(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

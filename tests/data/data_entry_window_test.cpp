@@ -214,7 +214,7 @@ TEST(FileSizeSignalTest, WritingPastTheLimitFailsInsteadOfEndingTheProgram) {
       try {
         WriteFileReplacing(path, std::string(64 * 1024, '7'));
       } catch (const InOutError& error) {
-        _exit(std::string_view(error.what()) == "ストリームへの書き込みエラー" ? 0 : 2);
+        _exit(std::string_view(error.what()) == "ファイルが大きすぎます" ? 0 : 2);
       }
       _exit(3);
     }
@@ -239,7 +239,7 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
     SaveAs(text, path);
   }
   ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ストリームへの書き込みエラー."));
+  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます."));
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());

@@ -1,15 +1,65 @@
 #include "data/data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QTemporaryDir>
+#include <bit>
 #include <fstream>
 
+#include "data/load_messages.h"
 #include "platform/errors.h"
+#include "platform/text_file.h"
 #include "support/data_file_cases.h"
 
 namespace varnoka {
 namespace {
+
+// Bytes as a file holds them: UTF-16 with its byte-order mark.
+std::string Utf16Bytes(std::u16string_view text, std::endian byte_order) {
+  std::string bytes = byte_order == std::endian::little ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += byte_order == std::endian::little ? std::string{low, high} : std::string{high, low};
+  }
+  return bytes;
+}
+
+// A chooser that takes the column of the given index and keeps what it was offered.
+struct RecordingChooser {
+  explicit RecordingChooser(std::size_t index) : pick(index) {}
+
+  std::size_t pick;
+  std::vector<ColumnPreview> offered;
+
+  ColumnChooser Chooser() {
+    return [this](const std::vector<ColumnPreview>& columns) {
+      offered = columns;
+      return std::optional(pick);
+    };
+  }
+};
+
+std::vector<std::string> NamesOf(const std::vector<ColumnPreview>& columns) {
+  std::vector<std::string> names;
+  for (const ColumnPreview& column : columns) names.push_back(column.name);
+  return names;
+}
+
+DataFileContents Read(std::string_view bytes, const ColumnChooser& choose_column = {}) {
+  return ReadDataBytes(bytes, choose_column).value();
+}
+
+// The message of the InputError that reading the bytes raises.
+std::string ErrorOf(std::string_view bytes, std::size_t capacity = kMaxDataValues) {
+  try {
+    ReadDataBytes(bytes, {}, capacity);
+  } catch (const InputError& error) {
+    return error.what();
+  }
+  return "no error";
+}
 
 class DataFileTest : public testing::Test {
  protected:
@@ -19,19 +69,8 @@ class DataFileTest : public testing::Test {
     return path;
   }
 
-  // The values of a file read without a column chooser.
   std::vector<double> ValuesOf(const std::string& bytes) {
-    return ReadDataFile(Write(bytes), {}).value().values;
-  }
-
-  // The message of the InputError that reading the file raises.
-  std::string ErrorOf(const std::string& bytes, const ColumnChooser& choose_column = {}) {
-    try {
-      ReadDataFile(Write(bytes), choose_column);
-    } catch (const InputError& error) {
-      return error.what();
-    }
-    return "no error";
+    return ReadDataFile(Write(bytes), {}).value().data.values;
   }
 
   QTemporaryDir directory_;
@@ -44,18 +83,11 @@ TEST_F(DataFileTest, ReadsTheFilesPupilsHave) {
   }
 }
 
-TEST_F(DataFileTest, StopsAtTheCapacity) {
-  const std::string path = Write("1\r\n2.5\n\n-3\n4\nx\n");
-  EXPECT_EQ(ReadDataFile(path, {}, 4)->values, (std::vector<double>{1, 2.5, -3, 4}));
-  EXPECT_EQ(ReadDataFile(path, {}, 2)->values, (std::vector<double>{1, 2.5}));
-  EXPECT_TRUE(ReadDataFile(path, {}, 0)->values.empty());
-}
-
 // Lines show as the file has them; only those the general format would write otherwise are kept.
 // Full-width lines show in their half-width form.
-TEST_F(DataFileTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
+TEST(DataBytesTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
   const LoadedData data =
-      *ReadDataFile(Write("170.5\n170.50\n 3\n9.0\n-0.25\n+4\n1e3\n0.00001\n１５２．３\n\u3000９．０\n"), {});
+      Read("170.5\n170.50\n 3\n9.0\n-0.25\n+4\n1e3\n0.00001\n１５２．３\n\u3000９．０\n").data;
   const std::vector<std::string> texts = {"170.5", "170.50", " 3",      "9.0",   "-0.25",
                                           "+4",    "1e3",    "0.00001", "152.3", "9.0"};
   ASSERT_EQ(data.values.size(), texts.size());
@@ -63,36 +95,144 @@ TEST_F(DataFileTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
   EXPECT_EQ(data.KeptTextCount(), 7u);
 }
 
-TEST_F(DataFileTest, SeveralNumericColumnsAreChosenByName) {
+// Cells and rows that are not data are left out and named; what is read says where it came from.
+TEST(DataBytesTest, LeavesOutWhatIsNotDataAndSaysSo) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<double> values;
+    std::string column_name;
+    std::string unit;
+    std::vector<std::string> warnings;
+  } cases[] = {
+      {"plain lines", "5\n6\n", {5, 6}, "", "", {}},
+      {"tiny number", "1e-400\n5\n", {0, 5}, "", "", {}},
+      {"unit of a header line", "身長(cm)\n150\n", {150}, "", "cm", {}},
+      {"full-width parentheses", "記録（秒）\n8.5\n", {8.5}, "", "秒", {}},
+      {"no unit", "記録 (50m)走\n8.5\n", {8.5}, "", "", {}},
+      {"missing cells",
+       "名前,身長(cm)\nA,150\nB,欠席\nC,\nD,－\nE,148\nF,152\n",
+       {150, 148, 152},
+       "身長(cm)",
+       "cm",
+       {"「身長(cm)」の 2 個のセルは数ではないので除きました（3 行目「欠席」、5 行目「－」）"}},
+      {"total row after plain lines",
+       "5\n6\n7\n合計,480\n",
+       {5, 6, 7},
+       "",
+       "",
+       {"4 行目「合計」の行は集計なので除きました"}},
+      {"total rows of a table",
+       "名前\t点\nA\t5\nB\t6\n合　計\t11\n\"平均\"\t5.5\n",
+       {5, 6},
+       "点",
+       "",
+       {"集計の 2 行を除きました（4 行目「合　計」、5 行目「平均」）"}},
+  };
+  for (const auto& file : cases) {
+    SCOPED_TRACE(file.what);
+    const DataFileContents contents = Read(file.bytes);
+    EXPECT_EQ(contents.data.values, file.values);
+    EXPECT_EQ(contents.column_name, file.column_name);
+    EXPECT_EQ(contents.unit, file.unit);
+    EXPECT_EQ(contents.warnings, file.warnings);
+  }
+}
+
+TEST(DataBytesTest, NamesTheFirstFiveMissingCellsAndCountsTheRest) {
+  std::string bytes = "番号,記録\n";
+  for (int i = 1; i <= 15; ++i)
+    bytes += std::to_string(i) + "," + (i % 2 == 0 ? "欠" + std::to_string(i) : "9") + "\n";
+  RecordingChooser second(1);
+  const DataFileContents contents = Read(bytes, second.Chooser());
+  EXPECT_EQ(contents.data.values.size(), 8u);
+  EXPECT_EQ(contents.warnings,
+            std::vector<std::string>{
+                "「記録」の 7 個のセルは数ではないので除きました（3 行目「欠2」、5 行目「欠4」、"
+                "7 行目「欠6」、9 行目「欠8」、11 行目「欠10」、ほか 2 個）"});
+}
+
+// A class list as a spreadsheet saves it: Shift-JIS, one pupil absent on the day of measuring.
+TEST(DataBytesTest, ReadsTheChosenColumnOfAClassList) {
+  std::string text = "出席番号,名前,身長,体重\r\n";
+  for (int pupil = 1; pupil <= 30; ++pupil) {
+    const std::string height = pupil == 5 ? "欠席" : std::to_string(140 + pupil);
+    text += std::to_string(pupil) + ",生徒" + std::to_string(pupil) + "," + height + "," +
+            std::to_string(30 + pupil) + "\r\n";
+  }
+  const std::string bytes = Utf8ToShiftJis(text);
+  ASSERT_FALSE(IsUtf8(bytes));
+  RecordingChooser heights(1);
+  const DataFileContents contents = Read(bytes, heights.Chooser());
+
+  EXPECT_EQ(NamesOf(heights.offered), (std::vector<std::string>{"出席番号", "身長", "体重"}));
+  ASSERT_EQ(heights.offered.size(), 3u);
+  EXPECT_TRUE(heights.offered[0].running_numbers);
+  EXPECT_FALSE(heights.offered[1].running_numbers);
+  EXPECT_EQ(heights.offered[1].first_values, (std::vector<std::string>{"141", "142", "143"}));
+  EXPECT_EQ(contents.data.values.size(), 29u);
+  EXPECT_EQ(contents.data.values[4], 146);
+  EXPECT_EQ(contents.column_name, "身長");
+  EXPECT_EQ(contents.warnings,
+            std::vector<std::string>{"「身長」の 1 個のセルは数ではないので除きました（6 行目「欠席」）"});
+  EXPECT_EQ(ErrorOf(bytes),
+            "数の列が 3 個あります（1「出席番号」、2「身長」、3「体重」）。使う列を選んでください");
+}
+
+TEST(DataBytesTest, OffersTheDataColumnsByName) {
   const struct {
     const char* what;
     std::string bytes;
     std::vector<std::string> names;
+    std::vector<bool> running;
   } cases[] = {
-      {"header texts", "身長,体重,名前\n150.5,40,太郎\n148,,花子\n", {"身長", "体重"}},
-      {"positions without a header", "1\tx\t10\n2\ty\t20\n", {"1列目", "3列目"}},
-      {"blank header cell", "\"身長\";\n1;10\n2;20\n", {"身長", "2列目"}},
+      {"header texts", "身長,体重,名前\n150.5,40,太郎\n148,,花子\n", {"身長", "体重"}, {false, false}},
+      {"positions without a header", "1\tx\t10\n2\ty\t11\n4\tz\t12\n", {"1列目", "3列目"}, {false, true}},
+      {"blank header cell", "\"身長\";\n1;10\n2;20\n", {"身長", "2列目"}, {true, false}},
+      {"running numbers past a gap", "番号,点\n1,5\n,6\n3,7\n4,7\n", {"番号", "点"}, {false, false}},
+      {"running numbers with a missing cell",
+       "番号,点\n1,5\n2,6\n欠,7\n3,7\n",
+       {"番号", "点"},
+       {true, false}},
   };
   for (const auto& file : cases) {
     SCOPED_TRACE(file.what);
-    std::vector<std::string> offered;
-    const auto second = [&](const std::vector<std::string>& names) {
-      offered = names;
-      return std::optional<std::size_t>(1);
-    };
-    const std::optional<LoadedData> data = ReadDataFile(Write(file.bytes), second);
-    EXPECT_EQ(offered, file.names);
-    ASSERT_TRUE(data);
-    EXPECT_EQ(data->values.front(), file.names[1] == "体重" ? 40 : 10);
+    RecordingChooser second(1);
+    Read(file.bytes, second.Chooser());
+    EXPECT_EQ(NamesOf(second.offered), file.names);
+    std::vector<bool> running;
+    for (const ColumnPreview& column : second.offered) running.push_back(column.running_numbers);
+    EXPECT_EQ(running, file.running);
   }
-  const auto cancel = [](const std::vector<std::string>&) { return std::optional<std::size_t>(); };
-  EXPECT_FALSE(ReadDataFile(Write("1,2\n3,4\n"), cancel));
-  EXPECT_EQ(ErrorOf("身長,体重\n1,2\n"),
-            "数の列が 2 つあります（1「身長」、2「体重」）。使う列を選んでください");
+  const auto cancel = [](const std::vector<ColumnPreview>&) { return std::optional<std::size_t>(); };
+  EXPECT_FALSE(ReadDataBytes("1,2\n3,4\n", cancel));
 }
 
-TEST_F(DataFileTest, FilesThatDoNotLoadSayWhy) {
+TEST(DataBytesTest, ListsAtMostTenColumnsWhenNoneIsChosen) {
+  std::string header;
+  std::string row;
+  for (int c = 1; c <= 200; ++c) {
+    header += (c > 1 ? "," : "") + std::string("c") + std::to_string(c);
+    row += (c > 1 ? "," : "") + std::to_string(c);
+  }
+  EXPECT_EQ(ErrorOf(header + "\n" + row + "\n"),
+            "数の列が 200 "
+            "個あります（1「c1」、2「c2」、3「c3」、4「c4」、5「c5」、6「c6」、7「c7」、8「c8」、9「c9」、"
+            "10「c10」、ほか 190 個）。使う列を選んでください");
+}
+
+TEST(DataBytesTest, ReadsUtf16FromSpreadsheets) {
+  const std::u16string text = u"名前\t身長\r\n太郎\t１５０\r\n花子\t148.5\r\n";
+  for (const std::endian order : {std::endian::little, std::endian::big}) {
+    const DataFileContents contents = Read(Utf16Bytes(text, order));
+    EXPECT_EQ(contents.data.values, (std::vector<double>{150, 148.5}));
+    EXPECT_EQ(contents.column_name, "身長");
+  }
+}
+
+TEST(DataBytesTest, FilesThatDoNotLoadSayWhy) {
   const std::string long_line(100, 'x');
+  const std::string digits(10'000'000, '9');
   const struct {
     const char* what;
     std::string bytes;
@@ -102,16 +242,61 @@ TEST_F(DataFileTest, FilesThatDoNotLoadSayWhy) {
       {"blank lines only", "\r\n \r\n\u3000\r\n", "データが入っていません"},
       {"header only", "身長(cm)\n", "データが入っていません"},
       {"no number at all", "abc\ndef\n", "データが入っていません"},
+      {"only totals", "合計\n", "データが入っていません"},
       {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
+      {"two lines not numbers", "1\nabc\n2\n合計\nx\n",
+       "次の 2 行は数ではありません: 2 行目「abc」、5 行目「x」。"},
+      {"seven lines not numbers", "1\na\nb\nc\nd\ne\nf\ng\n",
+       "数ではない行が 7 行あります: 2 行目「a」、3 行目「b」、4 行目「c」、5 行目「d」、6 行目「e」、ほか 2 "
+       "行。"},
       {"every line counted", "身長\r\n\r\n1\r2\rx\n", "5 行目の「x」は数ではありません。"},
       {"Shift-JIS line", "1\r\n\x82\x50\x82\x60\r\n", "2 行目の「１Ａ」は数ではありません。"},
-      {"out of range", "1\n1e400\n", "2 行目の「1e400」は数ではありません。"},
+      {"too large", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。"},
+      {"too large first line", "1e400\n5\n6\n", "1 行目の「1e400」は大きすぎて扱えません。"},
+      {"too large in a column", "名前,点\nA,5\nB,-1e999\n", "3 行目の「-1e999」は大きすぎて扱えません。"},
+      {"a line of ten million digits", digits,
+       "1 行目の「" + digits.substr(0, 64) + "…」は大きすぎて扱えません。"},
       {"long line", "1\n" + long_line + "\n",
        "2 行目の「" + long_line.substr(0, 64) + "…」は数ではありません。"},
-      {"no numeric column", "a,b\n1,x\ny,3\n", "3 行目の「y」は数ではありません。"},
+      {"no data column", "a,b\n1,x\ny,3\n", "3 行目の「y」は数ではありません。"},
+      {"not Shift-JIS", "1\r\n2\r\n3\x82\r\n", "3 行目に読めない文字があります"},
+      {"undefined Shift-JIS byte in a header", "\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります"},
+      {"UTF-16 lone surrogate", Utf16Bytes(u"1\r\n2\r\n\xD800\r\n", std::endian::little),
+       "3 行目に読めない文字があります"},
+      {"UTF-16 odd byte count", Utf16Bytes(u"1\n2\n3", std::endian::big) + "\x01",
+       "3 行目に読めない文字があります"},
   };
   for (const auto& file : cases) EXPECT_EQ(ErrorOf(file.bytes), file.message) << file.what;
-  EXPECT_THROW(ReadDataFile(directory_.filePath("missing.dat").toStdString(), {}), InOutError);
+}
+
+// Past the limit a file is refused, never cut short.
+TEST(DataBytesTest, RefusesMoreValuesThanTheLimit) {
+  EXPECT_EQ(ErrorOf("1\r\n2.5\n\n-3\n4\n", 4), "no error");
+  EXPECT_EQ(ErrorOf("1\r\n2.5\n\n-3\n4\n5\n", 4), "データが多すぎます。読み込めるのは 4 個までです。");
+  EXPECT_EQ(ErrorOf("名前,点\na,1\nb,2\nc,3\n", 2), "データが多すぎます。読み込めるのは 2 個までです。");
+  EXPECT_EQ(TooManyValuesMessage(kMaxDataValues), "データが多すぎます。読み込めるのは 1 億個までです。");
+}
+
+TEST_F(DataFileTest, RefusesWhatIsNotARegularFile) {
+  const std::string pipe = directory_.filePath("pipe").toStdString();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {pipe, "通常のファイルではないので読み込めません"},
+      {"/dev/zero", "通常のファイルではないので読み込めません"},
+      {directory_.path().toStdString(), "フォルダーはデータファイルとして開けません"},
+      {directory_.filePath("missing.dat").toStdString(), "ファイルが見つかりません"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadDataFile(c.path, {});
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const InOutError& error) {
+      EXPECT_EQ(error.what(), c.message) << c.path;
+    }
+  }
 }
 
 // Files of a megabyte and more are read in two halves on two threads; where the data ends, and
@@ -124,17 +309,23 @@ TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
       bytes += i == at ? line + "\r\n" : (i % 10 == 0 ? "3.0\r\n" : "12.5\r\n");
     return bytes;
   };
-  const LoadedData all = *ReadDataFile(Write(file_with(kLines, "")), {});
+  const std::string path = Write(file_with(kLines, ""));
+  const LoadedData all = ReadDataFile(path, {})->data;
   ASSERT_EQ(all.values.size(), kLines);
   EXPECT_EQ(all.Text(kLines - 10), "3.0");
   EXPECT_EQ(all.Text(kLines - 1), "12.5");
   EXPECT_EQ(all.KeptTextCount(), kLines / 10);
+  EXPECT_THROW(ReadDataFile(path, {}, kLines - 1), InputError);
 
   for (const std::size_t at : {std::size_t{10}, kLines - 10}) {
     SCOPED_TRACE(at);
     EXPECT_EQ(ValuesOf(file_with(at, "")).size(), kLines - 1);
     EXPECT_EQ(ErrorOf(file_with(at, "abc")), std::to_string(at + 1) + " 行目の「abc」は数ではありません。");
-    EXPECT_EQ(ReadDataFile(Write(file_with(at, "abc")), {}, at)->values.size(), at);  // the count ends first
+    const DataFileContents total = Read(file_with(at, "平均,12.5"));
+    EXPECT_EQ(total.data.values.size(), kLines - 1);
+    EXPECT_EQ(total.data.Text(kLines - 2), "12.5");
+    EXPECT_EQ(total.warnings,
+              std::vector<std::string>{std::to_string(at + 1) + " 行目「平均」の行は集計なので除きました"});
   }
 }
 
@@ -148,7 +339,9 @@ TEST(NotANumberLinesTest, ListsTheLinesThatKeepTypedDataFromLoading) {
       {"1\nabc\n\n-\n3", {2, 4}},
       {"abc\ndef", {}},  // no number at all
       {"名前\t身長\n太郎\t150\n花子\t148", {}},
-      {"1\t2\n3\tx\ny\t4", {3}},  // of the first column, when columns have as many numbers
+      {"1\t2\n3\tx\ny\t4", {}},       // both columns are data columns: x and y are missing values
+      {"1\tx\ny\t2", {2}},            // no data column: the first with the most numbers is at fault
+      {"1\n1e400\n合計\nx", {2, 4}},  // a number too large keeps the data from loading; a total does not
   };
   for (const auto& c : cases) {
     const NotANumberLines lines = FindNotANumberLines(c.typed);

@@ -141,17 +141,18 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
       {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
       {"empty file", "", "データが入っていません."},
       {"blank lines only", "\n \r\n", "データが入っていません."},
-      {"overflow", "1\n1e400\n", "2 行目の「1e400」は数ではありません。"},
+      {"overflow", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。"},
       {"nan", "5\nnan\n", "2 行目の「nan」は数ではありません。"},
       {"NUL byte", std::string("1\n2\0\n", 5), "2 行目の「2?」は数ではありません。"},
-      {"UTF-16 text",
+      {"UTF-16 text with an odd byte count",
        std::string("\xff\xfe"
                    "1\0\n\0"
-                   "2\0\n\0",
-                   10),
-       "データが入っていません."},
+                   "2\0\n\0"
+                   "3",
+                   11),
+       "3 行目に読めない文字があります."},
       {"megabyte line", "1\n" + megabyte_line + "\n",
-       "2 行目の「" + QString(64, '7') + "…」は数ではありません。"},
+       "2 行目の「" + QString(64, '7') + "…」は大きすぎて扱えません。"},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);

@@ -1,6 +1,7 @@
 #include "platform/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/utf16.h"
 
 namespace varnoka {
 namespace {
@@ -115,6 +117,62 @@ TEST_F(TextFileReaderTest, ReportsAReadError) {
   }
 }
 
+class MappedFileTest : public TextFileReaderTest {};
+
+TEST_F(MappedFileTest, MapsTheBytesOfAFile) {
+  for (const std::string& bytes : {""s, "1\r\n2"s, "a\0b"s, std::string(200'000, '7')})
+    EXPECT_EQ(MappedFile(WriteFile(bytes)).Bytes(), bytes);
+}
+
+// A named pipe would block an ordinary open until a writer comes; a device never ends.
+TEST_F(MappedFileTest, RefusesWhatIsNotARegularFile) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {pipe, "通常のファイルではないので読み込めません"},
+      {"/dev/zero", "通常のファイルではないので読み込めません"},
+      {folder_.string(), "フォルダーはデータファイルとして開けません"},
+      {(folder_ / "missing.txt").string(), "ファイルが見つかりません"},
+  };
+  for (const auto& [path, message] : cases) {
+    try {
+      MappedFile file(path);
+      ADD_FAILURE() << path << " was mapped";
+    } catch (const InOutError& error) {
+      EXPECT_EQ(error.what(), message) << path;
+    }
+  }
+}
+
+TEST(Utf16Test, DecodesBothByteOrdersAndFindsTheFaultyLine) {
+  const struct {
+    std::string little_endian;
+    std::string utf8;
+    std::size_t unreadable_line;
+  } cases[] = {
+      {""s, "", 0},
+      {"1\0\r\0\n\0"s, "1\r\n", 0},
+      {"\xab\x8e\x77\x95"s, "身長", 0},
+      {"\x3d\xd8\x00\xde"s, "😀", 0},        // a surrogate pair
+      {"1\0\r\0\n\0\x00\xd8\n\0"s, "", 2},  // a lone high surrogate
+      {"1\0\r\0\r\0\x00\xdc"s, "", 3},      // a lone low surrogate after lone CRs
+      {"1\0\n\0\x3d\xd8"s, "", 2},          // a high surrogate at the end
+      {"1\0\n\0\n\0"
+       "2"s,
+       "", 3},  // an odd byte count
+  };
+  for (const auto& c : cases) {
+    std::string big_endian = c.little_endian;
+    for (std::size_t i = 0; i + 1 < big_endian.size(); i += 2) std::swap(big_endian[i], big_endian[i + 1]);
+    for (const auto& [bytes, order] :
+         {std::pair{c.little_endian, std::endian::little}, std::pair{big_endian, std::endian::big}}) {
+      const Utf16Decoding decoded = DecodeUtf16(bytes, order);
+      EXPECT_EQ(decoded.utf8, c.utf8) << testing::PrintToString(bytes);
+      EXPECT_EQ(decoded.unreadable_line, c.unreadable_line) << testing::PrintToString(bytes);
+    }
+  }
+}
+
 // Shift-JIS bytes and their UTF-8 text, equal in both directions.
 struct Encoding {
   std::string shift_jis;
@@ -156,7 +214,7 @@ TEST(EncodingTest, TellsAsciiAndWellFormedUtf8) {
 
 TEST(ShiftJisTest, ConvertsBothWays) {
   for (const Encoding& e : kEncodings) {
-    EXPECT_EQ(ShiftJisToUtf8(e.shift_jis), e.utf8);
+    EXPECT_EQ(ShiftJisToUtf8(e.shift_jis).value(), e.utf8);
     EXPECT_EQ(Utf8ToShiftJis(e.utf8), e.shift_jis);
   }
 }
@@ -168,19 +226,14 @@ TEST(ShiftJisTest, ConvertsLongTexts) {
     shift_jis += "\xb1";
     utf8 += "ｱ";
   }
-  EXPECT_EQ(ShiftJisToUtf8(shift_jis), utf8);
+  EXPECT_EQ(ShiftJisToUtf8(shift_jis).value(), utf8);
   EXPECT_EQ(Utf8ToShiftJis(utf8), shift_jis);
 }
 
-TEST(ShiftJisTest, ReplacesUndecodableBytes) {
-  const Encoding cases[] = {
-      {"\x82", "\uFFFD"},
-      {"a\x82", "a\uFFFD"},
-      {"\x82\xa0\xa0\x82\xa0", "あ\uFFFDあ"},
-      {"\x80\xff", "\uFFFD\uFFFD"},
-  };
-  for (const Encoding& c : cases)
-    EXPECT_EQ(ShiftJisToUtf8(c.shift_jis), c.utf8) << testing::PrintToString(c.shift_jis);
+// A byte that is not Shift-JIS is reported, never shown as "�".
+TEST(ShiftJisTest, RefusesUndecodableBytes) {
+  for (const std::string bytes : {"\x82", "a\x82", "\x82\xa0\xa0\x82\xa0", "\x80\xff", "\x82\r\n1"})
+    EXPECT_EQ(ShiftJisToUtf8(bytes), std::nullopt) << testing::PrintToString(bytes);
 }
 
 TEST(ShiftJisTest, ReplacesUnencodableCharacters) {

@@ -160,7 +160,7 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
 // The heights of the examples, a = 130, w = 5, with every column: relative frequencies and
 // cumulative relative frequencies rounded once each, in both decimal forms and in percent.
 TEST(FrequencyTableTest, WorkedLessonWithEveryColumn) {
-  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat", {}).value().values;
+  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat", {}).value().data.values;
   std::sort(heights.begin(), heights.end());
   TableRequest request{
       .first_bound = 130, .width = 5, .maximum = heights.back(), .data_count = 40, .x_unit = "cm"};
@@ -222,7 +222,7 @@ TEST(FrequencyTableTest, WorkedLessonWithEveryColumn) {
 
 // Σ 階級値 × 度数 ÷ the values in the classes, and every class mark of the largest frequency.
 TEST(FrequencyTableTest, MeanAndModesReadFromTheTable) {
-  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat", {}).value().values;
+  std::vector<double> heights = ReadDataFile(VARNOKA_EXAMPLES_DIR "/heights_cm.dat", {}).value().data.values;
   std::sort(heights.begin(), heights.end());
   EXPECT_EQ(MakeFrequencyTable({.first_bound = 130, .width = 5, .maximum = heights.back(), .data_count = 40},
                                heights)

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace varnoka {
+
+// The lines of a text, each without its LF, CR LF or lone CR; a last line without a line end
+// counts, an empty end of the text does not.
+class LineCursor {
+ public:
+  explicit LineCursor(std::string_view text) : rest_(text) {}
+
+  bool Next(std::string_view& line);
+
+  // The number of the line Next returned last, counted from 1.
+  std::size_t LineNumber() const { return line_number_; }
+  std::string_view Rest() const { return rest_; }
+
+ private:
+  std::string_view rest_;
+  std::size_t line_number_ = 0;
+};
+
+// Where the line after position `at` begins; npos when none does.
+std::size_t NextLineStart(std::string_view text, std::size_t at);
+
+// How many lines `text` holds at most: the values of a part of a file are reserved by it.
+std::size_t CountLines(std::string_view text);
+
+// How lines are cut into cells: not at all (the line is its one cell), or at separators. Cells lose
+// the blanks and the quotes of a spreadsheet's CSV around them. The separators are ASCII bytes below
+// 0x40, which never occur inside a Shift-JIS character, so Shift-JIS lines are cut before decoding.
+class CellSplitter {
+ public:
+  static CellSplitter WholeLines() { return CellSplitter({}); }
+
+  // At commas, tabs and semicolons; not at commas where the comma is the decimal separator.
+  static CellSplitter Columns(std::string_view decimal_separator) {
+    return CellSplitter(decimal_separator == "," ? "\t;" : "\t;,");
+  }
+
+  bool Cuts(std::string_view line) const { return line.find_first_of(separators_) != std::string_view::npos; }
+
+  // The cell at `column`; empty when the line has fewer cells.
+  std::string_view Cell(std::string_view line, std::size_t column) const;
+  // The first cell that is not empty; empty when there is none.
+  std::string_view FirstFilledCell(std::string_view line) const;
+  std::vector<std::string_view> Cells(std::string_view line) const;
+
+ private:
+  explicit CellSplitter(std::string_view separators) : separators_(separators) {}
+
+  std::string_view separators_;
+};
+
+// How the bytes of a data text are written.
+enum class TextEncoding { kAscii, kUtf8, kShiftJis };
+
+// What a cell holds.
+enum class CellKind {
+  kBlank,       // nothing but blanks
+  kNumber,      // a number
+  kTooLarge,    // a number beyond the largest double
+  kText,        // anything else, such as "欠席" or "－"
+  kUnreadable,  // bytes that are not Shift-JIS
+};
+
+// Reads one cell: ASCII as it is, other text decoded to UTF-8 and read in its half-width form,
+// which is then also the text the value shows with. A copy per thread: it keeps the last cell.
+class CellReader {
+ public:
+  CellReader(std::string_view decimal_separator, TextEncoding encoding)
+      : separator_(decimal_separator), encoding_(encoding) {}
+
+  CellKind Read(std::string_view cell);
+
+  // The number of the last cell read, when it is one.
+  double Value() const { return *value_; }
+  // The last cell as the file writes it, in UTF-8.
+  std::string_view Text() const { return text_; }
+  // The last cell as its value shows: in half-width characters.
+  std::string_view Shown() const { return shown_; }
+  std::string_view Separator() const { return separator_; }
+
+ private:
+  std::string_view separator_;
+  TextEncoding encoding_;
+  std::string decoded_;
+  std::string half_width_;
+  std::string_view text_;
+  std::string_view shown_;
+  std::optional<double> value_;
+};
+
+// Whether the line is a total or a summary of the rows above it, not data: its first cell that is
+// not empty reads 合計, 計, 総計, 小計, 平均, 平均値, 最大, 最大値, 最小, 最小値 or 人数, blanks aside.
+// `columns` cuts the line, so that "合計,480" is one.
+bool IsTotalRow(std::string_view line, const CellSplitter& columns, CellReader& reader);
+
+}  // namespace varnoka

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/data_file.h"
+
+namespace varnoka {
+
+// The messages and warnings of a data load, in Japanese. Each takes the first few lines it names
+// (at least as many as it lists) and how many there are in all.
+
+// "3 行目の「abc」は数ではありません。" for one line; for several, the first five and their count.
+std::string NotANumberMessage(const std::vector<NotANumberLine>& first, std::size_t count);
+
+// "1 行目の「1e400」は大きすぎて扱えません。"
+std::string TooLargeMessage(const NotANumberLine& line);
+
+// "3 行目に読めない文字があります"
+std::string UnreadableMessage(std::size_t line_number);
+
+// "データが多すぎます。読み込めるのは 1 億個までです。"
+std::string TooManyValuesMessage(std::size_t limit);
+
+// "数の列が 3 個あります（1「出席番号」、2「身長」、3「体重」）。使う列を選んでください", at most ten named.
+std::string SeveralColumnsMessage(const std::vector<ColumnPreview>& columns);
+
+// "「身長」の 2 個のセルは数ではないので除きました（5 行目「欠席」、12 行目「－」）"
+std::string LeftOutCellsWarning(std::string_view column_name, const std::vector<NotANumberLine>& first,
+                                std::size_t count);
+
+// "7 行目「合計」の行は集計なので除きました" for one row; for several, the first five and their count.
+std::string TotalRowsWarning(const std::vector<NotANumberLine>& first, std::size_t count);
+
+}  // namespace varnoka
