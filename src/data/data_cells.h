@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/number_text.h"
+#include "platform/text_file.h"
 
 namespace varnoka {
 
@@ -13,7 +17,16 @@ class LineCursor {
  public:
   explicit LineCursor(std::string_view text) : rest_(text) {}
 
-  bool Next(std::string_view& line);
+  bool Next(std::string_view& line) {
+    if (rest_.empty()) return false;
+    std::size_t length = 0;
+    while (length < rest_.size() && rest_[length] != '\n' && rest_[length] != '\r') ++length;
+    line = rest_.substr(0, length);
+    const bool cr_lf = length + 1 < rest_.size() && rest_[length] == '\r' && rest_[length + 1] == '\n';
+    rest_.remove_prefix(std::min(length + (cr_lf ? 2 : 1), rest_.size()));
+    ++line_number_;
+    return true;
+  }
 
   // The number of the line Next returned last, counted from 1.
   std::size_t LineNumber() const { return line_number_; }
@@ -27,8 +40,9 @@ class LineCursor {
 // Where the line after position `at` begins; npos when none does.
 std::size_t NextLineStart(std::string_view text, std::size_t at);
 
-// How many lines `text` holds at most: the values of a part of a file are reserved by it.
-std::size_t CountLines(std::string_view text);
+// About how many lines `text` holds, rather more than fewer: the values of a part of a file are
+// reserved by it.
+std::size_t EstimateLines(std::string_view text);
 
 // How lines are cut into cells: not at all (the line is its one cell), or at separators. Cells lose
 // the blanks and the quotes of a spreadsheet's CSV around them. The separators are ASCII bytes below
@@ -45,13 +59,24 @@ class CellSplitter {
   bool Cuts(std::string_view line) const { return line.find_first_of(separators_) != std::string_view::npos; }
 
   // The cell at `column`; empty when the line has fewer cells.
-  std::string_view Cell(std::string_view line, std::size_t column) const;
+  std::string_view Cell(std::string_view line, std::size_t column) const {
+    if (separators_.empty()) return column == 0 ? line : std::string_view();
+    for (; column > 0; --column) {
+      const std::size_t end = line.find_first_of(separators_);
+      if (end == std::string_view::npos) return {};
+      line.remove_prefix(end + 1);
+    }
+    return Unquoted(line.substr(0, line.find_first_of(separators_)));
+  }
   // The first cell that is not empty; empty when there is none.
   std::string_view FirstFilledCell(std::string_view line) const;
   std::vector<std::string_view> Cells(std::string_view line) const;
 
  private:
   explicit CellSplitter(std::string_view separators) : separators_(separators) {}
+
+  // A cell of a spreadsheet's CSV without the blanks and the quotes around it.
+  static std::string_view Unquoted(std::string_view cell);
 
   std::string_view separators_;
 };
@@ -75,7 +100,15 @@ class CellReader {
   CellReader(std::string_view decimal_separator, TextEncoding encoding)
       : separator_(decimal_separator), encoding_(encoding) {}
 
-  CellKind Read(std::string_view cell);
+  // Inline: every value of a file passes here.
+  CellKind Read(std::string_view cell) {
+    text_ = shown_ = cell;
+    if (encoding_ != TextEncoding::kAscii && !IsAscii(cell) && !Decode()) return CellKind::kUnreadable;
+    if (IsBlank(shown_)) return CellKind::kBlank;
+    value_ = ParseFloat(shown_, separator_);
+    if (value_) return CellKind::kNumber;
+    return IsTooLargeNumber(shown_, separator_) ? CellKind::kTooLarge : CellKind::kText;
+  }
 
   // The number of the last cell read, when it is one.
   double Value() const { return *value_; }
@@ -86,6 +119,15 @@ class CellReader {
   std::string_view Separator() const { return separator_; }
 
  private:
+  // Whether the text is empty or only spaces and tabs; a value's first character answers at once.
+  static bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+  }
+
+  // Decodes the text of a cell beyond ASCII and takes its half-width form; false when the bytes
+  // are not Shift-JIS.
+  bool Decode();
+
   std::string_view separator_;
   TextEncoding encoding_;
   std::string decoded_;

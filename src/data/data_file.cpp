@@ -73,14 +73,14 @@ std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& 
   const std::size_t middle =
       text.size() < kBytesForTwoThreads ? std::string_view::npos : NextLineStart(text, text.size() / 2);
   if (middle == std::string_view::npos) {
-    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, CountLines(text));
+    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text));
     if (all.too_many) throw InputError(TooManyValuesMessage(capacity));
     return all.failed ? std::nullopt : std::optional(std::move(all.data));
   }
   const std::string_view first_half = text.substr(0, middle);
   const std::string_view second_half = text.substr(middle);
-  const std::size_t first_lines = CountLines(first_half);
-  const std::size_t second_lines = CountLines(second_half);
+  const std::size_t first_lines = EstimateLines(first_half);
+  const std::size_t second_lines = EstimateLines(second_half);
   auto second = std::async(std::launch::async, ParseLines, second_half, std::cref(splitter), column, reader,
                            rule, capacity, second_lines);
   LinesPart first =

@@ -98,7 +98,7 @@ MappedFile::MappedFile(const std::string& path) {
   if (!S_ISREG(status.st_mode)) throw InOutError("通常のファイルではないので読み込めません");
   size_ = static_cast<std::size_t>(status.st_size);
   if (size_ == 0) return;
-  void* const address = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file.Get(), 0);
+  void* const address = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Get(), 0);
   if (address == MAP_FAILED) throw InOutError(kReadFailure);
   address_ = static_cast<const char*>(address);
 }
