@@ -235,8 +235,7 @@ void LoadedData::Append(const LoadedData& rest, std::size_t count) {
 
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
                                              std::size_t capacity) {
-  const MappedFile file(path);
-  return ReadDataBytes(file.Bytes(), choose_column, capacity);
+  return ReadDataBytes(ReadRegularFile(path), choose_column, capacity);
 }
 
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,

@@ -1,7 +1,6 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,11 +32,6 @@ std::string OpenFailureMessage(int error) {
 constexpr char kReadFailure[] = "ファイルの読み込みに失敗しました";
 constexpr char kFolder[] = "フォルダーはデータファイルとして開けません";
 
-// fopen succeeds on a folder under Linux; reading it would only fail later.
-bool IsFolder(std::FILE* file) {
-  struct stat status {};
-  return fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode);
-}
 
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
@@ -56,39 +50,7 @@ class FileDescriptor {
 
 }  // namespace
 
-TextFileReader::TextFileReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb")), path_(path) {
-  if (!file_) throw InOutError(OpenFailureMessage(errno));
-  if (IsFolder(file_.get())) throw InOutError(kFolder);
-  std::setvbuf(file_.get(), nullptr, _IOFBF, kReadBufferSize);
-}
-
-bool TextFileReader::ReadLine(std::string& line) {
-  line.clear();
-  std::FILE* const file = file_.get();
-  int c = 0;
-  while ((c = getc_unlocked(file)) != EOF && c != '\n') line += static_cast<char>(c);
-  if (std::ferror(file)) throw InOutError(kReadFailure);
-  if (c == '\n') {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    return true;
-  }
-  return !line.empty();
-}
-
-std::string TextFileReader::ReadAll() {
-  std::FILE* const file = file_.get();
-  std::string bytes;
-  struct stat status {};
-  if (fstat(fileno(file), &status) == 0 && status.st_size > 0)
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
-  char block[kReadBufferSize];
-  std::size_t read = 0;
-  while ((read = std::fread(block, 1, sizeof block, file)) > 0) bytes.append(block, read);
-  if (std::ferror(file)) throw InOutError(kReadFailure);
-  return bytes;
-}
-
-MappedFile::MappedFile(const std::string& path) {
+std::string ReadRegularFile(const std::string& path) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) throw InOutError(OpenFailureMessage(errno));
@@ -96,15 +58,24 @@ MappedFile::MappedFile(const std::string& path) {
   if (fstat(file.Get(), &status) != 0) throw InOutError(kReadFailure);
   if (S_ISDIR(status.st_mode)) throw InOutError(kFolder);
   if (!S_ISREG(status.st_mode)) throw InOutError("通常のファイルではないので読み込めません");
-  size_ = static_cast<std::size_t>(status.st_size);
-  if (size_ == 0) return;
-  void* const address = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file.Get(), 0);
-  if (address == MAP_FAILED) throw InOutError(kReadFailure);
-  address_ = static_cast<const char*>(address);
-}
-
-MappedFile::~MappedFile() {
-  if (address_) munmap(const_cast<char*>(address_), size_);
+  if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes)
+    throw InOutError("ファイルが大きすぎて読み込めません");
+  // The size is a first guess only: a file of the system's (under /proc) says 0, and a file may grow.
+  std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  std::size_t used = 0;
+  for (;;) {
+    if (used == bytes.size()) {
+      if (bytes.size() > kMaxFileBytes) throw InOutError("ファイルが大きすぎて読み込めません");
+      bytes.resize(std::max<std::size_t>(bytes.size() * 2, kReadBufferSize));
+    }
+    const ssize_t read_now = read(file.Get(), bytes.data() + used, bytes.size() - used);
+    if (read_now < 0 && errno == EINTR) continue;
+    if (read_now < 0) throw InOutError(kReadFailure);
+    if (read_now == 0) break;
+    used += static_cast<std::size_t>(read_now);
+  }
+  bytes.resize(used);
+  return bytes;
 }
 
 std::size_t Utf8SequenceLength(char lead) {

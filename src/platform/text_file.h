@@ -1,54 +1,22 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace varnoka {
 
-// Reads a text file line by line: a line ends at LF or CR LF and is returned without its end.
-// Lines are the file's own bytes, in the system's 8-bit code page (Shift-JIS).
-class TextFileReader {
- public:
-  // Opens the file; raises InOutError with a Japanese message ("ファイルが見つかりません" for a
-  // missing file) when it cannot be opened for reading.
-  explicit TextFileReader(const std::string& path);
+// The most bytes a data file may have: 4 GiB, more than any file of 100 million values needs.
+inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 32;
 
-  // Reads the next line into `line`; returns false at the end of the file. A read error raises
-  // InOutError.
-  bool ReadLine(std::string& line);
-
-  // The rest of the file's bytes at once. A read error raises InOutError.
-  std::string ReadAll();
-
- private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  std::unique_ptr<std::FILE, FileCloser> file_;
-  std::string path_;
-};
-
-// The bytes of a regular file, mapped read-only: the system pages them in as they are read and can
-// drop them again, so a large file costs no copy of itself.
-class MappedFile {
- public:
-  // Maps the file; raises InOutError with a Japanese message when it cannot be opened (as
-  // TextFileReader's) and "通常のファイルではないので読み込めません" for what is not a regular file (a
-  // named pipe, a device), which is never waited for or read.
-  explicit MappedFile(const std::string& path);
-  ~MappedFile();
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-
-  std::string_view Bytes() const { return {address_, address_ ? size_ : 0}; }
-
- private:
-  const char* address_ = nullptr;
-  std::size_t size_ = 0;
-};
+// The bytes of a regular file, read whole into memory (not mapped: a file cut short while it is read
+// must end in a message, not in a crash). Raises InOutError with a Japanese message when the file
+// cannot be opened ("ファイルが見つかりません" for a missing file), "通常のファイルではないので読み込めません"
+// for what is not a regular file (a named pipe, a device), which is never waited for or read,
+// "ファイルが大きすぎて読み込めません" beyond kMaxFileBytes, and "ファイルの読み込みに失敗しました" when
+// reading fails.
+std::string ReadRegularFile(const std::string& path);
 
 // Whether every byte is ASCII, the same in Shift-JIS and UTF-8.
 bool IsAscii(std::string_view text);

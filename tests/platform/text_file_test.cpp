@@ -17,7 +17,7 @@ namespace {
 
 using namespace std::string_literals;
 
-class TextFileReaderTest : public testing::Test {
+class ReadRegularFileTest : public testing::Test {
  protected:
   void SetUp() override {
     folder_ = std::filesystem::temp_directory_path() / ("varnoka_text_file_" + std::to_string(getpid()));
@@ -31,70 +31,36 @@ class TextFileReaderTest : public testing::Test {
     return path;
   }
 
-  static std::vector<std::string> ReadAllLines(const std::string& path) {
-    TextFileReader reader(path);
-    std::vector<std::string> lines;
-    std::string line;
-    while (reader.ReadLine(line)) lines.push_back(line);
-    return lines;
-  }
-
-  static std::string OpenErrorMessage(const std::string& path) {
+  static std::string ErrorMessage(const std::string& path) {
     try {
-      TextFileReader reader(path);
+      ReadRegularFile(path);
     } catch (const InOutError& error) {
       return error.what();
     }
-    return "opened";
+    return "read";
   }
 
   std::filesystem::path folder_;
 };
 
-TEST_F(TextFileReaderTest, SplitsLinesAtLineFeeds) {
-  struct Case {
-    std::string bytes;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"", {}},
-      {"a", {"a"}},
-      {"a\n", {"a"}},
-      {"a\nb", {"a", "b"}},
-      {"a\r\nb\r\n", {"a", "b"}},
-      {"\n\n", {"", ""}},
-      {"\r\n", {""}},
-      {"a\rb\n", {"a\rb"}},
-      {"a\r", {"a\r"}},
-      {"x\r\r\n", {"x\r"}},
-      {"a\0b\n\0"s, {"a\0b"s, "\0"s}},
-      {"\x93\xfa\x96\x7b\r\n1.5", {"\x93\xfa\x96\x7b", "1.5"}},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(ReadAllLines(WriteFile(c.bytes)), c.lines) << testing::PrintToString(c.bytes);
+TEST_F(ReadRegularFileTest, ReadsTheBytesOfAFile) {
+  for (const std::string& bytes : {""s, "1\r\n2"s, "a\0b"s, std::string(200'000, '7')})
+    EXPECT_EQ(ReadRegularFile(WriteFile(bytes)), bytes);
 }
 
-TEST_F(TextFileReaderTest, ReadsLinesAcrossBufferBoundaries) {
-  const std::string long_line(1'000'000, 'x');
-  std::vector<std::string> expected = {long_line};
-  std::string bytes = long_line + "\r\n";
-  for (int i = 0; i < 100'000; ++i) {
-    expected.push_back(std::string(i % 13, 'a') + std::to_string(i));
-    bytes += expected.back() + (i % 2 == 0 ? "\n" : "\r\n");
-  }
-  EXPECT_EQ(ReadAllLines(WriteFile(bytes)), expected);
-}
-
-TEST_F(TextFileReaderTest, ExplainsWhyAFileCannotBeOpened) {
-  struct Case {
-    std::string path;
-    std::string message;
-  };
-  std::vector<Case> cases = {
+// A named pipe would block an ordinary open until a writer comes; a device never ends.
+TEST_F(ReadRegularFileTest, ExplainsWhyAFileCannotBeRead) {
+  const std::string pipe = (folder_ / "pipe").string();
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  std::vector<std::pair<std::string, std::string>> cases = {
+      {pipe, "通常のファイルではないので読み込めません"},
+      {"/dev/zero", "通常のファイルではないので読み込めません"},
+      {folder_.string(), "フォルダーはデータファイルとして開けません"},
       {(folder_ / "missing.txt").string(), "ファイルが見つかりません"},
       {WriteFile("1\n") + "/inside", "ファイルが見つかりません"},
-      {folder_.string(), "フォルダーはデータファイルとして開けません"},
       {(folder_ / std::string(300, 'n')).string(), "ファイルを開けません"},
+      // Reading this process's memory at address 0 fails with an I/O error.
+      {"/proc/self/mem", "ファイルの読み込みに失敗しました"},
   };
   // Permissions do not stop the superuser.
   if (geteuid() != 0) {
@@ -102,46 +68,7 @@ TEST_F(TextFileReaderTest, ExplainsWhyAFileCannotBeOpened) {
     std::filesystem::permissions(locked, std::filesystem::perms::none);
     cases.push_back({locked, "ファイルにアクセスできません"});
   }
-  for (const Case& c : cases) EXPECT_EQ(OpenErrorMessage(c.path), c.message) << c.path;
-}
-
-TEST_F(TextFileReaderTest, ReportsAReadError) {
-  // Reading this process's memory at address 0 fails with an I/O error.
-  TextFileReader reader("/proc/self/mem");
-  std::string line;
-  try {
-    reader.ReadLine(line);
-    FAIL() << "no read error";
-  } catch (const InOutError& error) {
-    EXPECT_STREQ(error.what(), "ファイルの読み込みに失敗しました");
-  }
-}
-
-class MappedFileTest : public TextFileReaderTest {};
-
-TEST_F(MappedFileTest, MapsTheBytesOfAFile) {
-  for (const std::string& bytes : {""s, "1\r\n2"s, "a\0b"s, std::string(200'000, '7')})
-    EXPECT_EQ(MappedFile(WriteFile(bytes)).Bytes(), bytes);
-}
-
-// A named pipe would block an ordinary open until a writer comes; a device never ends.
-TEST_F(MappedFileTest, RefusesWhatIsNotARegularFile) {
-  const std::string pipe = (folder_ / "pipe").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::pair<std::string, std::string> cases[] = {
-      {pipe, "通常のファイルではないので読み込めません"},
-      {"/dev/zero", "通常のファイルではないので読み込めません"},
-      {folder_.string(), "フォルダーはデータファイルとして開けません"},
-      {(folder_ / "missing.txt").string(), "ファイルが見つかりません"},
-  };
-  for (const auto& [path, message] : cases) {
-    try {
-      MappedFile file(path);
-      ADD_FAILURE() << path << " was mapped";
-    } catch (const InOutError& error) {
-      EXPECT_EQ(error.what(), message) << path;
-    }
-  }
+  for (const auto& [path, message] : cases) EXPECT_EQ(ErrorMessage(path), message) << path;
 }
 
 TEST(Utf16Test, DecodesBothByteOrdersAndFindsTheFaultyLine) {
