@@ -57,15 +57,30 @@ std::int32_t ClassScale::Count(double maximum) const {
   return static_cast<std::int32_t>(std::clamp(whole + 1, kLowest, kHighest));
 }
 
-double ClassScale::Boundary(std::int32_t r) const {
-  const double boundary = ExactBoundary(r).ToDouble();
-  if (!std::isfinite(boundary)) throw InputError(kBoundaryOutOfRangeMessage);
-  return boundary;
+namespace {
+
+// The double a boundary is compared with; InputError beyond the range of doubles.
+double DoubleOfBoundary(const ExactDecimal& boundary) {
+  const double nearest = boundary.ToDouble();
+  if (!std::isfinite(nearest)) throw InputError(kBoundaryOutOfRangeMessage);
+  return nearest;
 }
+
+}  // namespace
+
+double ClassScale::Boundary(std::int32_t r) const { return DoubleOfBoundary(ExactBoundary(r)); }
 
 std::vector<double> ClassScale::Boundaries(std::int32_t classes) const {
   std::vector<double> boundaries(static_cast<std::size_t>(std::max(classes, 0)) + 1);
-  for (std::size_t r = 0; r < boundaries.size(); ++r) boundaries[r] = Boundary(static_cast<std::int32_t>(r));
+  bool too_many_digits = false;
+  for (std::int32_t r = 0; r < static_cast<std::int32_t>(boundaries.size()); ++r) {
+    const ExactDecimal boundary = ExactBoundary(r);
+    boundaries[r] = DoubleOfBoundary(boundary);
+    if (r > 0 && boundaries[r] <= boundaries[r - 1]) throw InputError(kBoundariesTooFineMessage);
+    too_many_digits = too_many_digits || boundary.SignificantDigits() > kGeneralDigits;
+  }
+  // Checked after every boundary: boundaries that are the same double are the more telling fault.
+  if (too_many_digits) throw InputError(kBoundaryDigitsMessage);
   return boundaries;
 }
 

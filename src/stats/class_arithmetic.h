@@ -17,6 +17,10 @@ inline constexpr char kWidthMessage[] = "「階級の幅」には 0 より大き
 inline constexpr char kDataCountMessage[] = "「データ数」には 1 以上の整数を入力してください。";
 inline constexpr char kBoundaryOutOfRangeMessage[] =
     "階級の境界が大きすぎて計算できません。「最初の階級の最小値」か「階級の幅」を小さくしてください。";
+inline constexpr char kBoundariesTooFineMessage[] =
+    "階級の境界が細かすぎて区別できません。「階級の幅」を大きくしてください。";
+inline constexpr char kBoundaryDigitsMessage[] =
+    "階級の境界の数字が 15 けたを超えます。「最初の階級の最小値」か「階級の幅」を見直してください。";
 
 // The class boxes as the pupil typed them, full-width digits included.
 struct TypedClasses {
@@ -52,10 +56,13 @@ class ClassScale {
   // the range of doubles raises InputError with kBoundaryOutOfRangeMessage.
   double Boundary(std::int32_t r) const;
 
-  // Boundaries 0 … classes (element r is boundary r); only boundary 0 when classes ≤ 0.
+  // Boundaries 0 … classes (element r is boundary r); only boundary 0 when classes ≤ 0. Classes that a
+  // pupil could not tell apart are refused with InputError: kBoundariesTooFineMessage when two
+  // boundaries are the same double (1E17 and 1E17 + 1), kBoundaryDigitsMessage when a boundary needs
+  // more than the 15 significant digits that every number is written with.
   std::vector<double> Boundaries(std::int32_t classes) const;
 
-  // The text of boundary r: all of its digits in the general layout ("-0.1", "0", "2.5").
+  // The text of boundary r in the general layout ("-0.1", "0", "2.5").
   std::string BoundaryText(std::int32_t r) const;
 
   // The class mark of class r (boundaries r − 1 and r): their exact midpoint, 130～135 → 132.5.

@@ -36,67 +36,72 @@ RelativeUnits UnitsOf(RelativeForm form) {
   return {1000, 1};  // tenths of a percent
 }
 
-// The counts of one row: the class's (or the total's) frequency, the running sum before the total,
-// and the compared set's frequency in a comparison.
-struct RowCounts {
-  std::int64_t frequency;
-  std::int64_t cumulative;
-  bool total;
-  std::int64_t compared_frequency = 0;
+// One set's counts in one row: the class's (or the total's) frequency, the running sum up to the class,
+// and the count N that relative frequencies are taken of.
+struct SetCounts {
+  std::int64_t frequency = 0;
+  std::int64_t cumulative = 0;
+  std::int64_t n = 0;
 };
 
-// Appends the first set's cell and, in a comparison, the compared set's after it.
-void AppendPerSet(std::vector<std::string>& row, std::string first,
-                  const std::optional<ComparedSet>& compared, std::string second) {
-  row.push_back(std::move(first));
-  if (compared) row.push_back(std::move(second));
+// The counts of one row: the first set's and, in a comparison, the compared set's.
+struct RowCounts {
+  bool total;
+  SetCounts first;
+  std::optional<SetCounts> compared;
+};
+
+// Appends the cell that `cell` makes of the first set's counts and, in a comparison, the compared set's.
+template <typename MakeCell>
+void AppendPerSet(std::vector<std::string>& row, const RowCounts& counts, MakeCell cell) {
+  row.push_back(cell(counts.first));
+  if (counts.compared) row.push_back(cell(*counts.compared));
 }
 
-// A header for one set: headed with its file name in a comparison.
-std::string HeaderOfSet(const std::string& header, const std::optional<ComparedSet>& compared,
-                        const std::string& name) {
-  return compared ? header + "(" + name + ")" : header;
+// Appends the header of a column of each set: in a comparison once per set, headed with the set's name.
+void AppendHeaderPerSet(std::vector<std::string>& header, const std::string& text,
+                        const std::optional<ComparedSet>& compared) {
+  if (!compared) return header.push_back(text);
+  header.push_back(text + "(" + compared->first_name + ")");
+  header.push_back(text + "(" + compared->name + ")");
 }
 
 std::vector<std::string> HeaderRow(const TableRequest& request, const std::optional<ComparedSet>& compared) {
   const TableColumns& columns = request.columns;
   std::vector<std::string> header{ClassHeader(request.x_unit)};
   if (columns.class_mark) header.push_back(WithUnit("階級値", request.x_unit));
-  const std::string first_name = compared ? compared->first_name : "";
-  const std::string second_name = compared ? compared->name : "";
-  const std::string frequency = FrequencyHeader(request.y_unit);
-  AppendPerSet(header, HeaderOfSet(frequency, compared, first_name), compared,
-               HeaderOfSet(frequency, compared, second_name));
-  const std::string relative = RelativeHeader(columns.relative_form);
-  if (columns.relative)
-    AppendPerSet(header, HeaderOfSet(relative, compared, first_name), compared,
-                 HeaderOfSet(relative, compared, second_name));
-  if (columns.cumulative) header.push_back(WithUnit("累積度数", request.y_unit));
-  if (columns.cumulative_relative) header.push_back(CumulativeRelativeHeader(columns.relative_form));
+  AppendHeaderPerSet(header, FrequencyHeader(request.y_unit), compared);
+  if (columns.relative) AppendHeaderPerSet(header, RelativeHeader(columns.relative_form), compared);
+  if (columns.cumulative) AppendHeaderPerSet(header, WithUnit("累積度数", request.y_unit), compared);
+  if (columns.cumulative_relative)
+    AppendHeaderPerSet(header, CumulativeRelativeHeader(columns.relative_form), compared);
   return header;
 }
 
 // One row of the table: `first` is the class or "合計", `mark` the class mark ("" in the total row),
-// and the cells after the frequency come from the counts, the cumulative ones empty in the total row.
+// and the cells after it come from the counts, the cumulative ones empty in the total row.
 std::vector<std::string> Row(std::string first, std::string mark, const RowCounts& counts,
-                             const TableRequest& request, const std::optional<ComparedSet>& compared) {
-  const TableColumns& columns = request.columns;
+                             const TableColumns& columns) {
   const RelativeForm form = columns.relative_form;
   std::vector<std::string> row{std::move(first)};
   if (columns.class_mark) row.push_back(std::move(mark));
-  AppendPerSet(row, std::to_string(counts.frequency), compared, std::to_string(counts.compared_frequency));
+  AppendPerSet(row, counts, [](const SetCounts& set) { return std::to_string(set.frequency); });
   if (columns.relative)
-    AppendPerSet(
-        row, RelativeFrequencyText(counts.frequency, request.data_count, form), compared,
-        compared ? RelativeFrequencyText(counts.compared_frequency, compared->sorted.size(), form) : "");
-  if (columns.cumulative) row.push_back(counts.total ? "" : std::to_string(counts.cumulative));
+    AppendPerSet(row, counts,
+                 [form](const SetCounts& set) { return RelativeFrequencyText(set.frequency, set.n, form); });
+  if (columns.cumulative)
+    AppendPerSet(row, counts, [&counts](const SetCounts& set) {
+      return counts.total ? std::string() : std::to_string(set.cumulative);
+    });
   if (columns.cumulative_relative)
-    row.push_back(counts.total ? "" : RelativeFrequencyText(counts.cumulative, request.data_count, form));
+    AppendPerSet(row, counts, [&counts, form](const SetCounts& set) {
+      return counts.total ? std::string() : RelativeFrequencyText(set.cumulative, set.n, form);
+    });
   return row;
 }
 
 // The mean and the modes as a pupil reads them from the table: Σ 階級値 × 度数 ÷ the values in the
-// classes, and the class marks of the largest frequency.
+// classes, exact and rounded once to 15 digits, and the class marks of the largest frequency.
 // Element r of `marks` and of `frequencies` is class r's; element 0 is unused.
 std::vector<LabelledValue> GroupedValues(const std::vector<ExactDecimal>& marks,
                                          const ClassFrequencies& frequencies) {
@@ -109,8 +114,7 @@ std::vector<LabelledValue> GroupedValues(const std::vector<ExactDecimal>& marks,
     largest = std::max(largest, frequencies[r]);
   }
   if (counted == 0) return {};
-  std::vector<LabelledValue> rows{
-      {"平均値(度数分布表)", FormatGeneral(marks_sum.ToDouble() / static_cast<double>(counted))}};
+  std::vector<LabelledValue> rows{{"平均値(度数分布表)", RoundedQuotient(marks_sum, counted).Text()}};
   std::vector<std::string> modes;
   for (std::size_t r = 1; r < frequencies.size(); ++r)
     if (frequencies[r] == largest) modes.push_back(marks[r].Text());
@@ -119,7 +123,13 @@ std::vector<LabelledValue> GroupedValues(const std::vector<ExactDecimal>& marks,
   return rows;
 }
 
-// The range warnings of both sets, the compared set's headed with its file name.
+// A class's frequency into one set's counts: its frequency and the running sum up to it.
+void AddClass(SetCounts& set, std::int64_t frequency) {
+  set.frequency = frequency;
+  set.cumulative += frequency;
+}
+
+// The range warnings of both sets, the compared set's headed with its name.
 std::optional<std::string> RangeWarnings(const ClassCounts& counts,
                                          const std::optional<ComparedSet>& compared,
                                          const ClassCounts& compared_counts) {
@@ -154,21 +164,26 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
   FrequencyTable table;
   table.rows.reserve(static_cast<std::size_t>(classes) + 2);
   table.rows.push_back(HeaderRow(request, compared));
-  std::int64_t cumulative = 0;
+  RowCounts row_counts{.total = false, .first = {.n = request.data_count}, .compared = std::nullopt};
+  if (compared) row_counts.compared = SetCounts{.n = static_cast<std::int64_t>(compared->sorted.size())};
   for (std::int32_t r = 1; r <= classes; ++r) {
-    cumulative += counts.frequencies[r];
+    AddClass(row_counts.first, counts.frequencies[r]);
+    if (compared) AddClass(*row_counts.compared, compared_counts.frequencies[r]);
     table.rows.push_back(Row(boundary_texts[r - 1] + "～" + boundary_texts[r],
-                             request.columns.class_mark ? marks[r].Text() : std::string(),
-                             {counts.frequencies[r], cumulative, false, compared_counts.frequencies[r]},
-                             request, compared));
+                             request.columns.class_mark ? marks[r].Text() : std::string(), row_counts,
+                             request.columns));
   }
-  const auto compared_total = static_cast<std::int64_t>(compared ? compared->sorted.size() : 0);
-  table.rows.push_back(
-      Row(kTotalLabel, "", {request.data_count, 0, true, compared_total}, request, compared));
+  row_counts.total = true;
+  row_counts.first.frequency = row_counts.first.n;
+  if (compared) row_counts.compared->frequency = row_counts.compared->n;
+  table.rows.push_back(Row(kTotalLabel, "", row_counts, request.columns));
   table.grouped_values = GroupedValues(marks, counts.frequencies);
   table.frequencies = std::move(counts.frequencies);
   table.range_warning = RangeWarnings(counts, compared, compared_counts);
-  if (compared) table.compared_frequencies = std::move(compared_counts.frequencies);
+  if (compared) {
+    table.compared_grouped_values = GroupedValues(marks, compared_counts.frequencies);
+    table.compared_frequencies = std::move(compared_counts.frequencies);
+  }
   return table;
 }
 

@@ -68,23 +68,26 @@ struct FrequencyTable {
   // "平均値(度数分布表)" and "最頻値(度数分布表)" (numbered when classes tie), taken from the class
   // marks and frequencies; none when no value falls in a class.
   std::vector<LabelledValue> grouped_values;
+  // The same read from the compared set's frequencies; empty without a compared set.
+  std::vector<LabelledValue> compared_grouped_values;
 
   std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
 };
 
-// A second set of values compared with the first in the same classes: the file names that head the
-// frequency columns, and the second set's values sorted ascending.
+// A second set of values compared with the first in the same classes: the names of the sets ("1組",
+// "2組") that head their columns, and the second set's values sorted ascending.
 struct ComparedSet {
   std::string first_name{};
   std::string name{};
   std::span<const double> sorted{};
 };
 
-// The whole table of the values, given sorted ascending; with a compared set, each frequency and
-// relative frequency column is followed by the compared set's, over the same classes. Raises TableWarning
+// The whole table of the values, given sorted ascending; with a compared set, each column of the first
+// set (度数, 相対度数, 累積度数, 累積相対度数) is headed with its name and followed by the compared set's,
+// over the same classes. Raises TableWarning
 // with kTooManyClassesWarning above kMaxClassCount classes, InputError for a width of 0 or below, for a first
-// bound above the maximum (no class) and for boundaries beyond the range of doubles, FloatError for relative
-// frequencies of N = 0.
+// bound above the maximum (no class) and for boundaries that ClassScale::Boundaries refuses (beyond the range
+// of doubles, too fine to tell apart, more than 15 digits), FloatError for relative frequencies of N = 0.
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted,
                                   const std::optional<ComparedSet>& compared = std::nullopt);
 

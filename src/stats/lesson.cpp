@@ -18,7 +18,7 @@ std::shared_ptr<const std::vector<double>> SortedCopy(std::span<const double> va
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(SortedCopy(data_->values)) {
   if (sorted_->empty()) return;
-  mean_ = Mean(Values());
+  mean_ = Mean(*sorted_);
   rows_ = RepresentativeValueRowsOfSorted(*sorted_, mean_);
 }
 

@@ -25,7 +25,7 @@ class Lesson {
   std::span<const double> Sorted() const { return *sorted_; }
   // The sorted copy itself, for a graph that keeps it (the dot plot) without copying it.
   const std::shared_ptr<const std::vector<double>>& SharedSorted() const { return sorted_; }
-  // The mean, computed once at loading (a compensated sum over every value).
+  // The mean, computed once at loading from the decimals of the values (Mean): the double of its text.
   double MeanValue() const { return mean_; }
   const std::shared_ptr<const LoadedData>& Data() const { return data_; }
 

@@ -1,13 +1,34 @@
 #include "stats/representative_values.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numeric>
+#include <limits>
 
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "stats/value_decimals.h"
 
 namespace varnoka {
+namespace {
+
+// The double of a decimal rounded to 15 digits. The rounding of a value next to the largest double can
+// lie just beyond it (1.79769313486232E308); it stands for that double, as its text reads back.
+double DoubleOfRounded(const ExactDecimal& rounded) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::clamp(rounded.ToDouble(), -kLargest, kLargest);
+}
+
+// The midpoint of two values' decimals, exactly.
+ExactDecimal ExactMidpoint(double lower, double upper) {
+  return (ExactDecimal::Shortest(lower) + ExactDecimal::Shortest(upper)).Half();
+}
+
+ExactDecimal ExactMedianOfSorted(std::span<const double> sorted) {
+  const std::size_t middle = sorted.size() / 2;
+  if (sorted.size() % 2 == 1) return ExactDecimal::Shortest(sorted[middle]);
+  return ExactMidpoint(sorted[middle - 1], sorted[middle]);
+}
+
+}  // namespace
 
 double Median(std::span<const double> values) {
   if (values.empty()) throw RangeError("範囲チェックエラー");
@@ -15,27 +36,26 @@ double Median(std::span<const double> values) {
   const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
   // nth_element places the upper middle value as sorting would and leaves the smaller ones before it.
   std::nth_element(sorted.begin(), middle, sorted.end());
-  if (sorted.size() % 2 == 1) return *middle;
-  return std::midpoint(*std::max_element(sorted.begin(), middle), *middle);
+  const ExactDecimal median = sorted.size() % 2 == 1
+                                  ? ExactDecimal::Shortest(*middle)
+                                  : ExactMidpoint(*std::max_element(sorted.begin(), middle), *middle);
+  return DoubleOfRounded(median.RoundedToGeneralDigits());
 }
 
-double Mean(std::span<const double> values) {
+ExactDecimal DecimalMean(std::span<const double> values) {
   if (values.empty()) throw RangeError("範囲チェックエラー");
-  // Neumaier's summation: the compensation gathers what each addition rounded away.
-  long double sum = 0;
-  long double compensation = 0;
-  for (const double value : values) {
-    const long double next = sum + value;
-    compensation += std::fabs(sum) >= std::fabs(value) ? (sum - next) + value : (value - next) + sum;
-    sum = next;
-  }
-  return static_cast<double>((sum + compensation) / static_cast<long double>(values.size()));
+  return RoundedQuotient(DecimalSum(values), static_cast<std::int64_t>(values.size()));
+}
+
+double Mean(std::span<const double> values) { return DoubleOfRounded(DecimalMean(values)); }
+
+ExactDecimal DecimalMedianOfSorted(std::span<const double> sorted) {
+  if (sorted.empty()) throw RangeError("範囲チェックエラー");
+  return ExactMedianOfSorted(sorted).RoundedToGeneralDigits();
 }
 
 double MedianOfSorted(std::span<const double> sorted) {
-  if (sorted.empty()) throw RangeError("範囲チェックエラー");
-  const std::size_t middle = sorted.size() / 2;
-  return sorted.size() % 2 == 1 ? sorted[middle] : std::midpoint(sorted[middle - 1], sorted[middle]);
+  return DoubleOfRounded(DecimalMedianOfSorted(sorted));
 }
 
 std::vector<double> ModesOfSorted(std::span<const double> sorted) {
@@ -62,22 +82,13 @@ std::vector<double> Modes(std::span<const double> values) {
   return ModesOfSorted(sorted);
 }
 
-namespace {
-
-ExactDecimal DecimalMedianOfSorted(std::span<const double> sorted) {
-  const std::size_t middle = sorted.size() / 2;
-  if (sorted.size() % 2 == 1) return ExactDecimal::AtGeneralDigits(sorted[middle]);
-  return (ExactDecimal::AtGeneralDigits(sorted[middle - 1]) + ExactDecimal::AtGeneralDigits(sorted[middle]))
-      .Half();
-}
-
-}  // namespace
-
 Quartiles QuartilesOfSorted(std::span<const double> sorted) {
   if (sorted.empty()) throw RangeError("範囲チェックエラー");
-  if (sorted.size() == 1) return {DecimalMedianOfSorted(sorted), DecimalMedianOfSorted(sorted)};
   const std::size_t half = sorted.size() / 2;
-  return {DecimalMedianOfSorted(sorted.first(half)), DecimalMedianOfSorted(sorted.last(half))};
+  const ExactDecimal first = ExactMedianOfSorted(sorted.size() == 1 ? sorted : sorted.first(half));
+  const ExactDecimal third = ExactMedianOfSorted(sorted.size() == 1 ? sorted : sorted.last(half));
+  return {first.RoundedToGeneralDigits(), third.RoundedToGeneralDigits(),
+          (third - first).RoundedToGeneralDigits()};
 }
 
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values) {
@@ -91,19 +102,18 @@ std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const doubl
   std::vector<LabelledValue> rows{{"最小値", FormatGeneral(sorted.front())},
                                   {"最大値", FormatGeneral(sorted.back())},
                                   {"平均値", FormatGeneral(mean)},
-                                  {"中央値", FormatGeneral(MedianOfSorted(sorted))}};
+                                  {"中央値", DecimalMedianOfSorted(sorted).Text()}};
   const std::vector<double> modes = ModesOfSorted(sorted);
   for (std::size_t j = 0; j < modes.size(); ++j) {
     const std::string label = modes.size() == 1 ? "最頻値" : "最頻値" + std::to_string(j + 1);
     rows.push_back({label, FormatGeneral(modes[j])});
   }
-  const ExactDecimal range =
-      ExactDecimal::AtGeneralDigits(sorted.back()) - ExactDecimal::AtGeneralDigits(sorted.front());
+  const ExactDecimal range = ExactDecimal::Shortest(sorted.back()) - ExactDecimal::Shortest(sorted.front());
   const Quartiles quartiles = QuartilesOfSorted(sorted);
   rows.push_back({"範囲", range.Text()});
   rows.push_back({"第1四分位数", quartiles.first.Text()});
   rows.push_back({"第3四分位数", quartiles.third.Text()});
-  rows.push_back({"四分位範囲", (quartiles.third - quartiles.first).Text()});
+  rows.push_back({"四分位範囲", quartiles.interquartile_range.Text()});
   return rows;
 }
 

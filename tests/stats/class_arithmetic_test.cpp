@@ -65,7 +65,6 @@ TEST(ClassScaleTest, BoundariesAreTheDecimalsOfTheirLabels) {
 // a and w are taken at the 15 digits their boxes show, whatever binary value they came from.
 TEST(ClassScaleTest, BoundAndWidthAtFifteenDigits) {
   EXPECT_EQ(ClassScale(0.1 + 0.2, 0.1).BoundaryText(1), "0.4");
-  EXPECT_EQ(ClassScale(1E20, 1).BoundaryText(1), "1.00000000000000000001E20");
   EXPECT_EQ(ClassScale(1.5E-5, 1E-6).BoundaryText(2), "1.7E-5");
 }
 
@@ -87,6 +86,31 @@ TEST(ClassScaleTest, Refusals) {
     EXPECT_STREQ(error.what(), kBoundaryOutOfRangeMessage);
   }
   EXPECT_THROW(ClassScale(-1.7E308, 1E308).Boundary(-1), InputError);
+}
+
+// Classes a pupil could not tell apart: boundaries that are one double, or that need more than 15 digits.
+TEST(ClassScaleTest, BoundariesThatCannotBeToldApartAreRefused) {
+  const struct {
+    double a, w;
+    std::int32_t classes;
+    const char* message;
+  } cases[] = {
+      {1E17, 1, 1, kBoundariesTooFineMessage},
+      {1E20, 1, 3, kBoundariesTooFineMessage},
+      {0.5, 2.56801330498033E307, 1, kBoundaryDigitsMessage},
+      {123456789012345, 0.5, 2, kBoundaryDigitsMessage},
+      {0.1, 1E-16, 1, kBoundaryDigitsMessage},
+  };
+  for (const auto& c : cases) {
+    try {
+      ClassScale(c.a, c.w).Boundaries(c.classes);
+      ADD_FAILURE() << "no error for a=" << c.a << " w=" << c.w;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), c.message) << "a=" << c.a << " w=" << c.w;
+    }
+  }
+  EXPECT_EQ(ClassScale(123456789012340, 5).Boundaries(2).back(), 123456789012350);
+  EXPECT_EQ(ClassScale(0.1, 1E-14).Boundaries(1).back(), 0.10000000000001);
 }
 
 TEST(ReadClassInputsTest, ReadsTheBoxesAsTyped) {

@@ -241,6 +241,20 @@ TEST(FrequencyTableTest, MeanAndModesReadFromTheTable) {
       (std::vector<LabelledValue>{{"平均値(度数分布表)", "7.71428571428571"}, {"最頻値(度数分布表)", "6"}}));
 }
 
+// Σ 階級値 × 度数 ÷ N exactly, rounded half up at the 16th significant digit, and never INF.
+TEST(FrequencyTableTest, GroupedMeanIsRoundedOnceFromTheExactQuotient) {
+  const struct {
+    std::vector<double> values;
+    double a, w;
+    const char* mean;
+  } cases[] = {
+      {{0.01, 0.01, 0.01, 0.01, 0.11, 0.11, 0.11, 0.11, 0.11}, 0, 0.05, "0.0805555555555556"},
+      {{1, 2, 3}, 0, 2.56801330498033E307, "1.28400665249017E307"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Build(c.values, c.a, c.w).grouped_values.front().text, c.mean) << c.mean;
+}
+
 TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
   const struct {
     std::int32_t count;
@@ -286,6 +300,18 @@ TEST(FrequencyTableTest, Refusals) {
     }
   }
   EXPECT_THROW(Build({1.7E308}, 1.7E308, 1E308), InputError);
+  // Boundaries a pupil could not tell apart, nor write with 15 digits.
+  for (const auto& [values, a, w, message] :
+       {std::tuple{std::vector<double>{1E17, 1E17}, 1E17, 1.0, kBoundariesTooFineMessage},
+        std::tuple{std::vector<double>{1, 2, 3}, 0.5, 2.56801330498033E307, kBoundaryDigitsMessage},
+        std::tuple{std::vector<double>{1000000000000.02}, 1000000000000.01, 0.001, kBoundaryDigitsMessage}}) {
+    try {
+      Build(values, a, w);
+      ADD_FAILURE() << "no error for " << a << ", " << w;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), message);
+    }
+  }
   const TableRequest no_count{
       .first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .columns = {.relative = true}};
   EXPECT_THROW(MakeFrequencyTable(no_count, std::vector<double>{}), FloatError);
@@ -310,27 +336,36 @@ TEST(FrequencyTableTest, CountingMatchesTheDefinitionOfAClass) {
             std::count_if(values.begin(), values.end(), [&](double v) { return v >= boundaries.back(); }));
 }
 
-// Two classes' sets of different sizes over the same classes: each frequency and relative column is
-// followed by the compared set's, headed with the file names; the cumulative column stays the first's.
+// Two classes' sets of different sizes over the same classes: every column of the first set is followed
+// by the compared set's, each headed with its set's name; each set's values are read from its own column.
 TEST(FrequencyTableTest, ComparedSetGetsItsColumnsNextToTheFirstSets) {
   TableRequest request{.first_bound = 0, .width = 5, .maximum = 10, .data_count = 10, .y_unit = "人"};
-  request.columns = {.relative = true, .cumulative = true, .relative_form = RelativeForm::kDecimal2};
-  const std::vector<double> compared{2, 7, 7, 12};
-  const FrequencyTable table =
-      MakeFrequencyTable(request, OneToTen(), ComparedSet{"a組.dat", "b組.dat", compared});
-  EXPECT_EQ(table.rows, (Rows{{"以上　未満", "度数(人)(a組.dat)", "度数(人)(b組.dat)", "相対度数(a組.dat)",
-                               "相対度数(b組.dat)", "累積度数(人)"},
-                              {"0～5", "4", "1", "0.40", "0.25", "4"},
-                              {"5～10", "5", "2", "0.50", "0.50", "9"},
-                              {"10～15", "1", "1", "0.10", "0.25", "10"},
-                              {"合計", "10", "4", "1.00", "1.00", ""}}));
+  request.columns = {.relative = true,
+                     .cumulative = true,
+                     .cumulative_relative = true,
+                     .relative_form = RelativeForm::kDecimal2};
+  const std::vector<double> compared{2, 2, 7, 12};
+  const FrequencyTable table = MakeFrequencyTable(request, OneToTen(), ComparedSet{"1組", "2組", compared});
+  EXPECT_EQ(table.rows,
+            (Rows{{"以上　未満", "度数(人)(1組)", "度数(人)(2組)", "相対度数(1組)", "相対度数(2組)",
+                   "累積度数(人)(1組)", "累積度数(人)(2組)", "累積相対度数(1組)", "累積相対度数(2組)"},
+                  {"0～5", "4", "2", "0.40", "0.50", "4", "2", "0.40", "0.50"},
+                  {"5～10", "5", "1", "0.50", "0.25", "9", "3", "0.90", "0.75"},
+                  {"10～15", "1", "1", "0.10", "0.25", "10", "4", "1.00", "1.00"},
+                  {"合計", "10", "4", "1.00", "1.00", "", "", "", ""}}));
   EXPECT_EQ(table.frequencies, (ClassFrequencies{0, 4, 5, 1}));
+  EXPECT_EQ(table.compared_frequencies, (ClassFrequencies{0, 2, 1, 1}));
   EXPECT_EQ(table.range_warning, std::nullopt);
+  EXPECT_EQ(table.grouped_values,
+            (std::vector<LabelledValue>{{"平均値(度数分布表)", "6"}, {"最頻値(度数分布表)", "7.5"}}));
+  EXPECT_EQ(table.compared_grouped_values,
+            (std::vector<LabelledValue>{{"平均値(度数分布表)", "6.25"}, {"最頻値(度数分布表)", "2.5"}}));
+  EXPECT_TRUE(MakeFrequencyTable(request, OneToTen()).compared_grouped_values.empty());
 }
 
-// Values of the compared set outside the classes are left out, and its warning names its file.
+// Values of the compared set outside the classes are left out, and its warning names the set.
 TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
-  const std::string compared_warning = "b.dat: " + LeftOut("下限以下のデータや上限以上のデータがあります", 3);
+  const std::string compared_warning = "2組: " + LeftOut("下限以下のデータや上限以上のデータがあります", 3);
   const struct {
     const char* name;
     double first_bound;
@@ -343,8 +378,7 @@ TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const TableRequest request{.first_bound = c.first_bound, .width = 5, .maximum = 10, .data_count = 10};
-    const FrequencyTable table =
-        MakeFrequencyTable(request, OneToTen(), ComparedSet{"a.dat", "b.dat", compared});
+    const FrequencyTable table = MakeFrequencyTable(request, OneToTen(), ComparedSet{"1組", "2組", compared});
     EXPECT_EQ(table.rows.back()[2], "4");
     EXPECT_EQ(table.rows[1][2], "1");
     EXPECT_EQ(table.range_warning, c.warning);

@@ -27,7 +27,8 @@ TEST(RepresentativeValuesTest, MedianAndModes) {
       {{5, -1, 5, -1, 7, 7, 0}, 5, {-1, 5, 7}},
       {{9, 4, 9, 4, 9}, 9, {9}},
       {{42}, 42, {}},
-      {{0.3, 0.1 + 0.2}, (0.3 + (0.1 + 0.2)) / 2, {}},
+      // 0.3 and 0.30000000000000004 as the file holds them: their midpoint rounds to 0.3.
+      {{0.3, 0.1 + 0.2}, 0.3, {}},
       {{6, 6, 6, 6}, 6, {6}},
   };
   for (const Case& c : cases) {
@@ -69,6 +70,55 @@ TEST(RepresentativeValuesTest, MeanIsCorrectlyRoundedAndNeverOverflows) {
     EXPECT_EQ(FormatGeneral(Mean(c.values)), c.mean) << testing::PrintToString(c.values);
   EXPECT_EQ(Median(std::vector<double>{kLargest, kLargest}), kLargest);
   EXPECT_EQ(Median(std::vector<double>{-kLargest, -kLargest}), -kLargest);
+}
+
+// The values a pupil computes by hand from the decimals of the file, rounded once half up at the 16th
+// significant digit: no binary remainder and never more than 15 digits.
+TEST(RepresentativeValuesTest, ValuesAsAPupilComputesThem) {
+  const struct {
+    const char* label;
+    std::vector<double> sorted;
+    const char* text;
+  } cases[] = {
+      {"平均値", {-0.2, -0.1, 0.3}, "0"},
+      {"平均値", {-3.5, -2.8, -1.4, 3.7, 3.8}, "-0.04"},
+      {"平均値", {0, 0, 1}, "0.333333333333333"},
+      {"平均値", {0, 1, 1}, "0.666666666666667"},
+      {"平均値", {0.001, 0.002, 1E300}, "3.33333333333333E299"},
+      {"平均値", {1.0000000000000002, 1.0000000000000004}, "1"},
+      {"平均値", {-0.000123456789012345, 0.000123456789012345, 123456.789012345}, "41152.263004115"},
+      {"中央値", {-12.5, 12.501}, "0.0005"},
+      {"第1四分位数", {-12.5, 12.501, 20, 30}, "0.0005"},
+      {"中央値", {0.30000000000000004}, "0.3"},
+      {"中央値", {1.23456789012345, 1.23456789012346}, "1.23456789012346"},
+      // 15-digit values whose exact differences need 17 and 19 digits; the rounded quartiles would give
+      // 0.199938271605495.
+      {"範囲", {0.000123456789012345, 0.1}, "0.0998765432109877"},
+      {"四分位範囲", {0.000123456789012345, 0.1, 0.2, 0.300000000000001}, "0.199938271605494"},
+      {"第3四分位数", {1, 2, 12345678901234.5, 12345678901234.6}, "12345678901234.6"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, Mean(c.sorted));
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&c](const auto& r) { return r.label == c.label; });
+    ASSERT_NE(row, rows.end()) << c.label;
+    EXPECT_EQ(row->text, c.text) << c.label << " of " << testing::PrintToString(c.sorted);
+  }
+}
+
+// The doubles the graphs mark are those of the rounded decimals.
+TEST(RepresentativeValuesTest, DoublesAreThoseOfTheRoundedDecimals) {
+  const std::vector<double> sorted{-3.5, -2.8, -1.4, 3.7, 3.8};
+  EXPECT_EQ(Mean(sorted), -0.04);
+  EXPECT_EQ(DecimalMean(sorted).Text(), "-0.04");
+  const std::vector<double> halves{-12.5, 12.501};
+  EXPECT_EQ(MedianOfSorted(halves), 0.0005);
+  EXPECT_EQ(Median(std::vector<double>{12.501, -12.5}), 0.0005);
+  const Quartiles quartiles =
+      QuartilesOfSorted(std::vector<double>{1, 1.23456789012345, 1.23456789012346, 2});
+  EXPECT_EQ(quartiles.first.ToDouble(), 1.11728394506173);
+  EXPECT_EQ(quartiles.third.ToDouble(), 1.61728394506173);
+  EXPECT_EQ(quartiles.interquartile_range.Text(), "0.500000000000005");
 }
 
 TEST(RepresentativeValuesTest, RowsAsTheWindowListsThem) {

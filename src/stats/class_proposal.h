@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace varnoka {
+
+// The classes a load proposes for its data: the texts that go into 「最初の階級の最小値」 and 「階級の幅」.
+struct ProposedClasses {
+  std::string first_bound;
+  std::string width;
+
+  friend bool operator==(const ProposedClasses&, const ProposedClasses&) = default;
+};
+
+// Classes as a textbook chooses them. The width is the smallest of 1, 2 or 5 × 10^k that gives at most
+// 1 + ⌈log₂ N⌉ classes (Sturges' rule) held between 5 and 10: at most 7 classes for a class of 40, 5 for
+// up to 16 values, 10 from 257 values on. It is never finer than the data's last decimal place (integer
+// scores get no width of 0.5, a single 7 gets 7 by 1), nor so fine that a boundary near the data needs
+// more than 15 significant digits.
+// The first bound is the largest multiple of the width at or below the minimum, computed exactly from
+// the decimal the file holds. Heights 133.1 … 162.8 of 40 pupils give 130 by 5.
+// `sorted`: the values ascending, at least one.
+ProposedClasses ProposeClasses(std::span<const double> sorted);
+
+}  // namespace varnoka
