@@ -204,16 +204,17 @@ std::variant<BatchCommand, QString> ReadCommand(const QCommandLineParser& parser
                                                 const GraphOptions& graph_options) {
   std::variant<GraphExport, QString> graphs = ReadGraphExport(parser, graph_options);
   if (QString* problem = std::get_if<QString>(&graphs)) return *problem;
-  BatchCommand command{.compare_file = parser.value(options.compare),
-                       .summary = parser.isSet(options.summary),
-                       .table = parser.isSet(options.table),
-                       .column = parser.value(options.column),
-                       .name = parser.value(options.name),
-                       .compare_name = parser.value(options.compare_name),
-                       .class_min = ValueIfSet(parser, options.class_min),
-                       .class_width = ValueIfSet(parser, options.class_width),
-                       .pictures = std::move(std::get<GraphExport>(graphs)),
-                       .x_unit_given = parser.isSet(graph_options.x_unit)};
+  BatchCommand command;
+  command.compare_file = parser.value(options.compare);
+  command.summary = parser.isSet(options.summary);
+  command.table = parser.isSet(options.table);
+  command.column = parser.value(options.column);
+  command.name = parser.value(options.name);
+  command.compare_name = parser.value(options.compare_name);
+  command.class_min = ValueIfSet(parser, options.class_min);
+  command.class_width = ValueIfSet(parser, options.class_width);
+  command.pictures = std::move(std::get<GraphExport>(graphs));
+  command.x_unit_given = parser.isSet(graph_options.x_unit);
   if (!command.summary && !command.NeedsTable())
     return QStringLiteral("--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください");
   const QStringList files = parser.positionalArguments();
@@ -231,16 +232,22 @@ std::variant<BatchCommand, QString> ReadCommand(const QCommandLineParser& parser
   return command;
 }
 
+// The first bound for a --class-width without --class-min: the largest multiple of the width at or
+// below the minimum; a width the table will refuse keeps the proposed bound.
+std::string FirstBoundFor(const std::string& width, const Lesson& lesson, const ProposedClasses& proposed) {
+  const std::optional<double> value = ParseFloat(HalfWidthNumberText(width), LocaleDecimalSeparator());
+  return value && *value > 0 ? FirstBoundForWidth(lesson.Sorted(), *value) : proposed.first_bound;
+}
+
 // The class boxes as the window has them right after a load: the classes it proposes for the data,
 // with what the options give in their place.
 TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson) {
-  const ProposedClasses proposed =
-      command.class_width && !command.class_min
-          ? ProposeClassesOfWidth(lesson.Sorted(), command.class_width->toStdString())
-          : ProposeClasses(lesson.Sorted());
-  return {command.class_min.value_or(QString::fromStdString(proposed.first_bound)).toStdString(),
-          command.class_width.value_or(QString::fromStdString(proposed.width)).toStdString(),
-          std::to_string(lesson.Count())};
+  const ProposedClasses proposed = ProposeClasses(lesson.Sorted());
+  const std::string width = command.class_width ? command.class_width->toStdString() : proposed.width;
+  const std::string first_bound = command.class_min    ? command.class_min->toStdString()
+                                  : command.class_width ? FirstBoundFor(width, lesson, proposed)
+                                                        : proposed.first_bound;
+  return {first_bound, width, std::to_string(lesson.Count())};
 }
 
 std::optional<ComparedSet> ComparedSetOf(const NamedSet& first, const std::optional<NamedSet>& compared) {
@@ -332,12 +339,13 @@ int RunBatchCommand(BatchCommand& command, std::ostream& out, std::ostream& err)
 }  // namespace
 
 bool WantsBatchMode(const std::vector<std::string>& arguments) {
-  QStringList names;
-  for (const QCommandLineOption& option : BatchOptions().All() + GraphOptions().All()) names += option.names();
-  return std::any_of(arguments.begin(), arguments.end(), [&names](const std::string& argument) {
+  // Qt's own options that a person may give the window in their "--" form.
+  constexpr std::string_view kWindowOptions[] = {"platform", "platformtheme", "style",   "stylesheet",
+                                                 "reverse",  "geometry",      "display", "qwindowgeometry"};
+  return std::any_of(arguments.begin(), arguments.end(), [&kWindowOptions](const std::string& argument) {
     if (!argument.starts_with("--")) return false;
-    const std::string name = argument.substr(2, argument.find('=') - 2);
-    return names.contains(QString::fromStdString(name));
+    const std::string_view name = std::string_view(argument).substr(2, argument.find('=') - 2);
+    return std::find(std::begin(kWindowOptions), std::end(kWindowOptions), name) == std::end(kWindowOptions);
   });
 }
 

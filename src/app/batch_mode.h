@@ -10,7 +10,8 @@ namespace varnoka {
 // window shows them, without a window or a display. It runs the window's own computations.
 
 // Whether the arguments (without the program name) ask for the batch mode rather than the window:
-// they begin with a long option ("--…"). Qt's own options, such as "-platform", keep the window.
+// any of them is a long option ("--…", before or after the file), other than Qt's own window options
+// such as "--platform" or "--style".
 bool WantsBatchMode(const std::vector<std::string>& arguments);
 
 // Runs the batch command: results on `out` (UTF-8, a line per row, cells separated by TAB), warnings

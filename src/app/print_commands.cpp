@@ -32,11 +32,14 @@ void MainWindow::PrintWindow() {
   PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, Client()); });
 }
 
-// The frequency table and the last graph built, of the kind chosen now.
+// The frequency table with the graph shown beside it, of the kind chosen now; the table alone while no
+// graph is shown, so that the page never pairs a table with a graph of other classes.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
-    const BuiltGraph graph{
-        .kind = graph_kind_group_->ItemIndex(), .record = last_graph_, .counts = last_class_counts_};
+    const BuiltGraph graph = graph_shown_ ? BuiltGraph{.kind = graph_kind_group_->ItemIndex(),
+                                                       .record = last_graph_,
+                                                       .counts = last_class_counts_}
+                                          : BuiltGraph{};
     PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, graph, graph_panel_->size());
   });
 }

@@ -70,4 +70,8 @@ ProposedClasses ProposeClasses(std::span<const double> sorted) {
   }
 }
 
+std::string FirstBoundForWidth(std::span<const double> sorted, double width) {
+  return FloorMultiple(ExactDecimal::Shortest(sorted.front()), ExactDecimal::AtGeneralDigits(width)).Text();
+}
+
 }  // namespace varnoka

@@ -23,4 +23,8 @@ struct ProposedClasses {
 // `sorted`: the values ascending, at least one.
 ProposedClasses ProposeClasses(std::span<const double> sorted);
 
+// The first bound for a width the pupil chose (above 0, its 15-digit decimal): the largest multiple of
+// it at or below the minimum of `sorted` (at least one value).
+std::string FirstBoundForWidth(std::span<const double> sorted, double width);
+
 }  // namespace varnoka

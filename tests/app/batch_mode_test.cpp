@@ -58,13 +58,16 @@ TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {
   EXPECT_EQ(run.err, "下限以下のデータがあります\n表に入らないデータが 4 個あります\n");
 }
 
-TEST(BatchModeTest, TableDefaultsToTheMinimumAndAWidthOfFive) {
+// Without --class-min and --class-width the classes are those a load proposes: 35 scores from 34 to
+// 88 in 6 classes from 30 by 10. A width alone starts at its largest multiple at or below the minimum.
+TEST(BatchModeTest, TableDefaultsToTheProposedClasses) {
   const ProgramRun run = RunVarnoka({"--table", "test_scores.dat"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
-            "以上　未満\t度数\n34～39\t2\n39～44\t2\n44～49\t1\n49～54\t1\n54～59\t4\n59～64\t4\n64～69\t4\n"
-            "69～74\t7\n74～79\t3\n79～84\t4\n84～89\t3\n合計\t35\n");
+            "以上　未満\t度数\n30～40\t2\n40～50\t3\n50～60\t5\n60～70\t8\n70～80\t12\n80～90\t5\n合計\t35\n");
   EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-width", "20"})
+                  .out.startsWith("以上　未満\t度数\n20～40\t2\n40～60\t8\n"));
   EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-min", "-10", "--class-width=50"})
                   .out.startsWith("以上　未満\t度数\n-10～40\t2\n40～90\t33\n"));
 }

@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
 TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
   dialogs_.AnswerOpen(WriteFile("values.dat", "7\n"));
   form().load_action_->trigger();
-  EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"dat|*.dat|すべてのファイル|*.*"});
+  EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"データ|*.dat;*.csv;*.txt|すべてのファイル|*"});
   EXPECT_EQ(form().data_count_edit_->text(), "1");
 }
 

@@ -2,6 +2,8 @@
 // in turn; a new load starts from its own classes and units.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "graph/options_window.h"
 #include "platform/number_text.h"
 #include "support/lesson_fixture.h"
@@ -35,7 +37,7 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
   ExpectGraphOfTheTable();
 
   TypeClasses("130", "10");
-  Click(&MainWindow::BuildFrequencyTable);
+  form().build_table_button_->click();
   EXPECT_TRUE(form().graph_shown_);
   EXPECT_EQ(form().last_graph_.class_count, 4);
   ExpectGraphOfTheTable();
@@ -47,7 +49,7 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
 
   dialogs_.ClearMessages();
   TypeClasses("130", "0");
-  Click(&MainWindow::BuildFrequencyTable);
+  form().build_table_button_->click();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"「階級の幅」には 0 より大きい数を入力してください。"});
   EXPECT_FALSE(form().table_shown_);
   EXPECT_FALSE(form().graph_shown_);
@@ -64,20 +66,22 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
 // what the pupil types afterwards stays until the next load.
 TEST_F(ScreenConsistencyTest, EachLoadProposesItsOwnClassesAndUnit) {
   OptionsDialog& options = form().AllWindows().Options();
-  Load(WriteFile("heights.csv", "身長(cm)\n133.1\n140.2\n151.9\n162.8\n"));
+  QFile heights(VARNOKA_EXAMPLES_DIR "/heights_cm.dat");
+  ASSERT_TRUE(heights.open(QIODevice::ReadOnly));
+  Load(WriteFile("heights.csv", "身長(cm)\n" + heights.readAll().toStdString()));
   EXPECT_EQ(TextOf(form().class_min_edit_), "130");
   EXPECT_EQ(TextOf(form().class_width_edit_), "5");
   EXPECT_EQ(options.XUnitText(), "cm");
 
   TypeClasses("130", "10");
-  Click(&MainWindow::BuildFrequencyTable);
+  form().build_table_button_->click();
   EXPECT_EQ(TextOf(form().class_width_edit_), "10");
 
   Load(QStringLiteral(VARNOKA_EXAMPLES_DIR "/50m_times.dat"));
   EXPECT_EQ(TextOf(form().class_min_edit_), "7");
   EXPECT_EQ(TextOf(form().class_width_edit_), "0.5");
   EXPECT_EQ(options.XUnitText(), "");
-  Click(&MainWindow::BuildFrequencyTable);
+  form().build_table_button_->click();
   EXPECT_EQ(form().table_grid_->Cell(0, 0), "以上　未満");
   EXPECT_EQ(form().table_grid_->Cell(0, 1), "7～7.5");
 }

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 
 #include "graph/graph_copy_window.h"
+#include "graph/options_window.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -31,7 +32,8 @@ TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   EXPECT_EQ(Column1(f.SummaryGrid()),
             (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
   EXPECT_EQ(Cell(f.SummaryGrid(), 0, 5), "最頻値");
-  EXPECT_EQ(f.class_min_edit_->text(), "1");
+  EXPECT_EQ(f.class_min_edit_->text(), "0");  // 5 classes from 0 by 2: at most 5 for 12 values
+  EXPECT_EQ(f.class_width_edit_->text(), "2");
   EXPECT_TRUE(f.SummaryGrid()->isHidden());
   f.summary_button_->click();
   EXPECT_FALSE(f.SummaryGrid()->isHidden());
@@ -51,7 +53,8 @@ TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   EXPECT_EQ(Cell(form().data_grid_, 0, 0), "007");
   EXPECT_EQ(Cell(form().data_grid_, 1, 0), "2.50");
   EXPECT_EQ(Cell(form().SummaryGrid(), 1, 2), "7");
-  EXPECT_EQ(form().class_min_edit_->text(), "2.5");
+  EXPECT_EQ(form().class_min_edit_->text(), "2");
+  EXPECT_EQ(form().class_width_edit_->text(), "2");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
@@ -170,6 +173,12 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
 // when a new first set loads and goes with 「比較をやめる」, its label and the table following.
 class ComparisonTest : public LoadCommandTest {
  protected:
+  // The first set, 1, 2 and 6, in classes from 1 by 5 that hold the compared sets too.
+  void LoadFirstSet() {
+    LoadData("1\n2\n6\n");
+    form().class_min_edit_->setText("1");
+    form().class_width_edit_->setText("5");
+  }
   void LoadComparison(const QString& path) {
     dialogs_.AnswerOpen(path);
     Click(&MainWindow::LoadComparisonFile);
@@ -178,7 +187,9 @@ class ComparisonTest : public LoadCommandTest {
   void ExpectComparison(const QString& compared_name, std::size_t count) {
     const bool comparing = count > 0;
     EXPECT_EQ(form().compared_name_edit_->isHidden(), !comparing);
-    if (comparing) EXPECT_EQ(form().compared_name_edit_->text(), compared_name);
+    if (comparing) {
+      EXPECT_EQ(form().compared_name_edit_->text(), compared_name);
+    }
     EXPECT_EQ(form().compared_count_label_->text(), comparing ? QStringLiteral("%1 個").arg(count) : "");
     EXPECT_GE(form().compared_count_label_->width(), form().compared_count_label_->sizeHint().width());
     EXPECT_EQ(form().comparison_.Count(), count);
@@ -195,7 +206,7 @@ TEST_F(ComparisonTest, NeedsAFirstSet) {
 }
 
 TEST_F(ComparisonTest, LoadsKeepsAndStops) {
-  LoadData("1\n2\n6\n");
+  LoadFirstSet();
   form().build_table_button_->click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   EXPECT_EQ(dialogs_.open_filters().back(), "データ|*.dat;*.csv;*.txt|すべてのファイル|*");
@@ -227,7 +238,7 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 // The sets' names head the compared columns (cumulative ones too) and the values grid's columns; the
 // pupil's names replace the files' in the table, the graph and the values at once.
 TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
-  LoadData("1\n2\n6\n");
+  LoadFirstSet();
   form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
   form().AllWindows().Options().cumulative_check_->setChecked(true);
   form().draw_graph_button_->click();
@@ -258,7 +269,7 @@ TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
 }
 
 TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
-  LoadData("1\n2\n6\n");
+  LoadFirstSet();
   form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
   form().draw_graph_button_->click();
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());

@@ -204,20 +204,20 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsAndStopsAndItsRepaintSaysNothing)
 }
 
 // Builds that draw nothing, or fail while drawing, each after a five-class histogram: the messages of
-// the build come once, none from the repaint, and the record for printing stays the five classes.
-TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
+// the build come once, none from the repaint; the panel goes blank, for the graph of the last table
+// must not stand beside a table of other classes, and the record stays the five classes.
+TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
   const struct {
     const char* name;
     QString a, w;
     int tick_step;
     std::vector<QString> messages;
-    bool panel_kept;
   } cases[] = {
-      {"a above the maximum", "15", "5", 5, {kFirstBoundAboveDataMessage}, true},
-      {"a far above the maximum", "31", "5", 5, {kFirstBoundAboveDataMessage}, true},
-      {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}, true},
-      {"tick step 0", "1", "5", 0, {kTickStepMessage}, true},
-      {"tick step -2", "1", "5", -2, {kTickStepMessage}, true},
+      {"a above the maximum", "15", "5", 5, {kFirstBoundAboveDataMessage}},
+      {"a far above the maximum", "31", "5", 5, {kFirstBoundAboveDataMessage}},
+      {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}},
+      {"tick step 0", "1", "5", 0, {kTickStepMessage}},
+      {"tick step -2", "1", "5", -2, {kTickStepMessage}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -230,7 +230,8 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphKeepTheLastRecordAndRepaintSilently) {
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
-    EXPECT_EQ(Panel() == histogram, c.panel_kept);
+    EXPECT_FALSE(form().graph_shown_);
+    EXPECT_NE(Panel(), histogram);
     EXPECT_EQ(form().last_graph_.class_count, 5);
     EXPECT_EQ(form().last_graph_.class_width, 2);
     EXPECT_EQ(form().last_class_counts_, kFiveTwos);

@@ -71,7 +71,9 @@ TEST(GraphParamsTest, ComparisonOverTheFirstSetsClasses) {
     EXPECT_EQ(second.third_quartile, 19.5);
     EXPECT_EQ(second.compared, nullptr);
     EXPECT_EQ(second.sorted_values != nullptr, kind == kDotPlot);
-    if (second.sorted_values) EXPECT_EQ(*second.sorted_values, (std::vector<double>{2, 3, 8, 9, 30}));
+    if (second.sorted_values) {
+      EXPECT_EQ(*second.sorted_values, (std::vector<double>{2, 3, 8, 9, 30}));
+    }
   }
 }
 

@@ -76,16 +76,13 @@ class PrintCommandsTest : public LessonFixture {
   }
 
   // A table of five classes with the histogram recorded by a graph build of it.
+  // The histogram of 1 … 10 in five classes from 1 by 2, shown beside its table.
   void PrepareLesson() {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+    form().class_min_edit_->setText("1");
     form().class_width_edit_->setText("2");
-    RunCommand(&form(), [this] { form().BuildFrequencyTable(); });
-    GraphRecord& recorded = form().last_graph_;
-    recorded.class_min = 1;
-    recorded.class_width = 2;
-    recorded.class_count = 5;
-    recorded.tick_step = 5;
-    form().last_class_counts_ = {0, 2, 2, 2, 2, 2};
+    Click(&MainWindow::DrawGraph);
+    ASSERT_EQ(form().last_class_counts_, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
   }
 };
 
@@ -120,7 +117,7 @@ TEST_F(PrintCommandsTest, TableWithTheGraphAcrossThePageBelowIt) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// The title line names the data file without its folder (and the compared file in a comparison) and
+// The title line names the data file without its folder (both sets' names in a comparison) and
 // today's date; a graph that does not fit below a long table goes to a second page.
 TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
   const QDate today = QDate::currentDate();
@@ -146,8 +143,8 @@ TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
   Click(&MainWindow::LoadComparisonFile);
   Print(&MainWindow::PrintTableAndGraph);
   const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
-  EXPECT_TRUE(text.section('\n', 0, 0).contains("data.dat と last_year.dat")) << text.toStdString();
-  EXPECT_TRUE(text.contains("度数(last_year.dat)")) << text.toStdString();
+  EXPECT_TRUE(text.section('\n', 0, 0).contains("data と last_year")) << text.toStdString();
+  EXPECT_TRUE(text.contains("度数(last_year)")) << text.toStdString();
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 

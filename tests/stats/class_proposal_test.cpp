@@ -24,7 +24,7 @@ namespace {
 
 std::vector<double> SortedExample(const char* name) {
   std::vector<double> values =
-      ReadDataFile(std::string(VARNOKA_EXAMPLES_DIR) + "/" + name, {}).value().values;
+      ReadDataFile(std::string(VARNOKA_EXAMPLES_DIR) + "/" + name, {}).value().data.values;
   std::sort(values.begin(), values.end());
   return values;
 }
