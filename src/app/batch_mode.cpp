@@ -41,7 +41,8 @@ constexpr char kHelp[] =
     "--table FILE         度数分布表を表の行ごとに表示します（見出し、各階級、合計。列の区切りは TAB）。\n"
     "                     --summary --table FILE "
     "は両方を空行で区切って表示します（ファイルは1回だけ読みます）。\n"
-    "  --class-min A      最初の階級の最小値（省略すると、データの最小値以下で階級の幅の倍数のうち最大の数）\n"
+    "  --class-min A      "
+    "最初の階級の最小値（省略すると、データの最小値以下で階級の幅の倍数のうち最大の数）\n"
     "  --class-width W    階級の幅（省略すると、データに合わせて 1、2、5 × 10 の累乗から選んだ幅。\n"
     "                     ウィンドウで読み込んだときと同じ階級になります）\n"
     "  --class-mark       階級値の列を付けます\n"
@@ -102,8 +103,8 @@ struct BatchOptions {
   QCommandLineOption help{"help"};
 
   QList<QCommandLineOption> All() const {
-    return {summary, table,  class_min, class_width, class_mark, relative,     cumulative,
-            cumulative_relative, column, compare,   name,        compare_name, help};
+    return {summary, table,   class_min, class_width,  class_mark, relative, cumulative, cumulative_relative,
+            column,  compare, name,      compare_name, help};
   }
 };
 
@@ -216,7 +217,8 @@ std::variant<BatchCommand, QString> ReadCommand(const QCommandLineParser& parser
   command.pictures = std::move(std::get<GraphExport>(graphs));
   command.x_unit_given = parser.isSet(graph_options.x_unit);
   if (!command.summary && !command.NeedsTable())
-    return QStringLiteral("--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください");
+    return QStringLiteral(
+        "--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください");
   const QStringList files = parser.positionalArguments();
   if (files.isEmpty()) return QStringLiteral("データファイルを指定してください");
   if (files.size() > 1) return "余分な引数 " + files.mid(1).join(' ');
@@ -224,10 +226,12 @@ std::variant<BatchCommand, QString> ReadCommand(const QCommandLineParser& parser
   bool is_number = false;
   command.column.toDouble(&is_number);
   if (parser.isSet(options.column) &&
-      (command.column.isEmpty() || (is_number && (!IsWholeNumberText(command.column) || command.column.toULongLong() == 0))))
+      (command.column.isEmpty() ||
+       (is_number && (!IsWholeNumberText(command.column) || command.column.toULongLong() == 0))))
     return QStringLiteral("--column には 1 以上の整数か列の見出しを指定してください");
   const std::optional<TableColumns> columns = ColumnsOption(parser, options);
-  if (!columns) return QStringLiteral("--relative には percent、decimal2、decimal3 のどれかを指定してください");
+  if (!columns)
+    return QStringLiteral("--relative には percent、decimal2、decimal3 のどれかを指定してください");
   command.columns = *columns;
   return command;
 }
@@ -244,7 +248,7 @@ std::string FirstBoundFor(const std::string& width, const Lesson& lesson, const 
 TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson) {
   const ProposedClasses proposed = ProposeClasses(lesson.Sorted());
   const std::string width = command.class_width ? command.class_width->toStdString() : proposed.width;
-  const std::string first_bound = command.class_min    ? command.class_min->toStdString()
+  const std::string first_bound = command.class_min     ? command.class_min->toStdString()
                                   : command.class_width ? FirstBoundFor(width, lesson, proposed)
                                                         : proposed.first_bound;
   return {first_bound, width, std::to_string(lesson.Count())};

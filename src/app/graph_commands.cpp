@@ -113,9 +113,8 @@ void MainWindow::SaveGraphImage() {
 // now, the class width and the data file; each copy opens a step further down the cascade.
 void MainWindow::OpenGraphCopy() {
   if (!GraphWasBuilt(*this)) return;
-  const QString caption =
-      GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_,
-                       QString::fromStdString(DataFileName(*this)));
+  const QString caption = GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_,
+                                           QString::fromStdString(DataFileName(*this)));
   const std::size_t index = windows_.graph_copies.size();
   GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
       std::make_unique<GraphCopyWindow>(caption, LastGraphBuilt(*this), graph_panel_->size(), index));

@@ -15,7 +15,8 @@ const std::array<LessonStep, 6>& LessonSteps() {
                        "ファイルを作成します。")}},
       {QStringLiteral("度数分布表を作成しよう"),
        QStringLiteral("度数分布表を作成しよう"),
-       {QStringLiteral("読み込んだときは，「最初の階級の最小値」と「階級の幅」に，データに合わせた値が入っています。"),
+       {QStringLiteral(
+            "読み込んだときは，「最初の階級の最小値」と「階級の幅」に，データに合わせた値が入っています。"),
         QStringLiteral("「最初の階級の最小値」と「階級の幅」を入力して，「度数分布表の作成」ボタンを押して"
                        "ください。"),
         QStringLiteral("「相対度数付き」にチェックを入れると相対度数も表示されます。")}},

@@ -207,11 +207,11 @@ void MainWindow::CreateMenus() {
 
 void MainWindow::SetTabOrder() {
   // The lesson's order: load, the classes, the table, the graph; then the other controls.
-  const QWidget* order[] = {load_button_,      class_min_edit_,    class_width_edit_, build_table_button_,
-                            relative_check_,   draw_graph_button_, markers_check_,    boxplot_check_,
-                            graph_kind_group_, copy_graph_button_, table_grid_,       summary_button_,
-                            data_grid_,        file_name_edit_,    data_count_edit_,  set_name_edit_,
-                            compared_name_edit_, problem_memo_,    guide_button_};
+  const QWidget* order[] = {load_button_,        class_min_edit_,    class_width_edit_, build_table_button_,
+                            relative_check_,     draw_graph_button_, markers_check_,    boxplot_check_,
+                            graph_kind_group_,   copy_graph_button_, table_grid_,       summary_button_,
+                            data_grid_,          file_name_edit_,    data_count_edit_,  set_name_edit_,
+                            compared_name_edit_, problem_memo_,      guide_button_};
   for (size_t i = 0; i + 1 < std::size(order); ++i)
     QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
 }

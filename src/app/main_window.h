@@ -151,9 +151,9 @@ class MainWindow : public QMainWindow {
 
   // The loaded lesson and the last graph built.
   Lesson lesson_;
-  QString data_path_;  // the loaded file
+  QString data_path_;        // the loaded file
   std::string column_name_;  // the column read from a file of several columns
-  Lesson comparison_;  // empty while no set is compared
+  Lesson comparison_;        // empty while no set is compared
   QString comparison_path_;
   FrequencyTable table_;      // the table the grid shows
   bool graph_shown_ = false;  // the panel shows the last graph built

@@ -93,7 +93,9 @@ std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
                      .sorted = form.comparison_.Sorted()};
 }
 
-std::string DataFileName(const MainWindow& form) { return QFileInfo(form.data_path_).fileName().toStdString(); }
+std::string DataFileName(const MainWindow& form) {
+  return QFileInfo(form.data_path_).fileName().toStdString();
+}
 
 TypedClasses TypedClassesOf(const MainWindow& form) {
   return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};

@@ -55,7 +55,8 @@ class QtDialogService final : public DialogService {
   }
 
   std::optional<QString> ChooseFileToOpen(QWidget* parent, const QString& filter) override {
-    const QString path = QFileDialog::getOpenFileName(parent, QString(), PlaceToOpenFrom(), QtFileFilter(filter));
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QString(), PlaceToOpenFrom(), QtFileFilter(filter));
     if (path.isEmpty()) return std::nullopt;
     RememberChosenFile(path);
     return path;

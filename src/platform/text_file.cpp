@@ -32,7 +32,6 @@ std::string OpenFailureMessage(int error) {
 constexpr char kReadFailure[] = "ファイルの読み込みに失敗しました";
 constexpr char kFolder[] = "フォルダーはデータファイルとして開けません";
 
-
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
  public:

@@ -12,10 +12,10 @@ inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 32;
 
 // The bytes of a regular file, read whole into memory (not mapped: a file cut short while it is read
 // must end in a message, not in a crash). Raises InOutError with a Japanese message when the file
-// cannot be opened ("ファイルが見つかりません" for a missing file), "通常のファイルではないので読み込めません"
-// for what is not a regular file (a named pipe, a device), which is never waited for or read,
-// "ファイルが大きすぎて読み込めません" beyond kMaxFileBytes, and "ファイルの読み込みに失敗しました" when
-// reading fails.
+// cannot be opened ("ファイルが見つかりません" for a missing file),
+// "通常のファイルではないので読み込めません" for what is not a regular file (a named pipe, a device), which
+// is never waited for or read, "ファイルが大きすぎて読み込めません" beyond kMaxFileBytes, and
+// "ファイルの読み込みに失敗しました" when reading fails.
 std::string ReadRegularFile(const std::string& path);
 
 // Whether every byte is ASCII, the same in Shift-JIS and UTF-8.

@@ -90,7 +90,9 @@ void Commit(QSaveFile& file, const QString& path) {
 
 }  // namespace
 
-void WriteFileReplacing(const QString& path, std::string_view bytes) { Commit(*WrittenAside(path, bytes), path); }
+void WriteFileReplacing(const QString& path, std::string_view bytes) {
+  Commit(*WrittenAside(path, bytes), path);
+}
 
 void WriteFilesReplacing(const std::vector<std::pair<QString, QByteArray>>& files) {
   std::vector<std::unique_ptr<QSaveFile>> written;

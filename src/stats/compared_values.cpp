@@ -22,8 +22,10 @@ void AddRows(std::vector<LabelGroup>& groups, const std::vector<LabelledValue>& 
   std::size_t insert_at = 0;
   for (const LabelledValue& row : rows) {
     const std::string base = BaseLabel(row.label);
-    auto group = std::find_if(groups.begin(), groups.end(), [&base](const LabelGroup& g) { return g.base == base; });
-    if (group == groups.end()) group = groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(insert_at), {base, {}});
+    auto group =
+        std::find_if(groups.begin(), groups.end(), [&base](const LabelGroup& g) { return g.base == base; });
+    if (group == groups.end())
+      group = groups.insert(groups.begin() + static_cast<std::ptrdiff_t>(insert_at), {base, {}});
     group->texts[set].push_back(row.text);
     insert_at = static_cast<std::size_t>(group - groups.begin()) + 1;
   }
@@ -42,7 +44,9 @@ std::vector<std::vector<std::string>> ValuesSideBySide(const std::string& first_
   for (const LabelGroup& group : groups) {
     const std::size_t count = std::max(group.texts[0].size(), group.texts[1].size());
     for (std::size_t i = 0; i < count; ++i) {
-      const auto text = [&](int set) { return i < group.texts[set].size() ? group.texts[set][i] : std::string(); };
+      const auto text = [&](int set) {
+        return i < group.texts[set].size() ? group.texts[set][i] : std::string();
+      };
       rows.push_back({count == 1 ? group.base : group.base + std::to_string(i + 1), text(0), text(1)});
     }
   }

@@ -44,7 +44,8 @@ void FitValuesGrid(TextGrid& grid, const std::vector<std::vector<std::string>>& 
   int width = kFrameWidth;
   for (int col = 0; col < grid.ColCount(); ++col) {
     int col_width = kValueColumnWidth;
-    for (const std::vector<std::string>& row : rows) col_width = std::max(col_width, TextWidth(grid, row[col]));
+    for (const std::vector<std::string>& row : rows)
+      col_width = std::max(col_width, TextWidth(grid, row[col]));
     grid.SetColWidth(col, col_width);
     width += col_width;
   }

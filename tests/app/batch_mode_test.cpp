@@ -1,8 +1,8 @@
 // The batch mode end to end: the real program on the sample files, without a display.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -63,8 +63,9 @@ TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {
 TEST(BatchModeTest, TableDefaultsToTheProposedClasses) {
   const ProgramRun run = RunVarnoka({"--table", "test_scores.dat"});
   EXPECT_EQ(run.exit_code, 0);
-  EXPECT_EQ(run.out,
-            "以上　未満\t度数\n30～40\t2\n40～50\t3\n50～60\t5\n60～70\t8\n70～80\t12\n80～90\t5\n合計\t35\n");
+  EXPECT_EQ(
+      run.out,
+      "以上　未満\t度数\n30～40\t2\n40～50\t3\n50～60\t5\n60～70\t8\n70～80\t12\n80～90\t5\n合計\t35\n");
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-width", "20"})
                   .out.startsWith("以上　未満\t度数\n20～40\t2\n40～60\t8\n"));
@@ -164,7 +165,8 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   for (const char* wrong : {"0", "", "1.5"}) {
     const ProgramRun run = RunVarnoka({"--summary", "--column", wrong, path});
     EXPECT_EQ(run.exit_code, 2) << wrong;
-    EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数か列の見出しを指定してください")) << wrong;
+    EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数か列の見出しを指定してください"))
+        << wrong;
   }
 }
 
@@ -177,16 +179,18 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   std::ofstream(first.toStdString()) << "1\n2\n6\n";
   std::ofstream(second.toStdString()) << "名前,x,y\nA,0,3\nB,0,4\nC,0,8\nD,0,9\nE,0,12\n";
   const QStringList classes{"--class-min", "1", "--class-width", "5"};
-  const ProgramRun run = RunVarnoka(QStringList{"--table", first, "--relative", "--compare", second, "--column", "2"} + classes);
+  const ProgramRun run =
+      RunVarnoka(QStringList{"--table", first, "--relative", "--compare", second, "--column", "2"} + classes);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "以上　未満\t度数(a)\t度数(b)\t相対度数(%)(a)\t相対度数(%)(b)\n"
             "1～6\t2\t2\t66.7\t40.0\n6～11\t1\t2\t33.3\t40.0\n合計\t3\t5\t100.0\t100.0\n");
   EXPECT_EQ(run.err, "b: 上限以上のデータがあります\n表に入らないデータが 1 個あります\n");
 
-  const ProgramRun named = RunVarnoka(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second,
-                                                  "--column", "y", "--name", "1組", "--compare-name", "2組"} +
-                                      classes);
+  const ProgramRun named =
+      RunVarnoka(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second, "--column",
+                             "y", "--name", "1組", "--compare-name", "2組"} +
+                 classes);
   EXPECT_EQ(named.exit_code, 0);
   const QStringList lines = named.out.split('\n');
   EXPECT_EQ(lines[0], "\t1組\t2組");
@@ -340,19 +344,20 @@ TEST(BatchModeTest, OptionsAnywhereAndAWindowWithoutADisplay) {
   EXPECT_EQ(file_first.out, RunVarnoka({"--table", "heights_cm.dat"}).out);
   const ProgramRun window = RunVarnoka({"heights_cm.dat"});
   EXPECT_EQ(window.exit_code, 1);
-  EXPECT_EQ(window.err,
-            "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。表や代表値は --summary や --table "
-            "で出せます（varnoka --help）\n");
+  EXPECT_EQ(
+      window.err,
+      "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。表や代表値は --summary や --table "
+      "で出せます（varnoka --help）\n");
 }
 
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--summary",    "--table",      "--class-min",    "--class-width",
-                             "--class-mark", "--relative",   "--cumulative",   "--cumulative-relative",
-                             "--column",     "--export-png", "--export-svg",   "--export-pdf",
-                             "--graph",      "--markers",    "--with-boxplot", "--tick-step",
-                             "--x-unit",     "--y-unit",     "--size",         "--scale",
+  for (const char* option : {"--summary",    "--table",       "--class-min",    "--class-width",
+                             "--class-mark", "--relative",    "--cumulative",   "--cumulative-relative",
+                             "--column",     "--export-png",  "--export-svg",   "--export-pdf",
+                             "--graph",      "--markers",     "--with-boxplot", "--tick-step",
+                             "--x-unit",     "--y-unit",      "--size",         "--scale",
                              "--name",       "--compare-name"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :

@@ -252,7 +252,8 @@ TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   const TextGrid& table = *form().table_grid_;
   std::vector<std::string> header;
   for (int col = 0; col < table.ColCount(); ++col) header.push_back(table.Cell(col, 0));
-  EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)", "累積度数(2組)"}));
+  EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)",
+                                              "累積度数(2組)"}));
   EXPECT_EQ(form().last_graph_.compared->first_name, "1組");
   EXPECT_EQ(form().last_graph_.compared->name, "2組");
   const TextGrid& values = *form().SummaryGrid();
@@ -306,8 +307,8 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
   dialogs_.AcceptFirstChoice();
   Load(WriteFile("shintai.csv", class_list));
   EXPECT_EQ(dialogs_.choices(),
-            std::vector<QStringList>{QStringList({"出席番号: 1, 2, 3 …", "身長: 152.3, 148.1, 160.2 …",
-                                                  "体重: 40, 38.5, 41 …"})});
+            std::vector<QStringList>{
+                QStringList({"出席番号: 1, 2, 3 …", "身長: 152.3, 148.1, 160.2 …", "体重: 40, 38.5, 41 …"})});
   EXPECT_EQ(dialogs_.first_choices(), std::vector<int>{1});
   EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
   EXPECT_EQ(form().data_count_edit_->text(), "3");
