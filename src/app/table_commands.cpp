@@ -39,14 +39,20 @@ void Warn(MainWindow* form, const std::string& text) {
 }
 
 // The table stands at its place left of the graph panel; a table too wide for the room there moves
-// left over the empty space under the data grid's right edge, and one wider still scrolls.
+// left over the empty space under the data grid's right edge, and one wider still scrolls. In a
+// comparison it keeps clear of the values grid's wider columns below the data.
 void PlaceTableGrid(MainWindow& form) {
   constexpr int kTableLeft = 400;
   constexpr int kTableLeftmost = 320;
   constexpr int kGapBeforePanel = 8;
+  constexpr int kGapAfterValues = 8;
   TextGrid& grid = *form.table_grid_;
   const int right = form.graph_panel_->x() - kGapBeforePanel;
-  const int x = std::clamp(right - grid.width(), kTableLeftmost, kTableLeft);
+  const int leftmost =
+      form.comparison_.Empty()
+          ? kTableLeftmost
+          : std::clamp(form.SummaryGrid()->geometry().right() + kGapAfterValues, kTableLeftmost, kTableLeft);
+  const int x = std::clamp(right - grid.width(), leftmost, kTableLeft);
   grid.move(x, grid.y());
   if (grid.width() <= right - x) return;
   grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
@@ -155,10 +161,10 @@ bool MainWindow::BuildTable() {
     Warn(this, refusal.what());
     return false;
   }
-  ShowFrequencyTable(*table_grid_, table_);
-  PlaceTableGrid(*this);
   table_shown_ = true;
   WriteRepresentativeValues();
+  ShowFrequencyTable(*table_grid_, table_);
+  PlaceTableGrid(*this);
   if (table_.range_warning) Warn(this, *table_.range_warning);
   return true;
 }

@@ -11,9 +11,10 @@
 namespace varnoka {
 namespace {
 
-// Sturges' rule, 1 + ⌈log₂ N⌉, held between 5 and 10 classes.
+// Sturges' rule, 1 + ⌈log₂ N⌉, held between 7 and 10 classes: below 7 it would halve the classes of a
+// small class of pupils for the want of one.
 std::int64_t MostClassesFor(std::size_t count) {
-  return std::clamp<std::int64_t>(1 + std::bit_width(count - 1), 5, 10);
+  return std::clamp<std::int64_t>(1 + std::bit_width(count - 1), 7, 10);
 }
 
 // The widths 1, 2, 5 × 10^k in ascending order.

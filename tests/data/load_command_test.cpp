@@ -53,8 +53,8 @@ TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   EXPECT_EQ(Cell(form().data_grid_, 0, 0), "007");
   EXPECT_EQ(Cell(form().data_grid_, 1, 0), "2.50");
   EXPECT_EQ(Cell(form().SummaryGrid(), 1, 2), "7");
-  EXPECT_EQ(form().class_min_edit_->text(), "2");
-  EXPECT_EQ(form().class_width_edit_->text(), "2");
+  EXPECT_EQ(form().class_min_edit_->text(), "2");  // 2～3 … 7～8: the proposal reads 2.5, not "2.50"
+  EXPECT_EQ(form().class_width_edit_->text(), "1");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
