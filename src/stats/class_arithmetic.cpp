@@ -49,7 +49,7 @@ ClassScale::ClassScale(double first_bound, double width)
       width_(ExactDecimal::AtGeneralDigits(width)) {}
 
 std::int32_t ClassScale::Count(double maximum) const {
-  const ExactDecimal span = ExactDecimal::AtGeneralDigits(maximum) - first_bound_;
+  const ExactDecimal span = ExactDecimal::Shortest(maximum) - first_bound_;
   if (width_.Sign() <= 0) throw InputError(kWidthMessage);
   constexpr std::int64_t kLowest = std::numeric_limits<std::int32_t>::min();
   constexpr std::int64_t kHighest = std::numeric_limits<std::int32_t>::max();

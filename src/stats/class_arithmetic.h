@@ -47,8 +47,9 @@ class ClassScale {
  public:
   ClassScale(double first_bound, double width);
 
-  // C = Trunc((maximum − a) / w) + 1 from the exact quotient, the maximum taken at its 15 digits
-  // too, so that the maximum lies in the last class. Held within the 32-bit range. A width of 0 or
+  // C = Trunc((maximum − a) / w) + 1 from the exact quotient, the maximum taken as the decimal the
+  // file holds (its shortest decimal), so that the maximum lies in the last class, also where it has
+  // more than 15 digits. Held within the 32-bit range. A width of 0 or
   // below (no classes, or classes that run backwards) raises InputError with kWidthMessage.
   std::int32_t Count(double maximum) const;
 

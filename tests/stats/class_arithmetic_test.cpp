@@ -32,8 +32,10 @@ TEST(ClassScaleTest, CountFromTheExactQuotient) {
       {100, 1E-300, 0, kLowest},
       {20, 5, 10, -1},
       {15, 5, 10, 0},
-      // The maximum counts at the 15 digits the window shows it with.
+      // The maximum counts as the decimal the file holds: 0.30000000000000004 lies past 0.3, and a
+      // maximum of 16 digits lies in the last class, not below an empty one.
       {0, 0.1, 0.30000000000000004, 4},
+      {0.123456789012345, 1E-15, 0.1234567890123457, 1},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ClassScale(c.a, c.w).Count(c.maximum), c.count)
