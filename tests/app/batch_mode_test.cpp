@@ -317,6 +317,24 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
                 .arg(missing_folder));
 }
 
+// A header's unit is the x axis's unit unless --x-unit says otherwise.
+TEST(BatchModeTest, TheHeadersUnitLabelsTheValueAxis) {
+  QTemporaryDir directory;
+  const QString data = directory.filePath("heights.dat");
+  std::ofstream(data.toStdString()) << "身長(cm)\n150.5\n148\n161.2\n";
+  const auto drawing = [&](const QStringList& options) {
+    const QString svg = directory.filePath("graph.svg");
+    EXPECT_EQ(RunVarnoka(QStringList{"--export-svg", svg, data} + options).exit_code, 0);
+    QFile file(svg);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+  };
+  EXPECT_TRUE(drawing({}).contains(">(cm)<"));
+  const QByteArray in_metres = drawing({"--x-unit", "m"});
+  EXPECT_TRUE(in_metres.contains(">(m)<"));
+  EXPECT_FALSE(in_metres.contains(">(cm)<"));
+}
+
 // Several pictures are written all or none: a later one that fails leaves no earlier one behind.
 TEST(BatchModeTest, PicturesAreWrittenAllOrNone) {
   QTemporaryDir directory;
