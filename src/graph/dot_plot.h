@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 

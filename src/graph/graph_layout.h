@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 #include "stats/lesson.h"

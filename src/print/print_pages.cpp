@@ -1,6 +1,6 @@
 #include "print/print_pages.h"
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/printer.h"
 #include "print/frequency_table_drawing.h"
 #include "print/print_layout.h"

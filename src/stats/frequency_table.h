@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "stats/representative_values.h"
 
 namespace varnoka {

@@ -1,4 +1,4 @@
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graph/dot_plot.h"
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/controls.h"
 #include "platform/qt_canvas.h"
 
