@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"

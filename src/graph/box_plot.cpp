@@ -6,9 +6,9 @@ namespace varnoka {
 namespace {
 
 // Each box of a comparison is named at its top left, over the start of the value axis.
-void DrawNamedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  DrawComparedBoxes(canvas, layout, para, kComparedBoxPlotBands);
-  const std::string* names[] = {&para.compared->first_name, &para.compared->name};
+void DrawNamedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  DrawComparedBoxes(canvas, layout, record, kComparedBoxPlotBands);
+  const std::string* names[] = {&record.compared->first_name, &record.compared->name};
   UseCaptionFont(canvas, layout);
   for (std::size_t set = 0; set < 2; ++set) {
     const int box_top = layout.YAt(kComparedBoxPlotBands[set].top_percent);
@@ -18,13 +18,13 @@ void DrawNamedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& par
 
 }  // namespace
 
-void DrawBoxPlot(Canvas& canvas, const GraphRecord& para, const GraphRect& frame, const ClassFrequencies&) {
-  const Layout layout(frame, canvas.UnitsPerInch(), para.class_count);
-  if (!DrawValueScale(canvas, layout, para)) return;
-  if (para.compared)
-    DrawNamedBoxes(canvas, layout, para);
+void DrawBoxPlot(Canvas& canvas, const GraphRecord& record, const GraphRect& frame, const ClassFrequencies&) {
+  const Layout layout(frame, canvas.UnitsPerInch(), record.class_count);
+  if (!DrawValueScale(canvas, layout, record)) return;
+  if (record.compared)
+    DrawNamedBoxes(canvas, layout, record);
   else
-    DrawBoxInBand(canvas, layout, para, kBoxPlotBand);
+    DrawBoxInBand(canvas, layout, record, kBoxPlotBand);
 }
 
 }  // namespace varnoka

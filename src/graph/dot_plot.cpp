@@ -23,7 +23,7 @@ struct DotColumn {
 
 // One row of dots: the record of its set, and its stacks rising from `base` within `height` pixels.
 struct DotRow {
-  const GraphRecord& para;
+  const GraphRecord& record;
   int base = 0;
   double height = 0;
   const SeriesStyle& style;
@@ -34,10 +34,10 @@ struct DotRow {
 // diameter. Dots stay whole inside the frame. A value's x never decreases with the value, so each
 // stack's run of sorted values is found by binary search: the cost grows with the stacks, not with the
 // values.
-std::vector<DotColumn> DotColumns(const GraphRecord& para, const Layout& layout, int diameter) {
-  if (!para.sorted_values) return {};
-  const std::span<const double> sorted = *para.sorted_values;
-  const auto x_of = [&](double value) { return layout.ValueX(value, para, diameter / 2); };
+std::vector<DotColumn> DotColumns(const GraphRecord& record, const Layout& layout, int diameter) {
+  if (!record.sorted_values) return {};
+  const std::span<const double> sorted = *record.sorted_values;
+  const auto x_of = [&](double value) { return layout.ValueX(value, record, diameter / 2); };
   std::vector<DotColumn> columns;
   for (auto run = sorted.begin(); run != sorted.end();) {
     const int x = x_of(*run);
@@ -50,7 +50,7 @@ std::vector<DotColumn> DotColumns(const GraphRecord& para, const Layout& layout,
 }
 
 bool Fits(const DotRow& row, const Layout& layout, int diameter) {
-  for (const DotColumn& column : DotColumns(row.para, layout, diameter))
+  for (const DotColumn& column : DotColumns(row.record, layout, diameter))
     if (static_cast<double>(column.dots) * diameter > row.height) return false;
   return true;
 }
@@ -84,7 +84,7 @@ void DrawDots(Canvas& canvas, const Layout& layout, const DotRow& row, int diame
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = row.style.line;
   canvas.brush.SetColor(row.style.fill);
-  for (const DotColumn& column : DotColumns(row.para, layout, diameter)) {
+  for (const DotColumn& column : DotColumns(row.record, layout, diameter)) {
     const int left = column.x - diameter / 2;
     for (std::int64_t k = 1; k <= column.dots; ++k) {
       const int top = row.base - static_cast<int>(k) * diameter;
@@ -105,7 +105,7 @@ void DrawTooManyDotsNote(Canvas& canvas, const Layout& layout, const DotRow& row
   UseCaptionFont(canvas, layout);
   canvas.brush.SetColor(clWhite);
   const int line_height = canvas.TextHeight(kTooManyDotsLines[0]);
-  int y = row.base - Trunc(row.height / 2) - line_height;
+  int y = row.base - TruncateToInt(row.height / 2) - line_height;
   for (const char* line : kTooManyDotsLines) {
     const int left = (layout.AxisX() + layout.XAt(90) - canvas.TextWidth(line)) / 2;
     canvas.TextOut(std::max(left, layout.XAt(0) + 1), y, line);
@@ -118,18 +118,18 @@ void DrawNotes(Canvas& canvas, const Layout& layout, std::span<const DotRow> row
     if (plan.crowded[i]) DrawTooManyDotsNote(canvas, layout, rows[i]);
 }
 
-void DrawOneRow(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const DotRow row{para, layout.AxisY(), layout.PlotHeight(), kFirstSeries};
+void DrawOneRow(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  const DotRow row{record, layout.AxisY(), layout.PlotHeight(), kFirstSeries};
   const DotPlan plan = PlanRows(canvas, layout, {&row, 1});
   DrawPlannedDots(canvas, layout, {&row, 1}, plan);
-  if (para.show_markers) DrawMarkers(canvas, layout, para);
+  if (record.show_markers) DrawMarkers(canvas, layout, record);
   DrawNotes(canvas, layout, {&row, 1}, plan);
 }
 
 // The first set's row above the second's, each on its own number line (the lower one labelled) and
 // named at its top left; the marker lines of each set stand in its own row, captioned once at the top.
-void DrawTwoRows(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const ComparedGraph& compared = *para.compared;
+void DrawTwoRows(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  const ComparedGraph& compared = *record.compared;
   UseCaptionFont(canvas, layout);
   const int name_height = canvas.TextHeight(compared.name) + 2;
   const int upper_top = layout.YAt(12);
@@ -137,30 +137,30 @@ void DrawTwoRows(Canvas& canvas, const Layout& layout, const GraphRecord& para) 
   const int upper_base = layout.YAt(50);
   const auto row_height = [&](int base, int top) { return static_cast<double>(base - top - name_height); };
   const DotRow rows[] = {
-      {para, upper_base, row_height(upper_base, upper_top), kFirstSeries},
+      {record, upper_base, row_height(upper_base, upper_top), kFirstSeries},
       {compared.record, layout.AxisY(), row_height(layout.AxisY(), lower_top), kComparedSeries}};
-  DrawNumberLine(canvas, layout, para, upper_base);
+  DrawNumberLine(canvas, layout, record, upper_base);
   const DotPlan plan = PlanRows(canvas, layout, rows);
   DrawPlannedDots(canvas, layout, rows, plan);
   DrawCaption(canvas, layout, layout.XAt(2), upper_top, compared.first_name);
   DrawCaption(canvas, layout, layout.XAt(2), lower_top, compared.name);
-  if (para.show_markers) {
-    DrawMarkerLines(canvas, layout, para, upper_base, upper_top + name_height);
+  if (record.show_markers) {
+    DrawMarkerLines(canvas, layout, record, upper_base, upper_top + name_height);
     DrawMarkerLines(canvas, layout, compared.record, layout.AxisY(), lower_top + name_height);
-    DrawMarkerCaptions(canvas, layout, para);
+    DrawMarkerCaptions(canvas, layout, record);
   }
   DrawNotes(canvas, layout, rows, plan);
 }
 
 }  // namespace
 
-void DrawDotPlot(Canvas& canvas, const GraphRecord& para, const GraphRect& frame, const ClassFrequencies&) {
-  const Layout layout(frame, canvas.UnitsPerInch(), para.class_count);
-  if (!DrawValueScale(canvas, layout, para)) return;
-  if (para.compared)
-    DrawTwoRows(canvas, layout, para);
+void DrawDotPlot(Canvas& canvas, const GraphRecord& record, const GraphRect& frame, const ClassFrequencies&) {
+  const Layout layout(frame, canvas.UnitsPerInch(), record.class_count);
+  if (!DrawValueScale(canvas, layout, record)) return;
+  if (record.compared)
+    DrawTwoRows(canvas, layout, record);
   else
-    DrawOneRow(canvas, layout, para);
+    DrawOneRow(canvas, layout, record);
 }
 
 }  // namespace varnoka

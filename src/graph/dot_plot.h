@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 
@@ -9,11 +9,11 @@ namespace varnoka {
 // closer than that stack over the least of them, so that no two dots overlap and every dot can be
 // counted. A stack taller than the plot makes the dots smaller, down to half their size; where even
 // those would not fit, the plot shows "データが多すぎてドットプロットをかけません。" and
-// "ヒストグラムを使ってください。" in place of the dots. With ShowMarkers, the mean and median lines of
+// "ヒストグラムを使ってください。" in place of the dots. With show_markers, the mean and median lines of
 // the histogram. In a comparison, two rows on one scale, the first set's above the compared set's
 // (dark orange and light orange), each named with its file, with one dot size for both, each set's
 // marker lines in its row, and the note in each row that needs it. The frequencies are not used.
-void DrawDotPlot(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawDotPlot(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                  const ClassFrequencies& counts);
 
 }  // namespace varnoka

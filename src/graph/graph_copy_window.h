@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <cstddef>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/paint_box.h"
 #include "platform/window.h"
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <optional>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 

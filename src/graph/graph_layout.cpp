@@ -25,20 +25,21 @@ struct BoundaryLabel {
 // The table's text of boundary j. A boundary whose exact value needs more than the general format's
 // 15 significant digits (a first bound far smaller than the width) is written in the general format,
 // rounded as every other number is, rather than with its hundreds of digits.
-std::string BoundaryLabelText(const ClassScale& scale, const GraphRecord& para, std::int32_t j) {
+std::string BoundaryLabelText(const ClassScale& scale, const GraphRecord& record, std::int32_t j) {
   const std::string_view separator = LocaleDecimalSeparator();
   std::string text = scale.BoundaryText(j);
   if (IsGeneralFormatText(text, separator)) return text;
-  return FormatGeneral(ParseFloat(text, separator).value_or(para.class_min + j * para.class_width));
+  return FormatGeneral(ParseFloat(text, separator).value_or(record.class_min + j * record.class_width));
 }
 
 // The boundaries that get a label: every ClassLabelStep-th from the first, a space apart.
-std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  const ClassScale scale(para.class_min, para.class_width);
+std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layout,
+                                              const GraphRecord& record) {
+  const ClassScale scale(record.class_min, record.class_width);
   std::vector<BoundaryLabel> all;
   std::vector<AxisLabel> places;
-  for (std::int32_t j = 0; j <= para.class_count; ++j) {
-    std::string text = BoundaryLabelText(scale, para, j);
+  for (std::int32_t j = 0; j <= record.class_count; ++j) {
+    std::string text = BoundaryLabelText(scale, record, j);
     places.push_back({layout.SlotX(j + 1), canvas.TextWidth(text)});
     all.push_back({places.back(), std::move(text)});
   }
@@ -68,8 +69,8 @@ void DrawCross(Canvas& canvas, int x, int y, int arm) {
 // inside the frame's outline.
 int CentredTextLeft(const Layout& layout, int x, int width) {
   const GraphRect& frame = layout.Frame();
-  const int right = std::max(frame.Left + frame.Width - 1 - width, frame.Left + 1);
-  return std::clamp(x - width / 2, frame.Left + 1, right);
+  const int right = std::max(frame.left + frame.width - 1 - width, frame.left + 1);
+  return std::clamp(x - width / 2, frame.left + 1, right);
 }
 
 }  // namespace
@@ -77,13 +78,13 @@ int CentredTextLeft(const Layout& layout, int x, int width) {
 double TextScale(const GraphRect& frame, int units_per_inch) {
   if (units_per_inch <= 0) return 1;
   const double inches_to_units = kScreenUnitsPerInch / units_per_inch;
-  const double scale = std::min(frame.Width * inches_to_units / kDesignedGraphWidth,
-                                frame.Height * inches_to_units / kDesignedGraphHeight);
+  const double scale = std::min(frame.width * inches_to_units / kDesignedGraphWidth,
+                                frame.height * inches_to_units / kDesignedGraphHeight);
   return std::clamp(scale, 1.0, kMaxTextScale);
 }
 
-bool HasClassScale(const GraphRecord& para) {
-  return para.class_count >= 1 && para.class_count <= kMaxGraphClasses;
+bool HasClassScale(const GraphRecord& record) {
+  return record.class_count >= 1 && record.class_count <= kMaxClassCount;
 }
 
 void DrawFrame(Canvas& canvas, const Layout& layout) {
@@ -92,7 +93,7 @@ void DrawFrame(Canvas& canvas, const Layout& layout) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
   UseAxisFont(canvas, layout);
-  canvas.Rectangle(frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height);
+  canvas.Rectangle(frame.left, frame.top, frame.left + frame.width, frame.top + frame.height);
 }
 
 void UseAxisFont(Canvas& canvas, const Layout& layout) { canvas.font.size = layout.Points(kAxisFontSize); }
@@ -101,89 +102,89 @@ void UseCaptionFont(Canvas& canvas, const Layout& layout) {
   canvas.font.size = layout.Points(kCaptionFontSize);
 }
 
-void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para, bool with_y_unit) {
-  for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, para))
+void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& record, bool with_y_unit) {
+  for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, record))
     canvas.TextOut(LabelLeft(label.place), layout.YAt(93), label.text);
-  if (!para.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + para.x_unit + ")");
-  if (with_y_unit && !para.y_unit.empty())
-    canvas.TextOut(layout.XAt(11), layout.YAbovePlot(6), "(" + para.y_unit + ")");
+  if (!record.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + record.x_unit + ")");
+  if (with_y_unit && !record.y_unit.empty())
+    canvas.TextOut(layout.XAt(11), layout.YAbovePlot(6), "(" + record.y_unit + ")");
 }
 
-void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  DrawNumberLine(canvas, layout, para, layout.ValueAxisY());
+void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  DrawNumberLine(canvas, layout, record, layout.ValueAxisY());
 }
 
-void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& para, int y) {
+void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& record, int y) {
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clBlack;
   DrawLine(canvas, layout.AxisX(), y, layout.XAt(90), y);
   const int tick_length = layout.YAt(92) - layout.ValueAxisY();
-  for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, para))
+  for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, record))
     DrawLine(canvas, label.place.boundary_x, y, label.place.boundary_x, y + tick_length);
 }
 
-bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
   DrawFrame(canvas, layout);
-  if (!HasClassScale(para)) return false;
-  DrawAxisTexts(canvas, layout, para, false);
-  DrawValueAxis(canvas, layout, para);
+  if (!HasClassScale(record)) return false;
+  DrawAxisTexts(canvas, layout, record, false);
+  DrawValueAxis(canvas, layout, record);
   return true;
 }
 
-void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& para, int bottom, int top) {
+void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& record, int bottom, int top) {
   canvas.pen.style = PenStyle::Dot;
-  DrawMarkerLine(canvas, layout.ValueX(para.mean, para), bottom, top, clRed);
-  DrawMarkerLine(canvas, layout.ValueX(para.median, para), bottom, top, clBlue);
+  DrawMarkerLine(canvas, layout.ValueX(record.mean, record), bottom, top, clRed);
+  DrawMarkerLine(canvas, layout.ValueX(record.median, record), bottom, top, clBlue);
 }
 
-void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  DrawMarkerLines(canvas, layout, para, layout.AxisY(), layout.PlotTopY());
-  DrawMarkerCaptions(canvas, layout, para);
+void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  DrawMarkerLines(canvas, layout, record, layout.AxisY(), layout.PlotTopY());
+  DrawMarkerCaptions(canvas, layout, record);
 }
 
 // Both captions are placed with the width of the mean's caption.
-void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
+void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
   UseCaptionFont(canvas, layout);
   const int width = canvas.TextWidth(kMeanCaption);
   canvas.font.color = clRed;
-  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(para.mean, para), width), layout.YAbovePlot(8),
+  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(record.mean, record), width), layout.YAbovePlot(8),
                  kMeanCaption);
   canvas.font.color = clBlue;
-  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(para.median, para), width), layout.YAbovePlot(3),
+  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(record.median, record), width), layout.YAbovePlot(3),
                  kMedianCaption);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = clNone;
   canvas.font.color = clNone;
 }
 
-void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band,
+void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& record, BoxBand band,
                    const SeriesStyle& style) {
   const int top = layout.YAt(band.top_percent);
   const int bottom = layout.YAt(band.bottom_percent);
   const int middle = (top + bottom) / 2;
-  const int first = layout.ValueX(para.first_quartile, para);
-  const int third = layout.ValueX(para.third_quartile, para);
+  const int first = layout.ValueX(record.first_quartile, record);
+  const int third = layout.ValueX(record.third_quartile, record);
   canvas.pen.style = PenStyle::Solid;
   canvas.pen.color = style.line;
-  DrawLine(canvas, layout.ValueX(para.data_min, para), middle, first, middle);
-  DrawLine(canvas, third, middle, layout.ValueX(para.data_max, para), middle);
+  DrawLine(canvas, layout.ValueX(record.data_min, record), middle, first, middle);
+  DrawLine(canvas, third, middle, layout.ValueX(record.data_max, record), middle);
   canvas.brush.SetColor(style.fill);
   canvas.Rectangle(first, top, third + 1, bottom + 1);
-  const int median = layout.ValueX(para.median, para);
+  const int median = layout.ValueX(record.median, record);
   DrawLine(canvas, median, top, median, bottom + 1);
   canvas.brush.SetColor(clWhite);
-  if (para.show_markers) {
+  if (record.show_markers) {
     canvas.pen.color = clRed;
     const int arm = canvas.TextWidth(" ");
-    DrawCross(canvas, layout.ValueX(para.mean, para, arm + 1), middle, arm);
+    DrawCross(canvas, layout.ValueX(record.mean, record, arm + 1), middle, arm);
   }
   canvas.pen.color = clBlack;
 }
 
-void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para,
+void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& record,
                        std::span<const BoxBand, 2> bands) {
-  DrawBoxInBand(canvas, layout, para, bands[0], kFirstSeries);
-  DrawBoxInBand(canvas, layout, para.compared->record, bands[1], kComparedSeries);
+  DrawBoxInBand(canvas, layout, record, bands[0], kFirstSeries);
+  DrawBoxInBand(canvas, layout, record.compared->record, bands[1], kComparedSeries);
 }
 
 void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radius) {

@@ -7,12 +7,12 @@
 #include <span>
 #include <string>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 
 // Truncation toward zero, held within the int range so that absurd values still give coordinates.
-inline int Trunc(double value) {
+inline int TruncateToInt(double value) {
   if (std::isnan(value)) return 0;
   return static_cast<int>(std::clamp(std::trunc(value), double{INT_MIN}, double{INT_MAX}));
 }
@@ -63,9 +63,9 @@ class Layout {
       : frame_(frame),
         text_scale_(TextScale(frame, units_per_inch)),
         classes_(classes),
-        axis_x_(Percent(15, frame.Width)),
-        scale_width_(Percent(65, frame.Width)),
-        axis_y_(Percent(over_box_plot ? 64 : 90, frame.Height)),
+        axis_x_(Percent(15, frame.width)),
+        scale_width_(Percent(65, frame.width)),
+        axis_y_(Percent(over_box_plot ? 64 : 90, frame.height)),
         top_percent_(under_legend ? 16 : 10),
         plot_percent_((over_box_plot ? 64 : 90) - top_percent_) {}
 
@@ -82,52 +82,57 @@ class Layout {
   // The size in points of a text designed with `points` on the panel.
   int Points(int points) const { return static_cast<int>(std::lround(points * text_scale_)); }
 
-  int X(double offset) const {
-    return HeldInside(frame_.Left + std::trunc(offset), frame_.Left, frame_.Width);
-  }
-  int Y(double offset) const {
-    return HeldInside(frame_.Top + std::trunc(offset), frame_.Top, frame_.Height);
-  }
-  int XAt(int percent) const { return X(Percent(percent, frame_.Width)); }
-  int YAt(int percent) const { return Y(Percent(percent, frame_.Height)); }
+  int XAt(int percent) const { return FrameX(Percent(percent, frame_.width)); }
+  int YAt(int percent) const { return FrameY(Percent(percent, frame_.height)); }
 
-  int AxisX() const { return X(axis_x_); }
-  int AxisY() const { return Y(axis_y_); }
+  int AxisX() const { return FrameX(axis_x_); }
+  int AxisY() const { return FrameY(axis_y_); }
   int ValueAxisY() const { return YAt(90); }
   // The top of the plot, where the vertical axis and the marker lines end.
   int PlotTopY() const { return YAt(top_percent_); }
   // The y `percent` of the frame's height above the top of the plot, for the texts over it.
   int YAbovePlot(int percent) const { return YAt(top_percent_ - percent); }
   // The height from the frequency axis to the top of the plot.
-  double PlotHeight() const { return static_cast<double>(frame_.Height) * plot_percent_ / 100; }
+  double PlotHeight() const { return static_cast<double>(frame_.height) * plot_percent_ / 100; }
 
   // Slot position p: the axis at 0, class i from i to i + 1.
-  int SlotX(double position) const { return X(scale_width_ * position / Slots() + axis_x_); }
+  int SlotX(double position) const { return FrameX(scale_width_ * position / Slots() + axis_x_); }
 
   // The height of `value` on a scale whose top end of the vertical axis is `top`.
   int HeightY(double value, double top) const {
-    return Y(axis_y_ - value / top * frame_.Height * plot_percent_ / 100);
+    return FrameY(axis_y_ - value / top * frame_.height * plot_percent_ / 100);
   }
 
   // Where a value falls on the class boundary scale, before truncation.
-  double MarkerOffset(double value, const GraphRecord& para) const {
-    return ((value - para.class_min) / (Slots() * para.class_width) + 1 / Slots()) * scale_width_ + axis_x_;
+  double MarkerOffset(double value, const GraphRecord& record) const {
+    return ((value - record.class_min) / (Slots() * record.class_width) + 1 / Slots()) * scale_width_ +
+           axis_x_;
   }
 
   // The x of a value, `margin` pixels inside the frame at least, so that data outside the classes and
   // the marks drawn around them stay whole on the picture.
-  int ValueX(double value, const GraphRecord& para, int margin = 0) const {
-    const int right = std::max(frame_.Left + frame_.Width - 1 - margin, frame_.Left + margin);
-    return std::clamp(X(MarkerOffset(value, para)), frame_.Left + margin, right);
+  int ValueX(double value, const GraphRecord& record, int margin = 0) const {
+    const int right = std::max(frame_.left + frame_.width - 1 - margin, frame_.left + margin);
+    return std::clamp(FrameX(MarkerOffset(value, record)), frame_.left + margin, right);
   }
 
  private:
+  // The x `offset` pixels right of the frame's left edge, and the y `offset` pixels below its top,
+  // held inside the frame.
+  int FrameX(double offset) const {
+    return HeldInside(frame_.left + std::trunc(offset), frame_.left, frame_.width);
+  }
+  int FrameY(double offset) const {
+    return HeldInside(frame_.top + std::trunc(offset), frame_.top, frame_.height);
+  }
+
   // The classes and the slot before them, as a double that no class count overflows.
   double Slots() const { return static_cast<double>(classes_) + 1; }
 
   // `position` truncated and held within start … start + length; not a number gives `start`.
   static int HeldInside(double position, int start, int length) {
-    return static_cast<int>(std::clamp<std::int64_t>(Trunc(position), start, std::int64_t{start} + length));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(TruncateToInt(position), start, std::int64_t{start} + length));
   }
 
   GraphRect frame_;
@@ -140,8 +145,8 @@ class Layout {
   int plot_percent_;
 };
 
-// Class counts from 1 to kMaxGraphClasses.
-bool HasClassScale(const GraphRecord& para);
+// Class counts from 1 to kMaxClassCount.
+bool HasClassScale(const GraphRecord& record);
 
 // The white frame with a black outline, leaving pen solid black and the axis font.
 void DrawFrame(Canvas& canvas, const Layout& layout);
@@ -152,38 +157,38 @@ void UseCaptionFont(Canvas& canvas, const Layout& layout);
 
 // The class boundary values centred on their boundaries, thinned evenly so that no two touch, and the
 // unit texts at the axis ends (the vertical one only when `with_y_unit`).
-void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& para, bool with_y_unit = true);
+void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& record, bool with_y_unit = true);
 
 // The value axis of a box plot or a dot plot: a line at ValueAxisY with a short tick at every labelled
 // class boundary.
-void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& record);
 
 // The same line and ticks at height `y`, for a second row of dots.
-void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& para, int y);
+void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& record, int y);
 
 // The frame of a box plot or a dot plot and, with a class scale (HasClassScale), its value axis, the
 // boundary labels and the x unit; false without a class scale.
-bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& record);
 
 // Dotted red and blue lines at the mean and the median, from the frequency axis up, with their
 // captions; leaves a solid pen and no pen or font colour.
-void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& record);
 
 // The marker lines alone, from `bottom` up to `top`, leaving the pen dotted.
-void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& para, int bottom, int top);
+void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& record, int bottom, int top);
 
 // The captions "平均値" and "中央値" at the top of the frame over their lines, in their lines' colours;
 // leaves a solid pen and no pen or font colour.
-void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& para);
+void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& record);
 
 // The box plot of the record in the band: whiskers from the minimum to the maximum, a box from the first
 // to the third quartile filled with the style's fill, a line at the median, all in the style's line
-// colour and, with ShowMarkers, a red "+" at the mean.
-void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& para, BoxBand band,
+// colour and, with show_markers, a red "+" at the mean.
+void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& record, BoxBand band,
                    const SeriesStyle& style = kFirstSeries);
 
 // The box plots of a comparison, the first set's in the first band and the compared set's in the second.
-void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& para,
+void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& record,
                        std::span<const BoxBand, 2> bands);
 
 // A point of a series centred on (x, y), `radius` pixels from its centre to its edge: a disc or a

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 

@@ -19,47 +19,47 @@ RelativeAxisForm AxisFormOf(RelativeForm form) {
 }
 
 // The lesson's extremes, representative values and quartiles and, for the dot plot, its sorted values.
-void TakeValuesOf(const Lesson& lesson, bool with_sorted_values, GraphRecord& para) {
-  para.data_min = lesson.Sorted().front();
-  para.data_max = lesson.Sorted().back();
-  para.mean = lesson.MeanValue();
-  para.median = MedianOfSorted(lesson.Sorted());
+void TakeValuesOf(const Lesson& lesson, bool with_sorted_values, GraphRecord& record) {
+  record.data_min = lesson.Sorted().front();
+  record.data_max = lesson.Sorted().back();
+  record.mean = lesson.MeanValue();
+  record.median = MedianOfSorted(lesson.Sorted());
   const Quartiles quartiles = QuartilesOfSorted(lesson.Sorted());
-  para.first_quartile = quartiles.first.ToDouble();
-  para.third_quartile = quartiles.third.ToDouble();
-  para.sorted_values = with_sorted_values ? lesson.SharedSorted() : nullptr;
+  record.first_quartile = quartiles.first.ToDouble();
+  record.third_quartile = quartiles.third.ToDouble();
+  record.sorted_values = with_sorted_values ? lesson.SharedSorted() : nullptr;
 }
 
 }  // namespace
 
 GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
-  GraphRecord para;
+  GraphRecord record;
   const ClassInputs classes = ReadClassInputs(inputs.classes);
-  para.class_min = classes.first_bound;
-  para.class_width = classes.width;
-  para.data_count = classes.data_count;
-  TakeValuesOf(lesson, inputs.kind == kDotPlot, para);
-  para.class_count = ClassScale(para.class_min, para.class_width).Count(para.data_max);
-  para.tick_step = inputs.tick_step;
-  para.y_unit = inputs.y_unit;
-  para.x_unit = inputs.x_unit;
-  para.show_markers = inputs.show_markers;
-  para.show_boxplot = inputs.show_boxplot;
-  para.relative_form = AxisFormOf(inputs.relative_form);
-  RequireTickStep(para.tick_step);
-  return para;
+  record.class_min = classes.first_bound;
+  record.class_width = classes.width;
+  record.data_count = classes.data_count;
+  TakeValuesOf(lesson, inputs.kind == kDotPlot, record);
+  record.class_count = ClassScale(record.class_min, record.class_width).Count(record.data_max);
+  record.tick_step = inputs.tick_step;
+  record.y_unit = inputs.y_unit;
+  record.x_unit = inputs.x_unit;
+  record.show_markers = inputs.show_markers;
+  record.show_boxplot = inputs.show_boxplot;
+  record.relative_form = AxisFormOf(inputs.relative_form);
+  RequireTickStep(record.tick_step);
+  return record;
 }
 
-void AddComparison(GraphRecord& para, const Lesson& compared, ClassFrequencies counts, std::string first_name,
-                   std::string name) {
-  GraphRecord second = para;
+void AddComparison(GraphRecord& record, const Lesson& compared, ClassFrequencies counts,
+                   std::string first_name, std::string name) {
+  GraphRecord second = record;
   second.compared = nullptr;
   second.data_count = static_cast<std::int32_t>(compared.Count());
-  TakeValuesOf(compared, para.sorted_values != nullptr, second);
-  para.compared = std::make_shared<const ComparedGraph>(ComparedGraph{.record = std::move(second),
-                                                                      .counts = std::move(counts),
-                                                                      .first_name = std::move(first_name),
-                                                                      .name = std::move(name)});
+  TakeValuesOf(compared, record.sorted_values != nullptr, second);
+  record.compared = std::make_shared<const ComparedGraph>(ComparedGraph{.record = std::move(second),
+                                                                        .counts = std::move(counts),
+                                                                        .first_name = std::move(first_name),
+                                                                        .name = std::move(name)});
 }
 
 }  // namespace varnoka

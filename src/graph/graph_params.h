@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 #include "stats/lesson.h"
@@ -25,14 +25,14 @@ struct GraphInputs {
 
 // The graph record: the class boxes as ReadClassInputs reads them (raising its InputError), the
 // minimum, maximum, mean, median and quartiles of the lesson (which has at least one value), and for
-// the dot plot its sorted values. A tick step below 1
-// raises InputError (RequireTickStep). The class count is the table's.
+// the dot plot its sorted values. A tick step below 1 raises InputError (RequireTickStep). The class
+// count is the table's.
 GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson);
 
 // Makes the record a comparison with the compared lesson (which has at least one value), drawn over
 // the record's classes: the compared set's record is the first's with the compared lesson's values, all
 // of them counted; `counts` are its class frequencies, and the names head the legend and the rows.
-void AddComparison(GraphRecord& para, const Lesson& compared, ClassFrequencies counts, std::string first_name,
-                   std::string name);
+void AddComparison(GraphRecord& record, const Lesson& compared, ClassFrequencies counts,
+                   std::string first_name, std::string name);
 
 }  // namespace varnoka

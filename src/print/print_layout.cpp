@@ -10,9 +10,9 @@ int FrameOffsetBelowTitle(int title_height) { return 15 * title_height / 14; }
 
 // A frame taller than `room` is made as tall as the room, keeping the panel's proportions.
 void FitIntoHeight(GraphRect& frame, int room, int panel_width, int panel_height) {
-  if (frame.Height <= room) return;
-  frame.Height = room;
-  frame.Width = panel_width * room / panel_height;
+  if (frame.height <= room) return;
+  frame.height = room;
+  frame.width = panel_width * room / panel_height;
 }
 
 }  // namespace
@@ -25,21 +25,21 @@ GraphPlacement PlaceGraphBelowTable(PageArea page, int table_bottom, int title_h
   GraphPlacement placement;
   if (panel_width <= 0 || panel_height <= 0) return placement;
   GraphRect& frame = placement.frame;
-  frame.Left = kPageMargin;
-  frame.Width = page.width - 2 * kPageMargin;
-  frame.Height = panel_height * frame.Width / panel_width;
+  frame.left = kPageMargin;
+  frame.width = page.width - 2 * kPageMargin;
+  frame.height = panel_height * frame.width / panel_width;
   placement.title_top = table_bottom + kPageMargin;
-  frame.Top = placement.title_top + FrameOffsetBelowTitle(title_height);
-  const int room_below_table = page.height - kPageMargin - frame.Top;
+  frame.top = placement.title_top + FrameOffsetBelowTitle(title_height);
+  const int room_below_table = page.height - kPageMargin - frame.top;
   // Made smaller, the graph stays below the table while it keeps at least half the page's width.
-  if (2 * panel_width * room_below_table / panel_height >= frame.Width) {
+  if (2 * panel_width * room_below_table / panel_height >= frame.width) {
     FitIntoHeight(frame, room_below_table, panel_width, panel_height);
     return placement;
   }
   placement.new_page = true;
   placement.title_top = kPageMargin;
-  frame.Top = kPageMargin + FrameOffsetBelowTitle(title_height);
-  FitIntoHeight(frame, std::max(0, page.height - kPageMargin - frame.Top), panel_width, panel_height);
+  frame.top = kPageMargin + FrameOffsetBelowTitle(title_height);
+  FitIntoHeight(frame, std::max(0, page.height - kPageMargin - frame.top), panel_width, panel_height);
   return placement;
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 

@@ -1,6 +1,6 @@
 #include "print/print_pages.h"
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/printer.h"
 #include "print/frequency_table_drawing.h"
 #include "print/print_layout.h"
@@ -33,7 +33,7 @@ void DrawGraphBelowTable(PrintDocument& document, int table_bottom, const BuiltG
       PlaceGraphBelowTable({document.PageWidth(), document.PageHeight()}, table_bottom,
                            canvas.TextHeight(title), panel_size.width(), panel_size.height());
   if (placement.new_page) document.NewPage();
-  canvas.TextOut(placement.frame.Left, placement.title_top, title);
+  canvas.TextOut(placement.frame.left, placement.title_top, title);
   DrawBuiltGraph(canvas, graph, placement.frame);
 }
 

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string>
 
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/cell_table.h"
 
 namespace varnoka {

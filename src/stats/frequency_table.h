@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "graph/kihongraph.h"
+#include "stats/class_frequencies.h"
 #include "stats/representative_values.h"
 
 namespace varnoka {
 
 // The frequency distribution table: what goes into its cells, computed without the window.
 
-// More classes than this are refused: the table would be unreadable, and a tiny width would
-// otherwise ask for millions of rows. It is the graphs' limit, so a table that is built can be drawn.
-inline constexpr std::int32_t kMaxClassCount = kMaxGraphClasses;
 inline constexpr char kTooManyClassesWarning[] = "階級の数が多すぎます。階級の幅を大きくしてください。";
 inline constexpr char kNoDataWarning[] = "まず保存データを選んでください";
 inline constexpr char kFirstBoundAboveDataMessage[] =

@@ -16,19 +16,19 @@ Lesson LessonOf(std::vector<double> values) {
 }
 
 TEST(GraphParamsTest, RecordFromTheInputsAndTheLesson) {
-  const GraphRecord para = MakeGraphRecord(ValidInputs(), LessonOf({10, 1, 4, 5, 7.5}));
-  EXPECT_EQ(para.class_min, 1);
-  EXPECT_EQ(para.class_width, 2);
-  EXPECT_EQ(para.data_count, 10);
-  EXPECT_EQ(para.data_min, 1);
-  EXPECT_EQ(para.data_max, 10);
-  EXPECT_EQ(para.class_count, 5);
-  EXPECT_EQ(para.tick_step, 5);
-  EXPECT_EQ(para.y_unit, "人");
-  EXPECT_EQ(para.x_unit, "cm");
-  EXPECT_EQ(para.mean, 5.5);
-  EXPECT_EQ(para.median, 5);
-  EXPECT_TRUE(para.show_markers);
+  const GraphRecord record = MakeGraphRecord(ValidInputs(), LessonOf({10, 1, 4, 5, 7.5}));
+  EXPECT_EQ(record.class_min, 1);
+  EXPECT_EQ(record.class_width, 2);
+  EXPECT_EQ(record.data_count, 10);
+  EXPECT_EQ(record.data_min, 1);
+  EXPECT_EQ(record.data_max, 10);
+  EXPECT_EQ(record.class_count, 5);
+  EXPECT_EQ(record.tick_step, 5);
+  EXPECT_EQ(record.y_unit, "人");
+  EXPECT_EQ(record.x_unit, "cm");
+  EXPECT_EQ(record.mean, 5.5);
+  EXPECT_EQ(record.median, 5);
+  EXPECT_TRUE(record.show_markers);
 }
 
 TEST(GraphParamsTest, TickStepBelowOneIsRefused) {
@@ -50,10 +50,10 @@ TEST(GraphParamsTest, ComparisonOverTheFirstSetsClasses) {
   for (const int kind : {kFrequencyPolygon, kDotPlot}) {
     GraphInputs inputs = ValidInputs();
     inputs.kind = kind;
-    GraphRecord para = MakeGraphRecord(inputs, LessonOf({10, 1, 4, 5, 7.5}));
-    AddComparison(para, LessonOf({2, 3, 8, 9, 30}), {0, 1, 1, 0, 1, 1}, "a.dat", "b.dat");
-    ASSERT_NE(para.compared, nullptr);
-    const ComparedGraph& compared = *para.compared;
+    GraphRecord record = MakeGraphRecord(inputs, LessonOf({10, 1, 4, 5, 7.5}));
+    AddComparison(record, LessonOf({2, 3, 8, 9, 30}), {0, 1, 1, 0, 1, 1}, "a.dat", "b.dat");
+    ASSERT_NE(record.compared, nullptr);
+    const ComparedGraph& compared = *record.compared;
     EXPECT_EQ(compared.first_name, "a.dat");
     EXPECT_EQ(compared.name, "b.dat");
     EXPECT_EQ(compared.counts, (ClassFrequencies{0, 1, 1, 0, 1, 1}));

@@ -32,9 +32,9 @@ TEST(PrintLayoutTest, GraphAcrossThePageBelowTheTableOrOnTheNextPage) {
     EXPECT_EQ(placement.new_page, c.expected.new_page) << c.what;
     EXPECT_EQ(placement.title_top, c.expected.title_top) << c.what;
     const GraphRect& frame = placement.frame;
-    EXPECT_EQ((std::vector{frame.Left, frame.Top, frame.Width, frame.Height}),
-              (std::vector{c.expected.frame.Left, c.expected.frame.Top, c.expected.frame.Width,
-                           c.expected.frame.Height}))
+    EXPECT_EQ((std::vector{frame.left, frame.top, frame.width, frame.height}),
+              (std::vector{c.expected.frame.left, c.expected.frame.top, c.expected.frame.width,
+                           c.expected.frame.height}))
         << c.what;
   }
 }

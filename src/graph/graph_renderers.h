@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "stats/class_frequencies.h"
 
 namespace varnoka {
 
@@ -44,9 +45,6 @@ struct GraphRecord {
   std::shared_ptr<const ComparedGraph> compared{};
 };
 
-// Class frequencies: element i is the frequency of class i; element 0 is not used.
-using ClassFrequencies = std::vector<std::int32_t>;
-
 // The second data set of a comparison: its record (the first's classes, choices and scale, with the
 // second set's count, extremes, representative values and quartiles), its class frequencies, and the
 // file names of both sets for the legend and the labels.
@@ -59,19 +57,16 @@ struct ComparedGraph {
 
 // The frame of a graph on a canvas, in the canvas's pixels.
 struct GraphRect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Width = 0;
-  std::int32_t Height = 0;
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
 };
 
 // The graph panel's designed size in pixels at 96 per inch, at which the graph's texts have their
 // designed points; larger graphs have larger texts.
 inline constexpr std::int32_t kDesignedGraphWidth = 289;
 inline constexpr std::int32_t kDesignedGraphHeight = 225;
-
-// The most classes a graph is drawn with.
-inline constexpr std::int32_t kMaxGraphClasses = 1000;
 
 inline constexpr char kTickStepMessage[] = "「Y軸の刻み幅」には 1 以上の整数を入力してください。";
 
@@ -80,24 +75,24 @@ void RequireTickStep(std::int32_t tick_step);
 
 // The histogram of the frequencies inside the frame: white framed panel, axes, class boundary
 // labels (centred, thinned so that none touch), unit texts, frequency ticks with a dotted grid, sky-blue bars
-// and, with ShowMarkers, the dotted mean and median lines with their captions. Class counts from 1 to
-// kMaxGraphClasses with frequencies for every class are drawn; any other input gets the frame and axes only.
-// A TickStep below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
+// and, with show_markers, the dotted mean and median lines with their captions. Class counts from 1 to
+// kMaxClassCount with frequencies for every class are drawn; any other input gets the frame and axes only.
+// A tick step below 1 raises InputError (RequireTickStep) after the frame, axes, class labels and
 // unit texts. In a comparison the bars are the first set's; the box plot under them shows both sets.
-void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawHistogram(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                    const ClassFrequencies& counts);
 
 // The frequency polygon: as the histogram, with a black polyline through the class midpoints,
 // closed on the axis half a class before and after the classes, and a sky-blue disc on each vertex
 // in place of the bars. In a comparison the compared set's polygon is drawn too, dark orange with
 // light-orange squares, on one scale for both, with a legend of the two file names at the top.
-void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                           const ClassFrequencies& counts);
 
 // The frequency polygon with the relative frequencies (frequency / data count) on the vertical axis,
 // written in the record's RelativeAxisForm: "0", "10", "20" … with the unit "(%)" in percent, "0.00",
 // "0.10" … as decimals, at a step of 1, 2 or 5 × 10^k that labels 4 to 8 ticks.
-void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                                   const ClassFrequencies& counts);
 
 // Items of the graph-kind choice.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "graph/dot_plot.h"
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 #include "platform/controls.h"
 #include "platform/qt_canvas.h"
 
@@ -17,23 +17,23 @@ using Renderer = void (*)(Canvas&, const GraphRecord&, const GraphRect&, const C
 
 void Render(benchmark::State& state, Renderer draw) {
   const auto classes = static_cast<std::int32_t>(state.range(0));
-  const GraphRecord para{.class_min = 0,
-                         .class_width = 1,
-                         .data_min = 0,
-                         .data_max = classes - 1.0,
-                         .data_count = 0,
-                         .class_count = classes,
-                         .tick_step = 5,
-                         .y_unit = "人",
-                         .x_unit = "cm",
-                         .mean = classes / 2.0,
-                         .median = classes / 3.0,
-                         .show_markers = true};
+  const GraphRecord record{.class_min = 0,
+                           .class_width = 1,
+                           .data_min = 0,
+                           .data_max = classes - 1.0,
+                           .data_count = 0,
+                           .class_count = classes,
+                           .tick_step = 5,
+                           .y_unit = "人",
+                           .x_unit = "cm",
+                           .mean = classes / 2.0,
+                           .median = classes / 3.0,
+                           .show_markers = true};
   ClassFrequencies counts(classes + 1);
   for (std::int32_t i = 1; i <= classes; ++i) counts[i] = (i * 7919) % 50;
   QImage bitmap = MakeBitmap(289, 225);
   QtCanvas canvas(&bitmap);
-  for (auto _ : state) draw(canvas, para, {0, 0, 289, 225}, counts);
+  for (auto _ : state) draw(canvas, record, {0, 0, 289, 225}, counts);
 }
 
 void BM_DrawHistogram(benchmark::State& state) { Render(state, DrawHistogram); }
@@ -48,16 +48,16 @@ void BM_DrawDotPlot(benchmark::State& state) {
   auto values = std::make_shared<std::vector<double>>();
   for (std::int64_t i = 0; i < count; ++i) values->push_back(140 + static_cast<double>(i * 7919 % 400) / 10);
   std::sort(values->begin(), values->end());
-  const GraphRecord para{.class_min = 140,
-                         .class_width = 5,
-                         .class_count = 8,
-                         .mean = 160,
-                         .median = 160,
-                         .show_markers = true,
-                         .sorted_values = values};
+  const GraphRecord record{.class_min = 140,
+                           .class_width = 5,
+                           .class_count = 8,
+                           .mean = 160,
+                           .median = 160,
+                           .show_markers = true,
+                           .sorted_values = values};
   QImage bitmap = MakeBitmap(289, 225);
   QtCanvas canvas(&bitmap);
-  for (auto _ : state) DrawDotPlot(canvas, para, {0, 0, 289, 225}, {});
+  for (auto _ : state) DrawDotPlot(canvas, record, {0, 0, 289, 225}, {});
   state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_DrawDotPlot)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);

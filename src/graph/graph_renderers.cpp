@@ -1,4 +1,4 @@
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,8 +26,8 @@ struct TickScale {
   int places = 0;
 };
 
-bool HasClasses(const GraphRecord& para, const ClassFrequencies& counts) {
-  return HasClassScale(para) && counts.size() > static_cast<std::size_t>(para.class_count);
+bool HasClasses(const GraphRecord& record, const ClassFrequencies& counts) {
+  return HasClassScale(record) && counts.size() > static_cast<std::size_t>(record.class_count);
 }
 
 // A tick of the vertical axis: its height on the scale and its label.
@@ -44,8 +44,8 @@ void DrawFrameAndAxes(Canvas& canvas, const Layout& layout) {
 }
 
 // The plotted height of each class (element 0 unused): its frequency.
-std::vector<double> FrequencyHeights(const GraphRecord& para, const ClassFrequencies& counts) {
-  return {counts.begin(), counts.begin() + para.class_count + 1};
+std::vector<double> FrequencyHeights(const GraphRecord& record, const ClassFrequencies& counts) {
+  return {counts.begin(), counts.begin() + record.class_count + 1};
 }
 
 double LargestHeight(std::span<const double> heights) {
@@ -53,30 +53,30 @@ double LargestHeight(std::span<const double> heights) {
 }
 
 // The ticks reach one step above the largest frequency; no scale for a tick step below 1.
-std::optional<TickScale> ScaleOf(const GraphRecord& para, std::span<const double> heights) {
-  if (para.tick_step < 1) return std::nullopt;
-  const std::int64_t steps = Trunc(LargestHeight(heights) / para.tick_step);
-  const std::int64_t top_tick = (steps + 1) * para.tick_step;
-  return TickScale{.step = static_cast<double>(para.tick_step),
+std::optional<TickScale> ScaleOf(const GraphRecord& record, std::span<const double> heights) {
+  if (record.tick_step < 1) return std::nullopt;
+  const std::int64_t steps = TruncateToInt(LargestHeight(heights) / record.tick_step);
+  const std::int64_t top_tick = (steps + 1) * record.tick_step;
+  return TickScale{.step = static_cast<double>(record.tick_step),
                    .last_tick = steps + 1,
                    .top = static_cast<double>(top_tick + 2),
-                   .step_units = para.tick_step};
+                   .step_units = record.tick_step};
 }
 
 // The relative frequencies of the classes in the form's unit (percent or a fraction of 1); all 0
 // without a data count.
-std::vector<double> RelativeHeights(const GraphRecord& para, const ClassFrequencies& counts) {
-  const double unit = para.relative_form.percent ? 100 : 1;
-  std::vector<double> heights = FrequencyHeights(para, counts);
-  for (double& height : heights) height = para.data_count > 0 ? height * unit / para.data_count : 0;
+std::vector<double> RelativeHeights(const GraphRecord& record, const ClassFrequencies& counts) {
+  const double unit = record.relative_form.percent ? 100 : 1;
+  std::vector<double> heights = FrequencyHeights(record, counts);
+  for (double& height : heights) height = record.data_count > 0 ? height * unit / record.data_count : 0;
   return heights;
 }
 
 // The step 1, 2 or 5 × 10^k, the least at which the ticks from 0 to one step above `largest` are at
 // most 8, so that 4 to 8 are labelled. All-zero frequencies are scaled as for one value.
-std::optional<TickScale> RelativeScaleOf(const GraphRecord& para, std::span<const double> heights) {
-  const double unit = para.relative_form.percent ? 100 : 1;
-  const double largest = std::max(LargestHeight(heights), unit / std::max(para.data_count, 1));
+std::optional<TickScale> RelativeScaleOf(const GraphRecord& record, std::span<const double> heights) {
+  const double unit = record.relative_form.percent ? 100 : 1;
+  const double largest = std::max(LargestHeight(heights), unit / std::max(record.data_count, 1));
   constexpr std::int64_t kMantissas[] = {1, 2, 5};
   constexpr double kRounding = 1 + 1e-9;  // 0.3 / 0.1 counts as 3 steps
   int exponent = static_cast<int>(std::floor(std::log10(largest))) - 2;
@@ -86,7 +86,7 @@ std::optional<TickScale> RelativeScaleOf(const GraphRecord& para, std::span<cons
       const auto steps = static_cast<std::int64_t>(std::floor(largest / step * kRounding));
       if (steps > 6) continue;
       const int places =
-          std::max(-exponent, para.relative_form.percent ? 0 : para.relative_form.decimal_places);
+          std::max(-exponent, record.relative_form.percent ? 0 : record.relative_form.decimal_places);
       return TickScale{
           .step = step,
           .last_tick = steps + 1,
@@ -212,48 +212,48 @@ struct PlottedHeights {
   }
 };
 
-PlottedHeights HeightsToPlot(const GraphRecord& para, const ClassFrequencies& counts,
+PlottedHeights HeightsToPlot(const GraphRecord& record, const ClassFrequencies& counts,
                              const FrequencyPlot& plot) {
-  PlottedHeights heights{.first = plot.heights(para, counts), .compared = {}};
-  const ComparedGraph* compared = para.compared.get();
+  PlottedHeights heights{.first = plot.heights(record, counts), .compared = {}};
+  const ComparedGraph* compared = record.compared.get();
   if (plot.plots_compared && compared && HasClasses(compared->record, compared->counts))
     heights.compared = plot.heights(compared->record, compared->counts);
   return heights;
 }
 
 // The box plot under the graph on the same value scale: one, or the two of a comparison.
-void DrawBoxesUnderGraph(Canvas& canvas, const Layout& layout, const GraphRecord& para) {
-  DrawValueAxis(canvas, layout, para);
-  if (para.compared)
-    DrawComparedBoxes(canvas, layout, para, kComparedBoxPlotBandsUnderGraph);
+void DrawBoxesUnderGraph(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
+  DrawValueAxis(canvas, layout, record);
+  if (record.compared)
+    DrawComparedBoxes(canvas, layout, record, kComparedBoxPlotBandsUnderGraph);
   else
-    DrawBoxInBand(canvas, layout, para, kBoxPlotBandUnderGraph);
+    DrawBoxInBand(canvas, layout, record, kBoxPlotBandUnderGraph);
 }
 
 // The drawing every frequency graph shares, with the plot drawn over the grid and, when asked for,
 // the box plot under it on the same value scale. The vertical axis moves right as far as its widest
 // label needs. A legend names the sets whenever both are drawn. A tick step below 1 raises InputError
 // once the frame, the axes and their texts are drawn.
-void DrawGraph(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawGraph(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                const ClassFrequencies& counts, const FrequencyPlot& plot) {
-  const bool with_legend = para.compared && (plot.plots_compared || para.show_boxplot);
-  const Layout designed(frame, canvas.UnitsPerInch(), para.class_count, para.show_boxplot, with_legend);
-  if (!HasClasses(para, counts)) return DrawFrameAndAxes(canvas, designed);
+  const bool with_legend = record.compared && (plot.plots_compared || record.show_boxplot);
+  const Layout designed(frame, canvas.UnitsPerInch(), record.class_count, record.show_boxplot, with_legend);
+  if (!HasClasses(record, counts)) return DrawFrameAndAxes(canvas, designed);
   UseAxisFont(canvas, designed);
-  const PlottedHeights heights = HeightsToPlot(para, counts, plot);
-  const std::optional<TickScale> scale = plot.scale(para, heights.Highest());
+  const PlottedHeights heights = HeightsToPlot(record, counts, plot);
+  const std::optional<TickScale> scale = plot.scale(record, heights.Highest());
   const std::vector<Tick> ticks = scale ? TicksToDraw(canvas, designed, *scale) : std::vector<Tick>{};
   const Layout layout = designed.WithRoomLeftOfAxis(RoomForTickLabels(canvas, ticks));
   DrawFrameAndAxes(canvas, layout);
-  DrawAxisTexts(canvas, layout, para);
+  DrawAxisTexts(canvas, layout, record);
   if (!scale) throw InputError(kTickStepMessage);
   DrawTicks(canvas, layout, *scale, ticks);
   plot.draw(canvas, layout, *scale, heights.first, kFirstSeries);
   if (!heights.compared.empty()) plot.draw(canvas, layout, *scale, heights.compared, kComparedSeries);
-  if (para.show_boxplot) DrawBoxesUnderGraph(canvas, layout, para);
-  if (with_legend) DrawLegend(canvas, layout, *para.compared);
+  if (record.show_boxplot) DrawBoxesUnderGraph(canvas, layout, record);
+  if (with_legend) DrawLegend(canvas, layout, *record.compared);
   canvas.brush.SetColor(clWhite);
-  if (para.show_markers) DrawMarkers(canvas, layout, para);
+  if (record.show_markers) DrawMarkers(canvas, layout, record);
 }
 
 }  // namespace
@@ -262,21 +262,21 @@ void RequireTickStep(std::int32_t tick_step) {
   if (tick_step < 1) throw InputError(kTickStepMessage);
 }
 
-void DrawHistogram(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawHistogram(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                    const ClassFrequencies& counts) {
-  DrawGraph(canvas, para, frame, counts, kHistogramPlot);
+  DrawGraph(canvas, record, frame, counts, kHistogramPlot);
 }
 
-void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                           const ClassFrequencies& counts) {
-  DrawGraph(canvas, para, frame, counts, kPolygonPlot);
+  DrawGraph(canvas, record, frame, counts, kPolygonPlot);
 }
 
 // The vertical axis's unit is "%" in percent; a decimal relative frequency has none.
-void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& para, const GraphRect& frame,
+void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                                   const ClassFrequencies& counts) {
-  GraphRecord relative = para;
-  relative.y_unit = para.relative_form.percent ? std::string("%") : std::string();
+  GraphRecord relative = record;
+  relative.y_unit = record.relative_form.percent ? std::string("%") : std::string();
   DrawGraph(canvas, relative, frame, counts, kRelativePolygonPlot);
 }
 

@@ -1,4 +1,4 @@
-#include "graph/kihongraph.h"
+#include "graph/graph_renderers.h"
 
 #include <gtest/gtest.h>
 
@@ -54,8 +54,8 @@ const ClassFrequencies kThreeCounts{0, 4, 5, 1};
 struct Drawing {
   RecordingCanvas canvas{kCharWidth, kTextHeight};
 
-  Drawing(Renderer draw, const GraphRecord& para, const ClassFrequencies& counts) {
-    draw(canvas, para, kPanel, counts);
+  Drawing(Renderer draw, const GraphRecord& record, const ClassFrequencies& counts) {
+    draw(canvas, record, kPanel, counts);
   }
 
   // The operations drawn with the given brush colour, or with any other.
@@ -83,7 +83,7 @@ std::vector<std::string> Join(std::vector<std::string> first, const std::vector<
 
 TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
   struct Example {
-    GraphRecord para;
+    GraphRecord record;
     ClassFrequencies counts;
     std::vector<std::string> shapes;
   };
@@ -108,7 +108,7 @@ TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
              "Rectangle 184 187 231 202"})},
   };
   for (const Example& example : examples) {
-    const Drawing drawing(DrawHistogram, example.para, example.counts);
+    const Drawing drawing(DrawHistogram, example.record, example.counts);
     EXPECT_EQ(drawing.canvas.Shapes(), example.shapes);
   }
 }
@@ -145,16 +145,16 @@ TEST(DrawGraphTest, ClassLabelsAreThinnedEvenlySoThatNoneTouch) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GraphRecord para = ThreeClasses();
-    para.class_min = c.class_min;
-    para.class_width = c.class_width;
-    para.class_count = c.classes;
+    GraphRecord record = ThreeClasses();
+    record.class_min = c.class_min;
+    record.class_width = c.class_width;
+    record.class_count = c.classes;
     const ClassFrequencies counts(c.classes + 1, 1);
     const GraphRect frame{0, 0, c.frame_width, 225};
     std::vector<std::vector<CanvasOperation>> drawn_by_kind;
     for (const NamedRenderer& renderer : kRenderers) {
       RecordingCanvas canvas(kCharWidth, kTextHeight);
-      renderer.draw(canvas, para, frame, counts);
+      renderer.draw(canvas, record, frame, counts);
       std::vector<CanvasOperation> labels;
       for (const CanvasOperation& operation : canvas.Log())
         if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation);
@@ -192,7 +192,7 @@ TEST(DrawHistogramTest, EachPartIsDrawnInItsColours) {
 
 TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
   struct Example {
-    GraphRecord para;
+    GraphRecord record;
     ClassFrequencies counts;
     std::vector<std::pair<int, int>> vertices;
   };
@@ -220,7 +220,7 @@ TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
     for (const auto& [x, y] : example.vertices)  // radius: the width of a space
       expected.push_back("Ellipse " + std::to_string(x - 6) + " " + std::to_string(y - 6) + " " +
                          std::to_string(x + 6) + " " + std::to_string(y + 6));
-    const Drawing drawing(DrawFrequencyPolygon, example.para, example.counts);
+    const Drawing drawing(DrawFrequencyPolygon, example.record, example.counts);
     const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
     EXPECT_EQ(ShapesOf(polygon), expected);
     for (const CanvasOperation& operation : polygon) {
@@ -231,18 +231,18 @@ TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
 }
 
 TEST(DrawFrequencyPolygonTest, DrawsEverythingButTheBarsLikeTheHistogram) {
-  for (const auto& [para, counts] :
+  for (const auto& [record, counts] :
        {std::pair{FiveEqualClasses(), kFiveEqualCounts}, {ThreeClasses(), kThreeCounts}}) {
-    const Drawing histogram(DrawHistogram, para, counts);
-    const Drawing polygon(DrawFrequencyPolygon, para, counts);
+    const Drawing histogram(DrawHistogram, record, counts);
+    const Drawing polygon(DrawFrequencyPolygon, record, counts);
     EXPECT_EQ(ShapesOf(polygon.WithBrush(clSkyBlue, false)), ShapesOf(histogram.WithBrush(clSkyBlue, false)));
   }
 }
 
 TEST(DrawGraphTest, AllZeroFrequenciesGiveTwoTicksAndFlatBars) {
-  GraphRecord para = ThreeClasses();
-  para.tick_step = 1;
-  const Drawing drawing(DrawHistogram, para, {0, 0, 0, 0});
+  GraphRecord record = ThreeClasses();
+  record.tick_step = 1;
+  const Drawing drawing(DrawHistogram, record, {0, 0, 0, 0});
   std::vector<std::string> ticks, bar_tops;
   for (const CanvasOperation& operation : drawing.canvas.Log()) {
     if (operation.name == "TextOut" && operation.x1 < 43) ticks.push_back(operation.Shape());
@@ -256,12 +256,12 @@ TEST(DrawGraphTest, CanvasStateLeftBehindWithAndWithoutMarkers) {
   for (const NamedRenderer& renderer : kRenderers) {
     for (const bool markers : {false, true}) {
       SCOPED_TRACE(std::string(renderer.name) + (markers ? " with markers" : " without markers"));
-      GraphRecord para = FiveEqualClasses();
-      para.show_markers = markers;
+      GraphRecord record = FiveEqualClasses();
+      record.show_markers = markers;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       canvas.font.color = clMedGray;
       canvas.brush.style = BrushStyle::Clear;
-      renderer.draw(canvas, para, kPanel, kFiveEqualCounts);
+      renderer.draw(canvas, record, kPanel, kFiveEqualCounts);
 
       EXPECT_EQ(canvas.Log()[3].font.color, clMedGray);  // axis texts in the colour found
       int marker_lines = 0;
@@ -283,11 +283,11 @@ TEST(DrawGraphTest, TickStepBelowOneFailsAfterTheFrameAxesLabelsAndUnits) {
   for (const NamedRenderer& renderer : kRenderers) {
     for (const std::int32_t tick_step : {0, -2, std::numeric_limits<std::int32_t>::min()}) {
       SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(tick_step));
-      GraphRecord para = FiveEqualClasses();
-      para.tick_step = tick_step;
+      GraphRecord record = FiveEqualClasses();
+      record.tick_step = tick_step;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
       try {
-        renderer.draw(canvas, para, kPanel, kFiveEqualCounts);
+        renderer.draw(canvas, record, kPanel, kFiveEqualCounts);
         ADD_FAILURE() << "no error";
       } catch (const InputError& error) {
         EXPECT_STREQ(error.what(), kTickStepMessage);
@@ -306,23 +306,23 @@ TEST(DrawGraphTest, WithoutClassesOrFrequenciesOnlyTheFrameAndAxes) {
   };
   const Case cases[] = {{0, {0}}, {-1, {}},
                         {-5, {}}, {5, {0, 2, 2}},
-                        {1, {}},  {kMaxGraphClasses + 1, ClassFrequencies(kMaxGraphClasses + 2, 1)}};
+                        {1, {}},  {kMaxClassCount + 1, ClassFrequencies(kMaxClassCount + 2, 1)}};
   for (const NamedRenderer& renderer : kRenderers) {
     for (const Case& invalid : cases) {
       SCOPED_TRACE(std::string(renderer.name) + " " + std::to_string(invalid.classes));
-      GraphRecord para = FiveEqualClasses();
-      para.class_count = invalid.classes;
+      GraphRecord record = FiveEqualClasses();
+      record.class_count = invalid.classes;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
-      renderer.draw(canvas, para, kPanel, invalid.counts);
+      renderer.draw(canvas, record, kPanel, invalid.counts);
       EXPECT_EQ(canvas.Shapes(), kFrameAndAxes);
     }
   }
 }
 
 TEST(DrawGraphTest, MeanBelowTheFirstClassStandsLeftOfTheAxis) {
-  GraphRecord para = FiveEqualClasses();
-  para.mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
-  const Drawing drawing(DrawHistogram, para, kFiveEqualCounts);
+  GraphRecord record = FiveEqualClasses();
+  record.mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
+  const Drawing drawing(DrawHistogram, record, kFiveEqualCounts);
   EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "LineTo 27 202 27 22");
 }
 
@@ -344,9 +344,9 @@ TEST(DrawGraphTest, DenseTicksAreThinnedToMultiplesOfTheStep) {
         "1000000"}},
   };
   for (const Case& c : cases) {
-    GraphRecord para = ThreeClasses();
-    para.tick_step = c.tick_step;
-    const Drawing drawing(DrawHistogram, para, c.counts);
+    GraphRecord record = ThreeClasses();
+    record.tick_step = c.tick_step;
+    const Drawing drawing(DrawHistogram, record, c.counts);
     std::vector<std::string> labels;
     std::vector<int> tops;
     for (const CanvasOperation& operation : drawing.canvas.Log())
@@ -420,13 +420,13 @@ TEST(DrawBoxPlotTest, WhiskersBoxAndMedianOfOneToNineAndOneToTen) {
 // The box plot under a histogram keeps the histogram's labels and the box plot's x positions; the
 // frequency axis rises to 64 % (y 144) and the box lies between 69 % and 85 % (y 155 … 191).
 TEST(DrawBoxPlotTest, UnderTheHistogramOnTheSameValueScale) {
-  GraphRecord para = RecordOfValues(OneTo(10), kHistogram);
+  GraphRecord record = RecordOfValues(OneTo(10), kHistogram);
   const ClassFrequencies counts{0, 1, 2, 2, 2, 2, 1};
   RecordingCanvas alone(kCharWidth, kTextHeight);
-  DrawHistogram(alone, para, kPanel, counts);
-  para.show_boxplot = true;
+  DrawHistogram(alone, record, kPanel, counts);
+  record.show_boxplot = true;
   RecordingCanvas shared(kCharWidth, kTextHeight);
-  DrawHistogram(shared, para, kPanel, counts);
+  DrawHistogram(shared, record, kPanel, counts);
 
   std::vector<std::string> labels_alone, labels_shared, bar_bottoms;
   for (const CanvasOperation& operation : alone.Log())
@@ -530,11 +530,11 @@ std::vector<double> HeightsToTenthCm(int count) {
 
 // The dot plot's record of values from 140 cm to 170 cm, in seven classes of 5 cm from 139.9.
 GraphRecord HeightsRecord(const std::vector<double>& values) {
-  GraphRecord para = DotPlotRecord(values);
-  para.class_min = 139.9;
-  para.class_width = 5;
-  para.class_count = 7;
-  return para;
+  GraphRecord record = DotPlotRecord(values);
+  record.class_min = 139.9;
+  record.class_width = 5;
+  record.class_count = 7;
+  return record;
 }
 
 struct DotCase {
@@ -569,10 +569,10 @@ TEST(DrawDotPlotTest, EachRowOfAComparisonGetsTheNoteWhenItNeedsIt) {
     SCOPED_TRACE(many_first ? "many above" : "many below");
     auto other = std::make_shared<LoadedData>();
     other->values = many_first ? few : many->values;
-    GraphRecord para = HeightsRecord(many_first ? many->values : few);
-    AddComparison(para, Lesson(other), {}, "a.dat", "b.dat");
+    GraphRecord record = HeightsRecord(many_first ? many->values : few);
+    AddComparison(record, Lesson(other), {}, "a.dat", "b.dat");
     RecordingCanvas canvas(kCharWidth, kTextHeight);
-    DrawDotPlot(canvas, para, kPanel, {});
+    DrawDotPlot(canvas, record, kPanel, {});
     EXPECT_EQ(TooManyDotsNotes(canvas), 1);
     ExpectOneCountableDotPerValue(canvas, few.size());
     EXPECT_EQ(NoteTop(canvas) < 112, many_first);  // the upper row stands on y 112
@@ -618,12 +618,12 @@ TEST(DrawRelativeFrequencyPolygonTest, TicksInPercentAndDecimals) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    GraphRecord para = ThreeClasses();
-    para.data_count = c.data_count;
-    para.relative_form = c.form;
-    para.y_unit = "人";
+    GraphRecord record = ThreeClasses();
+    record.data_count = c.data_count;
+    record.relative_form = c.form;
+    record.y_unit = "人";
     RecordingCanvas canvas(kCharWidth, kTextHeight);
-    DrawRelativeFrequencyPolygon(canvas, para, kPanel, c.counts);
+    DrawRelativeFrequencyPolygon(canvas, record, kPanel, c.counts);
     std::vector<std::string> ticks;
     std::string unit;
     for (const CanvasOperation& operation : canvas.Log()) {
@@ -637,21 +637,21 @@ TEST(DrawRelativeFrequencyPolygonTest, TicksInPercentAndDecimals) {
 
 // The relative polygon is the frequency polygon on its own vertical scale: the same x positions.
 TEST(DrawRelativeFrequencyPolygonTest, VerticesAtTheRelativeHeights) {
-  GraphRecord para = ThreeClasses();
-  para.data_count = 10;
-  const Drawing drawing(DrawRelativeFrequencyPolygon, para, kThreeCounts);
+  GraphRecord record = ThreeClasses();
+  record.data_count = 10;
+  const Drawing drawing(DrawRelativeFrequencyPolygon, record, kThreeCounts);
   // 40 % on a scale whose top is 64 % (ticks to 60, and 0.4 of a step): 202.5 − 40 / 64 · 180 = 90.
   const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
   ASSERT_FALSE(polygon.empty());
   EXPECT_EQ(polygon[0].Shape(), "LineTo 66 202 113 90");
 }
 
-// `para` compared with `second` (a record over the same classes) of the given frequencies, as a.dat
+// `record` compared with `second` (a record over the same classes) of the given frequencies, as a.dat
 // against b.dat.
-GraphRecord ComparedWith(GraphRecord para, GraphRecord second, ClassFrequencies counts) {
-  para.compared = std::make_shared<const ComparedGraph>(ComparedGraph{
+GraphRecord ComparedWith(GraphRecord record, GraphRecord second, ClassFrequencies counts) {
+  record.compared = std::make_shared<const ComparedGraph>(ComparedGraph{
       .record = std::move(second), .counts = std::move(counts), .first_name = "a.dat", .name = "b.dat"});
-  return para;
+  return record;
 }
 
 std::vector<std::string> ShapesDrawnIn(const RecordingCanvas& canvas, Color pen, Color brush) {
@@ -680,7 +680,7 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
   first.data_count = 10;
   GraphRecord second = first;
   second.data_count = 20;
-  const GraphRecord para = ComparedWith(first, second, {0, 2, 6, 12});
+  const GraphRecord record = ComparedWith(first, second, {0, 2, 6, 12});
   struct Case {
     Renderer draw;
     std::vector<int> first_heights;
@@ -689,7 +689,7 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
   const Case cases[] = {{DrawFrequencyPolygon, {163, 153, 192}, {182, 143, 84}},
                         {DrawRelativeFrequencyPolygon, {112, 90, 180}, {180, 135, 67}}};
   for (const Case& c : cases) {
-    const Drawing drawing(c.draw, para, kThreeCounts);
+    const Drawing drawing(c.draw, record, kThreeCounts);
     const std::vector<int> xs{66, 113, 160, 207, 254};
     const auto polygon = [&](const std::vector<int>& heights, int half) {
       std::vector<int> ys{202};
@@ -740,10 +740,10 @@ TEST(DrawComparisonTest, HistogramBarsAreTheFirstSetsAndBothBoxesGoUnderThem) {
 TEST(DrawComparisonTest, TwoBoxPlotsOneAboveTheOther) {
   auto data = std::make_shared<LoadedData>();
   data->values = OneTo(10);
-  GraphRecord para = RecordOfValues(OneTo(9), kBoxPlot);
-  AddComparison(para, Lesson(data), {}, "a.dat", "b.dat");
+  GraphRecord record = RecordOfValues(OneTo(9), kBoxPlot);
+  AddComparison(record, Lesson(data), {}, "a.dat", "b.dat");
   RecordingCanvas canvas(kCharWidth, kTextHeight);
-  DrawBoxPlot(canvas, para, kPanel, {});
+  DrawBoxPlot(canvas, record, kPanel, {});
   const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
   EXPECT_NE(std::find(shapes.begin(), shapes.end(), "Rectangle 113 49 193 95"), shapes.end());
   EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clWhite),
@@ -759,10 +759,10 @@ TEST(DrawComparisonTest, TwoBoxPlotsOneAboveTheOther) {
 TEST(DrawComparisonTest, TwoDotRows) {
   auto data = std::make_shared<LoadedData>();
   data->values = {1, 1, 5};
-  GraphRecord para = DotPlotRecord({3, 5, 3, 1, 3});
-  AddComparison(para, Lesson(data), {}, "a.dat", "b.dat");
+  GraphRecord record = DotPlotRecord({3, 5, 3, 1, 3});
+  AddComparison(record, Lesson(data), {}, "a.dat", "b.dat");
   RecordingCanvas canvas(kCharWidth, kTextHeight);
-  DrawDotPlot(canvas, para, kPanel, {});
+  DrawDotPlot(canvas, record, kPanel, {});
   EXPECT_EQ(ShapesDrawnIn(canvas, clBlack, clSkyBlue),
             (std::vector<std::string>{"Ellipse 107 100 119 112", "Ellipse 154 100 166 112",
                                       "Ellipse 154 88 166 100", "Ellipse 154 76 166 88",
@@ -796,8 +796,8 @@ constexpr RecordedTextSize kFontSizedText{.char_width = 7, .text_height = 12, .a
 // Every shape inside the frame with both corners, every text whole inside it.
 void ExpectInsideFrame(RecordingCanvas& canvas, const GraphRect& frame) {
   const auto inside = [&](int x, int y) {
-    return x >= frame.Left && x <= frame.Left + frame.Width && y >= frame.Top &&
-           y <= frame.Top + frame.Height;
+    return x >= frame.left && x <= frame.left + frame.width && y >= frame.top &&
+           y <= frame.top + frame.height;
   };
   for (const CanvasOperation& operation : canvas.Log()) {
     canvas.font = operation.font;
@@ -822,14 +822,14 @@ TEST(DrawGraphTest, FrequencyLabelsOfManyDigitsFitLeftOfTheAxis) {
   for (const Case& c : cases) {
     for (const GraphRect& frame : frames) {
       for (const bool with_boxplot : {false, true}) {
-        SCOPED_TRACE(std::to_string(c.counts[1]) + " in " + std::to_string(frame.Width) +
+        SCOPED_TRACE(std::to_string(c.counts[1]) + " in " + std::to_string(frame.width) +
                      (with_boxplot ? " with the box plot" : ""));
-        GraphRecord para = RecordOfValues(OneTo(10), kHistogram, true);
-        para.class_count = 3;
-        para.tick_step = c.tick_step;
-        para.show_boxplot = with_boxplot;
+        GraphRecord record = RecordOfValues(OneTo(10), kHistogram, true);
+        record.class_count = 3;
+        record.tick_step = c.tick_step;
+        record.show_boxplot = with_boxplot;
         RecordingCanvas canvas(kFontSizedText);
-        DrawHistogram(canvas, para, frame, c.counts);
+        DrawHistogram(canvas, record, frame, c.counts);
         ExpectInsideFrame(canvas, frame);
         const int axis_x = canvas.Log()[1].x1;
         std::vector<std::string> labels;
@@ -867,20 +867,20 @@ TEST(DrawGraphTest, TextsGrowWithTheFrame) {
   auto second = std::make_shared<LoadedData>();
   second->values = OneTo(9);
   for (const int kind : {kHistogram, kBoxPlot, kDotPlot}) {
-    GraphRecord para = RecordOfValues(OneTo(10), kind, true);
-    para.show_boxplot = true;
-    AddComparison(para, Lesson(second), {}, "a.dat", "b.dat");
+    GraphRecord record = RecordOfValues(OneTo(10), kind, true);
+    record.show_boxplot = true;
+    AddComparison(record, Lesson(second), {}, "a.dat", "b.dat");
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::to_string(kind) + " in " + std::to_string(c.frame.Width) + " at " +
+      SCOPED_TRACE(std::to_string(kind) + " in " + std::to_string(c.frame.width) + " at " +
                    std::to_string(c.units_per_inch));
       RecordingCanvas canvas(kFontSizedText, c.units_per_inch);
-      DrawBuiltGraph(canvas, {.kind = kind, .record = para, .counts = {0, 1, 2, 2, 2, 2, 1}}, c.frame);
+      DrawBuiltGraph(canvas, {.kind = kind, .record = record, .counts = {0, 1, 2, 2, 2, 2, 1}}, c.frame);
       std::set<int> sizes;
       for (const CanvasOperation& operation : canvas.Log())
         if (operation.name == "TextOut") sizes.insert(operation.font.size);
       EXPECT_EQ(sizes, (std::set<int>{c.caption_points, c.axis_points}));
-      const bool at_least_the_panel = c.frame.Width * 96 >= kDesignedGraphWidth * c.units_per_inch &&
-                                      c.frame.Height * 96 >= kDesignedGraphHeight * c.units_per_inch;
+      const bool at_least_the_panel = c.frame.width * 96 >= kDesignedGraphWidth * c.units_per_inch &&
+                                      c.frame.height * 96 >= kDesignedGraphHeight * c.units_per_inch;
       if (at_least_the_panel) ExpectInsideFrame(canvas, c.frame);
     }
   }
@@ -891,32 +891,32 @@ TEST(DrawGraphTest, TextsGrowWithTheFrame) {
 TEST(DrawGraphTest, AbsurdRecordsDrawInsideTheFrame) {
   using Change = void (*)(GraphRecord&);
   const std::pair<const char*, Change> changes[] = {
-      {"mean 1e300", [](GraphRecord& para) { para.mean = 1e300; }},
+      {"mean 1e300", [](GraphRecord& record) { record.mean = 1e300; }},
       {"median -1e300 and mean infinite",
-       [](GraphRecord& para) {
-         para.median = -1e300;
-         para.mean = std::numeric_limits<double>::infinity();
+       [](GraphRecord& record) {
+         record.median = -1e300;
+         record.mean = std::numeric_limits<double>::infinity();
        }},
       {"extremes and quartiles 1e300",
-       [](GraphRecord& para) {
-         para.data_min = para.first_quartile = para.third_quartile = para.data_max = 1e300;
+       [](GraphRecord& record) {
+         record.data_min = record.first_quartile = record.third_quartile = record.data_max = 1e300;
        }},
-      {"first bound -1e300", [](GraphRecord& para) { para.class_min = -1e300; }},
-      {"width 1e-300", [](GraphRecord& para) { para.class_width = 1e-300; }},
-      {"width 2.56801330498033E307", [](GraphRecord& para) { para.class_width = 2.56801330498033E307; }},
+      {"first bound -1e300", [](GraphRecord& record) { record.class_min = -1e300; }},
+      {"width 1e-300", [](GraphRecord& record) { record.class_width = 1e-300; }},
+      {"width 2.56801330498033E307", [](GraphRecord& record) { record.class_width = 2.56801330498033E307; }},
   };
   for (const auto& [name, change] : changes) {
     for (int kind = 0; kind < kGraphKindCount; ++kind) {
       SCOPED_TRACE(std::string(name) + ", kind " + std::to_string(kind));
-      GraphRecord para = FiveEqualClasses();
-      para.data_min = para.first_quartile = 1;
-      para.data_max = para.third_quartile = 9;
-      para.sorted_values =
+      GraphRecord record = FiveEqualClasses();
+      record.data_min = record.first_quartile = 1;
+      record.data_max = record.third_quartile = 9;
+      record.sorted_values =
           std::make_shared<const std::vector<double>>(std::vector{-1e300, 1.0, 5.0, 9.0, 1e300});
-      para.show_boxplot = true;
-      change(para);
+      record.show_boxplot = true;
+      change(record);
       RecordingCanvas canvas(kCharWidth, kTextHeight);
-      DrawBuiltGraph(canvas, {.kind = kind, .record = para, .counts = kFiveEqualCounts}, kPanel);
+      DrawBuiltGraph(canvas, {.kind = kind, .record = record, .counts = kFiveEqualCounts}, kPanel);
       ASSERT_GT(canvas.Log().size(), 10u);
       for (const CanvasOperation& operation : canvas.Log()) {
         const bool text = operation.name == "TextOut";
@@ -947,11 +947,11 @@ TEST(DrawGraphTest, BoundaryLabelsHaveAtMost15SignificantDigits) {
   const GraphRect wide{0, 0, 5000, 225};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.labels[1]);
-    GraphRecord para = ThreeClasses();
-    para.class_min = c.class_min;
-    para.class_width = c.class_width;
+    GraphRecord record = ThreeClasses();
+    record.class_min = c.class_min;
+    record.class_width = c.class_width;
     RecordingCanvas canvas(kCharWidth, kTextHeight);
-    DrawHistogram(canvas, para, wide, kThreeCounts);
+    DrawHistogram(canvas, record, wide, kThreeCounts);
     std::vector<std::string> labels;
     for (const CanvasOperation& operation : canvas.Log())
       if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation.text);
