@@ -21,18 +21,6 @@ constexpr int kGeneralDigits = 15;
 constexpr int kLowestPlainExponent = -4;
 constexpr int kMaxQuotedCodePoints = 64;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The exponent that follows the "e" of a number text ("+05", "-324").
-int ExponentAfterMark(std::string_view text, std::size_t exponent_mark) {
-  if (exponent_mark == std::string_view::npos) return 0;
-  std::string_view exponent = text.substr(exponent_mark + 1);
-  if (exponent.front() == '+') exponent.remove_prefix(1);
-  int value = 0;
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), value);
-  return value;
-}
-
 void StripTrailingZeros(std::string& digits) {
   const auto last = digits.find_last_not_of('0');
   digits.resize(last == std::string::npos ? 1 : last + 1);
@@ -109,6 +97,8 @@ SignedText SplitSign(std::string_view text) {
   }
   return split;
 }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The magnitude with "." as decimal separator, as fast_float expects; empty when the text uses a
 // "." that is not the separator.
@@ -188,29 +178,18 @@ DecimalDigits RoundToSignificant(double value, int significant_digits) {
   for (const char c : rest.substr(0, exponent_mark)) {
     if (c != '.') decimal.digits += c;
   }
-  decimal.exponent = ExponentAfterMark(rest, exponent_mark);
+  std::string_view exponent = rest.substr(exponent_mark + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
   return decimal;
 }
 
 ShortestDecimal ToShortestDecimal(double value) {
-  // fmt's shortest text: "0.001", "152.3", "1e+16", "1.2345678901234568e+17".
-  char text[32];
-  const char* const end = fmt::format_to(text, "{}", value);
-  const std::string_view written(text, static_cast<std::size_t>(end - text));
-  const auto exponent_mark = written.find('e');
-  const auto point = written.find('.');
-  ShortestDecimal decimal;
-  for (const char c : written.substr(0, exponent_mark))
-    if (IsDigit(c)) decimal.coefficient = decimal.coefficient * 10 + (c - '0');
-  decimal.exponent = ExponentAfterMark(written, exponent_mark);
-  if (point != std::string_view::npos)
-    decimal.exponent -= static_cast<int>(std::min(exponent_mark, written.size()) - point - 1);
-  while (decimal.coefficient != 0 && decimal.coefficient % 10 == 0) {
-    decimal.coefficient /= 10;
-    ++decimal.exponent;
-  }
-  if (written.front() == '-') decimal.coefficient = -decimal.coefficient;
-  return decimal;
+  // The digits fmt writes for "{}", taken from its Dragonbox before they become text: the data's
+  // decimals are read for every value of a file, and the text would only be parsed back.
+  const auto shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+  const auto coefficient = static_cast<std::int64_t>(shortest.significand);
+  return {std::signbit(value) ? -coefficient : coefficient, shortest.exponent};
 }
 
 std::string FormatDecimal(bool negative, std::string_view digits, int exponent) {
