@@ -1,5 +1,7 @@
 #include "platform/number_text.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 #include <locale.h>
 
 #include <algorithm>
@@ -18,38 +20,6 @@ namespace {
 constexpr int kGeneralDigits = 15;
 constexpr int kLowestPlainExponent = -4;
 constexpr int kMaxQuotedCodePoints = 64;
-
-// Decimal digits and exponent of a value rounded to a number of significant digits.
-struct DecimalDigits {
-  bool negative = false;
-  std::string digits;  // without leading zeros, at least one
-  int exponent = 0;    // of the first digit
-};
-
-std::string ToChars(double value, std::chars_format format, int precision) {
-  // Enough for the 309 integer digits of the largest double plus the requested digits.
-  std::string text(330 + std::max(precision, 0), '\0');
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value, format, precision);
-  text.resize(result.ptr - text.data());
-  return text;
-}
-
-DecimalDigits RoundToSignificant(double value, int significant_digits) {
-  const std::string text = ToChars(value, std::chars_format::scientific, significant_digits - 1);
-  // Layout: [-]d[.ddd]e±xx
-  DecimalDigits decimal;
-  std::string_view rest(text);
-  decimal.negative = rest.front() == '-';
-  if (decimal.negative) rest.remove_prefix(1);
-  const auto exponent_mark = rest.find('e');
-  for (const char c : rest.substr(0, exponent_mark)) {
-    if (c != '.') decimal.digits += c;
-  }
-  std::string_view exponent = rest.substr(exponent_mark + 1);
-  if (exponent.front() == '+') exponent.remove_prefix(1);
-  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
-  return decimal;
-}
 
 void StripTrailingZeros(std::string& digits) {
   const auto last = digits.find_last_not_of('0');
@@ -130,7 +100,7 @@ SignedText SplitSign(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The magnitude with "." as decimal separator, as from_chars expects; empty when the text uses a
+// The magnitude with "." as decimal separator, as fast_float expects; empty when the text uses a
 // "." that is not the separator.
 std::string WithPointSeparator(std::string_view magnitude, std::string_view decimal_separator) {
   std::string text(magnitude);
@@ -143,15 +113,13 @@ std::string WithPointSeparator(std::string_view magnitude, std::string_view deci
 // The general-format text of the largest double: its 15th digit rounds up past the double.
 constexpr long double kLargestWrittenMagnitude = 1.79769313486232E308L;
 
-// from_chars reports a result that rounds to zero as out of range, where strtod gives zero (or the
-// nearest denormal); strtod in the "C" locale settles such results. An overflow up to the text the
-// program writes for the largest double reads as that double.
-double ParseOutOfRange(const std::string& text) {
+// A magnitude that reads as infinity, up to the text the program writes for the largest double, reads
+// as that double.
+double SettleOverflow(std::string_view magnitude) {
   static const locale_t c_locale = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-  const double value = strtod_l(text.c_str(), nullptr, c_locale);
-  if (std::isinf(value) && strtold_l(text.c_str(), nullptr, c_locale) <= kLargestWrittenMagnitude)
+  if (strtold_l(std::string(magnitude).c_str(), nullptr, c_locale) <= kLargestWrittenMagnitude)
     return std::numeric_limits<double>::max();
-  return value;
+  return std::numeric_limits<double>::infinity();
 }
 
 std::string GeneralLayout(const DecimalDigits& decimal, std::string_view decimal_separator) {
@@ -177,12 +145,10 @@ NumberReading ReadNumber(std::string_view text, std::string_view decimal_separat
   if (magnitude.empty() || !(IsDigit(magnitude.front()) || magnitude.front() == '.')) return {};
   double value = 0;
   const char* const end = magnitude.data() + magnitude.size();
-  const auto result = std::from_chars(magnitude.data(), end, value, std::chars_format::general);
-  if (result.ptr != end) return {};
-  if (result.ec == std::errc::result_out_of_range)
-    value = ParseOutOfRange(std::string(magnitude));
-  else if (result.ec != std::errc{})
-    return {};
+  // fast_float rounds correctly, to zero and to denormals as well, and gives infinity for an overflow.
+  const auto result = fast_float::from_chars(magnitude.data(), end, value);
+  if (result.ptr != end || result.ec != std::errc{}) return {};
+  if (std::isinf(value)) value = SettleOverflow(magnitude);
   if (!std::isfinite(value)) return {std::nullopt, true};
   return {split.negative ? -value : value};
 }
@@ -201,6 +167,31 @@ std::string FormatGeneral(double value, std::string_view decimal_separator) {
   return GeneralLayout(decimal, decimal_separator);
 }
 
+DecimalDigits RoundToSignificant(double value, int significant_digits) {
+  // Layout: [-]d[.ddd]e±xx, rounded exactly, ties to even.
+  const std::string text = fmt::format("{:.{}e}", value, significant_digits - 1);
+  DecimalDigits decimal;
+  std::string_view rest(text);
+  decimal.negative = rest.front() == '-';
+  if (decimal.negative) rest.remove_prefix(1);
+  const auto exponent_mark = rest.find('e');
+  for (const char c : rest.substr(0, exponent_mark)) {
+    if (c != '.') decimal.digits += c;
+  }
+  std::string_view exponent = rest.substr(exponent_mark + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+  return decimal;
+}
+
+ShortestDecimal ToShortestDecimal(double value) {
+  // The digits fmt writes for "{}", taken from its Dragonbox before they become text: the data's
+  // decimals are read for every value of a file, and the text would only be parsed back.
+  const auto shortest = fmt::detail::dragonbox::to_decimal(std::fabs(value));
+  const auto coefficient = static_cast<std::int64_t>(shortest.significand);
+  return {std::signbit(value) ? -coefficient : coefficient, shortest.exponent};
+}
+
 std::string FormatDecimal(bool negative, std::string_view digits, int exponent) {
   if (digits == "0") return "0";
   return GeneralLayout({negative, std::string(digits), exponent}, LocaleDecimalSeparator());
@@ -216,7 +207,7 @@ std::string FormatFixed(double value, int precision, int decimals, std::string_v
   if (exponent >= precision) return FormatGeneral(value, decimal_separator);
   // Round once, at the coarser of the two limits, and pad the decimals with zeros up to `decimals`.
   const int rounded_decimals = std::min(decimals, precision - 1 - exponent);
-  const std::string rounded = ToChars(value, std::chars_format::fixed, rounded_decimals);
+  const std::string rounded = fmt::format("{:.{}f}", value, rounded_decimals);
   const auto point = rounded.find('.');
   std::string integer_part = rounded.substr(0, point);
   std::string fraction = point == std::string::npos ? std::string() : rounded.substr(point + 1);

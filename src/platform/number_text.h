@@ -23,6 +23,26 @@ std::string FormatGeneral(double value, std::string_view decimal_separator);
 // leading or trailing zeros (at least one; "0" for zero), `exponent` the power of ten of the first.
 std::string FormatDecimal(bool negative, std::string_view digits, int exponent);
 
+// A finite value's decimal digits rounded to a number of significant digits, exactly as the scientific
+// notation shows them.
+struct DecimalDigits {
+  bool negative = false;
+  std::string digits;  // exactly the significant digits asked for, trailing zeros included
+  int exponent = 0;    // of the first digit
+};
+
+DecimalDigits RoundToSignificant(double value, int significant_digits);
+
+// coefficient × 10^exponent, the coefficient without trailing zeros (0 × 10^0 for zero).
+struct ShortestDecimal {
+  std::int64_t coefficient = 0;
+  int exponent = 0;
+};
+
+// The decimal with the fewest significant digits (at most 17) that reads back as the finite `value`,
+// the nearest to it where several do.
+ShortestDecimal ToShortestDecimal(double value);
+
 // Whether `text` is exactly what FormatGeneral writes for the number it reads as, with the given
 // separator: a quick test on the characters alone, which may answer false for some such texts but
 // never true for another.

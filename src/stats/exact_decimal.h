@@ -1,10 +1,9 @@
 #pragma once
 
-#include <gmpxx.h>
-
+#include <boost/multiprecision/cpp_int.hpp>
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace varnoka {
 
@@ -15,12 +14,12 @@ inline constexpr int kGeneralDigits = 15;
 // multiples of decimals that a pupil typed, and binary doubles cannot hold them exactly.
 class ExactDecimal {
  public:
+  using Integer = boost::multiprecision::cpp_int;
+
   ExactDecimal() = default;
 
   // coefficient × 10^exponent.
-  static ExactDecimal Scaled(mpz_class coefficient, int exponent) {
-    return {std::move(coefficient), exponent};
-  }
+  static ExactDecimal Scaled(Integer coefficient, int exponent) { return {std::move(coefficient), exponent}; }
 
   // The decimal that the general-format text of `value` shows: its 15 significant digits.
   static ExactDecimal AtGeneralDigits(double value);
@@ -59,18 +58,16 @@ class ExactDecimal {
   // not be zero.
   friend std::int64_t TruncatedQuotient(const ExactDecimal& dividend, const ExactDecimal& divisor);
 
-  int Sign() const { return sgn(coefficient_); }
+  int Sign() const { return coefficient_.sign(); }
 
  private:
-  ExactDecimal(mpz_class coefficient, int exponent)
+  ExactDecimal(Integer coefficient, int exponent)
       : coefficient_(std::move(coefficient)), exponent_(exponent) {}
 
-  static ExactDecimal FromScientificText(std::string_view scientific);
-
   // The coefficient scaled to the smaller exponent `exponent` (not above this one's).
-  mpz_class CoefficientAt(int exponent) const;
+  Integer CoefficientAt(int exponent) const;
 
-  mpz_class coefficient_;
+  Integer coefficient_;
   int exponent_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -16,6 +17,19 @@ constexpr std::size_t kLargeSize = 1 << 14;
 // their table then stays in the processor's cache.
 constexpr std::size_t kMaxDistinct = 1 << 15;
 
+// A double's bits, and back; memcpy rather than std::bit_cast, which not every standard library has.
+std::uint64_t BitsOf(double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+double FromBits(std::uint64_t bits) {
+  double value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 // How often each distinct value occurs, in an open-addressing table keyed by the value's bits.
 class DistinctValueCounts {
  public:
@@ -24,7 +38,7 @@ class DistinctValueCounts {
 
   // False once the value would be one distinct value more than the limit.
   bool Add(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitsOf(value);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = (bits * 0x9E3779B97F4A7C15u) >> shift_;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
@@ -43,7 +57,7 @@ class DistinctValueCounts {
     std::vector<std::pair<double, std::size_t>> counts;
     counts.reserve(distinct_);
     for (const Slot& slot : slots_)
-      if (slot.count != 0) counts.emplace_back(std::bit_cast<double>(slot.bits), slot.count);
+      if (slot.count != 0) counts.emplace_back(FromBits(slot.bits), slot.count);
     std::sort(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return counts;
   }

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <optional>
-#include <string_view>
+
+#include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
@@ -51,30 +50,8 @@ std::int64_t DigitsAtPlaces(double value, int places) {
 
 // The value's Shortest decimal written out: at most 17 digits, for any value.
 ScaledDecimal WrittenOut(double value) {
-  char text[32];
-  const auto written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific);
-  const std::string_view scientific(text, written.ptr);
-  const auto exponent_mark = scientific.find('e');
-  const auto point = scientific.find('.');
-  std::int64_t digits = 0;
-  for (const char c : scientific.substr(0, exponent_mark))
-    if (c >= '0' && c <= '9') digits = digits * 10 + (c - '0');
-  const std::string_view exponent_text = scientific.substr(exponent_mark + 1);
-  int exponent = 0;
-  std::from_chars(exponent_text.data() + (exponent_text.front() == '+'),
-                  exponent_text.data() + exponent_text.size(), exponent);
-  const int decimals = point < exponent_mark ? static_cast<int>(exponent_mark - point - 1) : 0;
-  return {value < 0 ? -digits : digits, decimals - exponent};
-}
-
-mpz_class ToMpz(__int128 value) {
-  const bool negative = value < 0;
-  const auto magnitude =
-      negative ? -static_cast<unsigned __int128>(value) : static_cast<unsigned __int128>(value);
-  mpz_class result(static_cast<unsigned long>(magnitude >> 64));
-  result <<= 64;
-  result += static_cast<unsigned long>(static_cast<std::uint64_t>(magnitude));
-  return negative ? mpz_class(-result) : result;
+  const ShortestDecimal shortest = ToShortestDecimal(value);
+  return {shortest.coefficient, -shortest.exponent};
 }
 
 // The digits of the values summed apart for each number of decimal places, exactly: each value's digits
@@ -88,13 +65,11 @@ class PlacesSums {
   }
 
   ExactDecimal Total() const {
-    mpz_class total;
+    using Integer = ExactDecimal::Integer;
+    Integer total;
     for (int places = fewest_; places <= most_; ++places) {
       const __int128 sum = sums_[static_cast<std::size_t>(places - kFewestPlaces)];
-      if (sum == 0) continue;
-      mpz_class power;
-      mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(most_ - places));
-      total += ToMpz(sum) * power;
+      if (sum != 0) total += Integer(sum) * pow(Integer(10), static_cast<unsigned>(most_ - places));
     }
     return ExactDecimal::Scaled(total, -most_);
   }

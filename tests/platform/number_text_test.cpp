@@ -220,6 +220,52 @@ TEST(NumberTextTest, GeneralFormatTextsAreRecognisedWithoutFormatting) {
   EXPECT_FALSE(IsGeneralFormatText("1.5", ","));
 }
 
+// The digits every written number starts from, for the extremes of the doubles too: the shortest decimal
+// that reads back as the double, and the exact rounding to a number of significant digits, ties to even.
+TEST(DecimalDigitsTest, ShortestAndRoundedDigits) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  const struct {
+    double value;
+    std::int64_t coefficient;
+    int exponent;
+  } shortest[] = {{0.1, 1, -1},
+                  {1E-5, 1, -5},
+                  {-152.3, -1523, -1},
+                  {1E15, 1, 15},
+                  {0.1 + 0.2, 30000000000000004, -17},
+                  {123456789012345678.0, 12345678901234568, 1},
+                  {kLargest, 17976931348623157, 292},
+                  {kSmallestDenormal, 5, -324},
+                  {-0.0, 0, 0}};
+  for (const auto& c : shortest) {
+    const ShortestDecimal decimal = ToShortestDecimal(c.value);
+    EXPECT_EQ(decimal.coefficient, c.coefficient) << c.value;
+    EXPECT_EQ(decimal.exponent, c.exponent) << c.value;
+  }
+  const struct {
+    double value;
+    int significant_digits;
+    bool negative;
+    const char* digits;
+    int exponent;
+  } rounded[] = {{0.1, 15, false, "100000000000000", -1},
+                 {123456789012345678.0, 15, false, "123456789012346", 17},
+                 {-kLargest, 15, true, "179769313486232", 308},
+                 {kSmallestDenormal, 15, false, "494065645841247", -324},
+                 {-0.0, 15, true, "000000000000000", 0},
+                 {0.125, 2, false, "12", -1},
+                 {0.375, 2, false, "38", -1},
+                 {9.5, 1, false, "1", 1}};
+  for (const auto& c : rounded) {
+    const DecimalDigits decimal = RoundToSignificant(c.value, c.significant_digits);
+    EXPECT_EQ(decimal.negative, c.negative) << c.value;
+    EXPECT_EQ(decimal.digits, c.digits) << c.value;
+    EXPECT_EQ(decimal.exponent, c.exponent) << c.value;
+  }
+  EXPECT_EQ(FormatFixed(0.125, 15, 2, "."), "0.12");
+  EXPECT_EQ(FormatFixed(2.5, 15, 0, "."), "2");
+}
+
 TEST(NumberTextTest, ExactDecimalsAndScaledNumbers) {
   EXPECT_EQ(FormatDecimal(false, "0", 0), "0");
   EXPECT_EQ(FormatDecimal(true, "1", -1), "-0.1");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -53,6 +54,24 @@ TEST(ExactDecimalTest, ShortestIsTheDecimalTheFileHolds) {
   EXPECT_EQ((ExactDecimal::Shortest(0.1 + 0.2) - ExactDecimal::Shortest(0.3)).Text(), "4E-17");
   EXPECT_EQ(ExactDecimal::Shortest(152.3).LeadingExponent(), 2);
   EXPECT_EQ(ExactDecimal::Shortest(0.025).LeadingExponent(), -2);
+}
+
+// The extremes of the doubles survive the trip into a decimal and back; beyond them the nearest double is
+// infinity or zero, and a quotient beyond 64 bits is held at the limit.
+TEST(ExactDecimalTest, ConversionsAtTheExtremes) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double value : {kLargest, -kLargest, std::numeric_limits<double>::denorm_min(), 0.1 + 0.2})
+    EXPECT_EQ(ExactDecimal::Shortest(value).ToDouble(), value) << value;
+  EXPECT_EQ(ExactDecimal::AtGeneralDigits(0.1 + 0.2).Text(), "0.3");
+  EXPECT_EQ(ExactDecimal::AtGeneralDigits(-kLargest).Text(), "-1.79769313486232E308");
+  EXPECT_EQ(Decimal(1, 309).ToDouble(), kInfinity);
+  EXPECT_EQ(Decimal(-1, 309).ToDouble(), -kInfinity);
+  EXPECT_EQ(Decimal(1, -400).ToDouble(), 0);
+  using Limits = std::numeric_limits<std::int64_t>;
+  EXPECT_EQ(TruncatedQuotient(Decimal(1, 30), Decimal(3, 0)), Limits::max());
+  EXPECT_EQ(TruncatedQuotient(Decimal(-1, 30), Decimal(3, 0)), Limits::min());
+  EXPECT_EQ(TruncatedQuotient(Decimal(-7, 0), Decimal(25, -1)), -2);
 }
 
 // The quick pass gives exactly the sum of every value's Shortest decimal, whatever mix of decimal places,
