@@ -45,11 +45,11 @@ void MainWindow::DrawGraph() {
   if (BuildTable()) DrawGraphOfTable();
 }
 
-// The graph of the table shown: the record from the inputs and the lesson, the frequencies of the table,
-// the graph on the panel. The record, the frequencies and the kind are kept only together, after a drawing
-// that succeeded, so that repaints and printing draw what was built.
+// The graph of the table just built (BuildTable has taken the last graph away): the record from the
+// inputs and the lesson, the frequencies of the table, the graph on the panel. The record, the frequencies
+// and the kind are kept only together, after a drawing that succeeded, so that repaints and printing draw
+// what was built.
 void MainWindow::DrawGraphOfTable() {
-  TakeGraphAway();
   BuiltGraph graph{.kind = graph_kind_group_->ItemIndex(),
                    .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
                    .counts = table_.frequencies};
