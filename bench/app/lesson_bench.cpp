@@ -19,7 +19,7 @@ void WholeLesson(benchmark::State& state) {
     form.class_width_edit_->setText("1");
     form.DrawGraph();
   }
-  if (!form.graph_shown_) state.SkipWithError("no graph was built");
+  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
   state.SetItemsProcessed(state.iterations() * count);
 }

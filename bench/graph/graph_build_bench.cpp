@@ -26,11 +26,11 @@ void GraphBuild(benchmark::State& state) {
   form.markers_check_->setChecked(true);
   form.graph_kind_group_->SetItemIndex(static_cast<int>(state.range(1)));
   for (auto _ : state) form.DrawGraph();
-  const bool compared = form.last_graph_.compared != nullptr;
-  if (form.last_graph_.class_count < 10 || compared != (state.range(2) == 1) ||
+  const bool compared = form.Session().Graph()->record.compared != nullptr;
+  if (form.Session().Graph()->record.class_count < 10 || compared != (state.range(2) == 1) ||
       !lesson.dialogs.LastMessage().isEmpty())
     state.SkipWithError("the graph was not built as expected");
-  state.counters["classes"] = form.last_graph_.class_count;
+  state.counters["classes"] = form.Session().Graph()->record.class_count;
   state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -40,7 +40,7 @@ void Repaint(benchmark::State& state) {
   form.DrawGraph();
   // grab() sends the panel a real paint event, as the window system does.
   for (auto _ : state) benchmark::DoNotOptimize(form.graph_panel_->grab());
-  if (!form.graph_shown_) state.SkipWithError("no graph was built");
+  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
 }
 
 BENCHMARK(Repaint)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

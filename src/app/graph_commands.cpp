@@ -11,29 +11,10 @@ namespace varnoka {
 namespace {
 
 const QString kNoGraphMessage = QStringLiteral("まずグラフを作成してください");
-const QString kFirstSetOnlyNote = QStringLiteral("ヒストグラムには最初のデータだけをかきます");
-const QString kRelativePolygonAdvice =
-    QStringLiteral("個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
-
-GraphInputs ReadGraphInputs(const MainWindow& form) {
-  const OptionsDialog& options = form.AllWindows().Options();
-  return {.classes = TypedClassesOf(form),
-          .tick_step = options.TickStepValue(),
-          .y_unit = options.YUnitText(),
-          .x_unit = options.XUnitText(),
-          .show_markers = form.markers_check_->isChecked(),
-          .kind = form.graph_kind_group_->ItemIndex(),
-          .show_boxplot = form.boxplot_check_->isChecked(),
-          .relative_form = form.TableColumnsChosen().relative_form};
-}
-
-BuiltGraph LastGraphBuilt(const MainWindow& form) {
-  return {.kind = form.last_graph_kind_, .record = form.last_graph_, .counts = form.last_class_counts_};
-}
 
 // Shows the box of kNoGraphMessage while no graph was built; false then.
 bool GraphWasBuilt(MainWindow& form) {
-  if (form.graph_shown_) return true;
+  if (form.Session().Graph()) return true;
   ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoGraphMessage);
   return false;
 }
@@ -42,46 +23,32 @@ bool GraphWasBuilt(MainWindow& form) {
 
 // The graph build: the table again (which refuses classes it cannot show), then its graph.
 void MainWindow::DrawGraph() {
-  if (BuildTable()) DrawGraphOfTable();
+  RunTableCommand([this] { return session_.DrawGraph(ReadInputs()); });
 }
 
-// The graph of the table just built (BuildTable has taken the last graph away): the record from the
-// inputs and the lesson, the frequencies of the table, the graph on the panel. The record, the frequencies
-// and the kind are kept only together, after a drawing that succeeded, so that repaints and printing draw
-// what was built.
-void MainWindow::DrawGraphOfTable() {
-  BuiltGraph graph{.kind = graph_kind_group_->ItemIndex(),
-                   .record = MakeGraphRecord(ReadGraphInputs(*this), lesson_),
-                   .counts = table_.frequencies};
-  if (const std::optional<ComparedSet> compared = ComparedSetOf(*this))
-    AddComparison(graph.record, comparison_, table_.compared_frequencies, compared->first_name,
-                  compared->name);
-  if (!DrawGraphOnPanel(*graph_panel_, graph)) return;
-  last_graph_ = std::move(graph.record);
-  last_class_counts_ = std::move(graph.counts);
-  last_graph_kind_ = graph.kind;
+// The graph the session holds on the panel, with the note under it; a blank panel while it holds none.
+// The picture is kept for repaints at the same size.
+void MainWindow::ShowSessionGraph() {
+  const BuiltGraph* graph = session_.Graph();
+  if (!graph) {
+    graph_note_label_->clear();
+    ClearPanel(*graph_panel_);
+    return graph_panel_->ShowDrawing();
+  }
+  DrawGraphOnPanel(*graph_panel_, *graph);
   last_graph_picture_ = graph_panel_->Surface();
-  graph_shown_ = true;
   ShowGraphNote();
-}
-
-void MainWindow::TakeGraphAway() {
-  graph_shown_ = false;
-  graph_note_label_->clear();
-  ClearPanel(*graph_panel_);
-  graph_panel_->ShowDrawing();
 }
 
 // Under a comparison's graph, what its picture does not say: a histogram has the first set's bars only,
 // and polygons of sets of different sizes are compared by their relative frequencies.
 void MainWindow::ShowGraphNote() {
-  const ComparedGraph* compared = last_graph_.compared.get();
-  QString note;
-  if (compared && last_graph_kind_ == kHistogram) note = kFirstSetOnlyNote;
-  if (compared && last_graph_kind_ == kFrequencyPolygon &&
-      compared->record.data_count != last_graph_.data_count)
-    note = kRelativePolygonAdvice;
-  graph_note_label_->setText(note);
+  const GraphNote note = session_.GraphNoteShown();
+  QString text = QString::fromStdString(GraphNoteText(note));
+  if (note == GraphNote::kCompareRelative)
+    text.replace(QStringLiteral("「相対度数多角形」"),
+                 QStringLiteral("<a href=\"relative\">「相対度数多角形」</a>"));
+  graph_note_label_->setText(text);
 }
 
 void MainWindow::ShowRelativePolygon() {
@@ -92,13 +59,14 @@ void MainWindow::ShowRelativePolygon() {
 // A new build for a choice that changes the graph shown (its kind, the markers, the box plot under it,
 // the options).
 void MainWindow::RedrawGraph() {
-  if (graph_shown_) DrawGraph();
+  if (session_.Graph()) DrawGraph();
 }
 
 // The last graph built, from memory: a repaint reads no control, builds no table and, at the
 // panel's size and pixel ratio, draws nothing again.
 void MainWindow::PaintGraphPanel() {
-  if (graph_shown_) return PaintGraphFromMemory(*graph_panel_, LastGraphBuilt(*this), last_graph_picture_);
+  if (const BuiltGraph* graph = session_.Graph())
+    return PaintGraphFromMemory(*graph_panel_, *graph, last_graph_picture_);
   ClearPanel(*graph_panel_);
 }
 
@@ -106,18 +74,20 @@ void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *g
 
 void MainWindow::SaveGraphImage() {
   if (!GraphWasBuilt(*this)) return;
-  SaveGraphAsImage(this, LastGraphBuilt(*this), graph_panel_->size(), GraphName(last_graph_kind_) + ".png");
+  const BuiltGraph& graph = *session_.Graph();
+  SaveGraphAsImage(this, graph, graph_panel_->size(), GraphName(graph.kind) + ".png");
 }
 
-// A new numbered window with the last graph built at the panel's size, titled by the graph kind chosen
-// now, the class width and the data file; each copy opens a step further down the cascade.
+// A new numbered window with the graph shown at the panel's size, titled by the graph kind chosen now,
+// the class width and the data file; each copy opens a step further down the cascade.
 void MainWindow::OpenGraphCopy() {
   if (!GraphWasBuilt(*this)) return;
-  const QString caption = GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, last_graph_,
-                                           QString::fromStdString(DataFileName(*this)));
+  const BuiltGraph& graph = *session_.Graph();
+  const QString caption = GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, graph.record,
+                                           QString::fromStdString(FileNameOf(session_.First().source)));
   const std::size_t index = windows_.graph_copies.size();
   GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
-      std::make_unique<GraphCopyWindow>(caption, LastGraphBuilt(*this), graph_panel_->size(), index));
+      std::make_unique<GraphCopyWindow>(caption, graph, graph_panel_->size(), index));
   ++copy_counter_;
   ShowWindow(&copy);
   copy.activateWindow();

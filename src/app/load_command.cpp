@@ -35,8 +35,6 @@ void ShowLoadWarnings(MainWindow& form, const std::vector<std::string>& warnings
 // A new lesson starts with no table and no graph: the table grid goes back to its first five rows of
 // two empty columns, the panel is cleared and the representative values are hidden until asked for.
 void ClearTableAndGraph(MainWindow& form) {
-  form.TakeGraphAway();
-  form.table_shown_ = false;
   form.copy_counter_ = 1;
   form.table_grid_->SetColCount(5);
   form.table_grid_->resize(form.table_grid_->width(), 130);
@@ -48,25 +46,20 @@ void ClearTableAndGraph(MainWindow& form) {
 
 // The file's name as the file name box shows it, with the column read from a file of several:
 // "shintai.csv［身長］". The full path shows in the box's tip.
-void ShowFileName(MainWindow& form) {
-  const QString name = QFileInfo(form.data_path_).fileName();
-  SetText(form.file_name_edit_, form.column_name_.empty()
-                                    ? name.toStdString()
-                                    : name.toStdString() + "［" + form.column_name_ + "］");
-  form.file_name_edit_->setToolTip(form.data_path_);
+void ShowFileName(MainWindow& form, const DataSet& set) {
+  const std::string name = FileNameOf(set.source);
+  SetText(form.file_name_edit_, set.column_name.empty() ? name : name + "［" + set.column_name + "］");
+  form.file_name_edit_->setToolTip(QString::fromStdString(set.source));
   form.file_name_edit_->setCursorPosition(0);
 }
 
 // The classes proposed for the new data and the unit its column's header gives, in place of the last
 // file's: what the pupil types afterwards stays until the next load.
-void ProposeFor(MainWindow& form, const std::string& unit) {
-  const ProposedClasses proposed = ProposeClasses(form.lesson_.Sorted());
-  SetText(form.class_min_edit_, proposed.first_bound);
-  SetText(form.class_width_edit_, proposed.width);
-  form.AllWindows().Options().x_unit_edit_->setText(QString::fromStdString(unit));
+void ShowProposal(MainWindow& form, const LoadAnswer& answer) {
+  SetText(form.class_min_edit_, answer.proposed.first_bound);
+  SetText(form.class_width_edit_, answer.proposed.width);
+  form.AllWindows().Options().x_unit_edit_->setText(QString::fromStdString(answer.unit));
 }
-
-QString SetNameOf(const QString& path) { return QFileInfo(path).completeBaseName(); }
 
 }  // namespace
 
@@ -81,26 +74,25 @@ void MainWindow::LoadDataFileAt(const QString& path) {
   std::optional<DataFileContents> contents = ReadWholeFile(*this, path);
   if (!contents) return;
 
+  const LoadAnswer answer = session_.Load(std::move(*contents), QFile::encodeName(path).toStdString());
   ClearTableAndGraph(*this);
-  data_path_ = path;
-  column_name_ = contents->column_name;
-  ShowFileName(*this);
-  auto data = std::make_shared<const LoadedData>(std::move(contents->data));
-  lesson_ = Lesson(data);
-  ShowInDataGrid(*data_grid_, std::move(data));
-  SetText(data_count_edit_, std::to_string(lesson_.Count()));
-  set_name_edit_->setText(SetNameOf(path));
+  ShowSessionGraph();
+  const DataSet& set = session_.First();
+  ShowFileName(*this, set);
+  ShowInDataGrid(*data_grid_, set.lesson.Data());
+  SetText(data_count_edit_, std::to_string(set.lesson.Count()));
+  SetText(set_name_edit_, set.name);
   WriteRepresentativeValues();
-  ProposeFor(*this, contents->unit);
-  ShowLoadWarnings(*this, contents->warnings, {});
+  ShowProposal(*this, answer);
+  ShowLoadWarnings(*this, answer.warnings, {});
 }
 
 // A comparison needs a first set to compare with; like the first load it changes nothing until the
 // file is read whole. A table shown is built again with the compared set's columns.
 void MainWindow::LoadComparisonFile() {
-  if (lesson_.Empty()) {
+  if (!session_.HasData()) {
     ShowOkBox(this, MessageKind::Information, QString::fromUtf8(kProgramName),
-              QStringLiteral("まず比較のもとになるデータを読み込んでください"));
+              QString::fromUtf8(kNoFirstSetMessage));
     return;
   }
   const auto chosen = Dialogs().ChooseFileToOpen(this, kDataFileFilter);
@@ -110,33 +102,30 @@ void MainWindow::LoadComparisonFile() {
 void MainWindow::LoadComparisonFileAt(const QString& path) {
   std::optional<DataFileContents> contents = ReadWholeFile(*this, path);
   if (!contents) return;
-  comparison_ = Lesson(std::make_shared<const LoadedData>(std::move(contents->data)));
-  comparison_path_ = path;
-  compared_name_edit_->setText(SetNameOf(path));
-  ShowComparison();
-  ShowLoadWarnings(*this, contents->warnings, compared_name_edit_->text());
+  const LoadAnswer answer =
+      session_.LoadComparison(std::move(*contents), QFile::encodeName(path).toStdString(), ReadInputs());
+  SetText(compared_name_edit_, session_.Compared()->name);
+  ShowComparison(answer.table);
+  ShowLoadWarnings(*this, answer.warnings, compared_name_edit_->text());
 }
 
-void MainWindow::StopComparison() {
-  comparison_ = Lesson();
-  comparison_path_.clear();
-  ShowComparison();
-}
+void MainWindow::StopComparison() { ShowComparison(session_.StopComparison(ReadInputs())); }
 
 void MainWindow::RenameSets() {
-  if (!comparison_.Empty()) ShowComparison();
+  if (!session_.Compared()) return;
+  ShowComparison(session_.RenameSets(TextOf(set_name_edit_), TextOf(compared_name_edit_), ReadInputs()));
 }
 
 // The row under the count names both sets and counts the compared one; the values, the table and the
 // graph shown follow.
-void MainWindow::ShowComparison() {
-  const bool comparing = !comparison_.Empty();
-  stop_comparison_action_->setEnabled(comparing);
-  for (QWidget* part : ComparisonRow()) part->setVisible(comparing);
-  compared_count_label_->setText(comparing ? QStringLiteral("%1 個").arg(comparison_.Count()) : QString());
+void MainWindow::ShowComparison(const TableAnswer& table) {
+  const std::optional<DataSet>& compared = session_.Compared();
+  stop_comparison_action_->setEnabled(compared.has_value());
+  for (QWidget* part : ComparisonRow()) part->setVisible(compared.has_value());
+  compared_count_label_->setText(compared ? QStringLiteral("%1 個").arg(compared->lesson.Count())
+                                          : QString());
   compared_count_label_->adjustSize();
-  WriteRepresentativeValues();
-  if (table_shown_) BuildFrequencyTable();
+  ShowTableAnswer(table);
 }
 
 }  // namespace varnoka

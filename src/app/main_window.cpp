@@ -60,7 +60,6 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   ConnectCommands();
   client_->installEventFilter(this);
   PlaceAtDesignedSize();
-  ResetGraphState();
 }
 
 // The designed size and place, kept wholly on the screen's free area: the window shrinks to fit
@@ -252,8 +251,6 @@ void MainWindow::ConnectCommands() {
     RunCommand(this, [this] { PaintGraphPanel(); });
   });
 }
-
-void MainWindow::ResetGraphState() { graph_shown_ = false; }
 
 void MainWindow::LoadDataFileFromMenu() { LoadDataFile(); }
 

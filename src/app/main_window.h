@@ -8,29 +8,26 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <functional>
 #include <vector>
 
+#include "app/lesson_session.h"
 #include "graph/graph_renderers.h"
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"
-#include "stats/class_arithmetic.h"
-#include "stats/frequency_table.h"
-#include "stats/lesson.h"
 
 namespace varnoka {
 
 class Windows;
 
-// The main window: the whole lesson on one screen. It holds the loaded lesson, the table shown and
-// the last graph built; its commands read what the pupil typed from the boxes, work on the lesson
-// through the subsystems (data, stats, graph, print) and show the results in the grids and the panel.
+// The main window: the whole lesson on one screen, a view of the lesson session. Its commands read what
+// the pupil typed from the boxes, call the session and show its answer in the grids and the panel.
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Windows& windows);
 
   // Shell commands (main_window.cpp).
-  void ResetGraphState();
   void LoadDataFileFromMenu();
   void ShowDataEntryWindow();
   void ExitProgram();
@@ -57,6 +54,8 @@ class MainWindow : public QMainWindow {
   // The table of the classes typed; a graph shown is drawn again with them. False when no table was built (a
   // warning said why): then no graph is shown either.
   bool BuildFrequencyTable();
+  // What the boxes, the choices and the options dialog hold, for the session's commands.
+  LessonInputs ReadInputs() const;
   // The table's columns: those of the options dialog, the relative one as "相対度数付き" shows it.
   TableColumns TableColumnsChosen() const;
   // After OK in the options dialog: the table and the graph shown are built again with its choices.
@@ -77,8 +76,6 @@ class MainWindow : public QMainWindow {
   // The note under the graph of a comparison, and the kind its link offers.
   void ShowGraphNote();
   void ShowRelativePolygon();
-  // The panel goes blank and no graph counts as shown.
-  void TakeGraphAway();
 
   // Printing (print_commands.cpp).
   void PrintWindow();
@@ -88,6 +85,7 @@ class MainWindow : public QMainWindow {
   // The controls of the comparison's row, shown while a set is compared.
   std::vector<QWidget*> ComparisonRow() const;
   Windows& AllWindows() const { return windows_; }
+  const LessonSession& Session() const { return session_; }
 
   // Controls.
   QLabel* data_title_label_;
@@ -149,19 +147,7 @@ class MainWindow : public QMainWindow {
   RadioGroup* graph_kind_group_;
   Picture* emblem_picture_;
 
-  // The loaded lesson and the last graph built.
-  Lesson lesson_;
-  QString data_path_;        // the loaded file
-  std::string column_name_;  // the column read from a file of several columns
-  Lesson comparison_;        // empty while no set is compared
-  QString comparison_path_;
-  FrequencyTable table_;      // the table the grid shows
-  bool graph_shown_ = false;  // the panel shows the last graph built
-  bool table_shown_ = false;  // the table grid shows the last table built
-  int last_graph_kind_ = 0;
-  QImage last_graph_picture_;
-  GraphRecord last_graph_;
-  ClassFrequencies last_class_counts_;
+  QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
   std::int32_t copy_counter_ = 0;
 
  protected:
@@ -178,10 +164,15 @@ class MainWindow : public QMainWindow {
   void CreateMenus();
   void SetTabOrder();
   void ConnectCommands();
-  void ShowComparison();
-  bool BuildTable();
-  void DrawGraphOfTable();
+  void ShowComparison(const TableAnswer& table);
+  bool RunTableCommand(const std::function<TableAnswer()>& command);
+  // The values, the table and the graph as the session holds them after a command, then its warnings;
+  // false when no table stands.
+  bool ShowTableAnswer(const TableAnswer& answer);
+  void ShowTable();
+  void ShowSessionGraph();
 
+  LessonSession session_;
   Windows& windows_;
   QWidget* client_;
   TextGrid* summary_grid_ = nullptr;
@@ -189,11 +180,5 @@ class MainWindow : public QMainWindow {
 
 // The class boxes of the main window as the pupil typed them.
 TypedClasses TypedClassesOf(const MainWindow& form);
-
-// The compared set while one is loaded (table_commands.cpp), with both sets' names.
-std::optional<ComparedSet> ComparedSetOf(const MainWindow& form);
-
-// The loaded file's name without its folder.
-std::string DataFileName(const MainWindow& form);
 
 }  // namespace varnoka

@@ -21,8 +21,7 @@ void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& pr
 // today's date.
 PageTitle TitleOfToday(const MainWindow& form) {
   const QDate today = QDate::currentDate();
-  const std::optional<ComparedSet> compared = ComparedSetOf(form);
-  return {.file_name = compared ? compared->first_name + " と " + compared->name : DataFileName(form),
+  return {.file_name = form.Session().SetsTitle(),
           .date = JapaneseDate(today.year(), today.month(), today.day())};
 }
 
@@ -36,10 +35,8 @@ void MainWindow::PrintWindow() {
 // graph is shown, so that the page never pairs a table with a graph of other classes.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
-    const BuiltGraph graph = graph_shown_ ? BuiltGraph{.kind = graph_kind_group_->ItemIndex(),
-                                                       .record = last_graph_,
-                                                       .counts = last_class_counts_}
-                                          : BuiltGraph{};
+    BuiltGraph graph = session_.Graph() ? *session_.Graph() : BuiltGraph{};
+    graph.kind = graph_kind_group_->ItemIndex();
     PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, graph, graph_panel_->size());
   });
 }

@@ -18,22 +18,6 @@
 namespace varnoka {
 namespace {
 
-// What the table build reads from the main window and the options dialog, in this order: the
-// first-class bound, the width, the count; the maximum is the loaded lesson's.
-TableRequest ReadRequest(const MainWindow& form) {
-  const ClassInputs classes = ReadClassInputs(TypedClassesOf(form));
-  TableRequest request;
-  request.first_bound = classes.first_bound;
-  request.width = classes.width;
-  request.data_count = classes.data_count;
-  request.maximum = form.lesson_.Sorted().back();
-  const OptionsDialog& options = form.AllWindows().Options();
-  request.x_unit = options.XUnitText();
-  request.y_unit = options.YUnitText();
-  request.columns = form.TableColumnsChosen();
-  return request;
-}
-
 void Warn(MainWindow* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
 }
@@ -49,7 +33,7 @@ void PlaceTableGrid(MainWindow& form) {
   TextGrid& grid = *form.table_grid_;
   const int right = form.graph_panel_->x() - kGapBeforePanel;
   const int leftmost =
-      form.comparison_.Empty()
+      !form.Session().Compared()
           ? kTableLeftmost
           : std::clamp(form.SummaryGrid()->geometry().right() + kGapAfterValues, kTableLeftmost, kTableLeft);
   const int x = std::clamp(right - grid.width(), leftmost, kTableLeft);
@@ -65,9 +49,9 @@ constexpr int kSavedPictureScale = 2;
 
 // False, after saying that a table must be built first, while no table is shown.
 bool HasTableShown(MainWindow& form) {
-  if (!form.table_shown_)
-    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoTableMessage);
-  return form.table_shown_;
+  const bool shown = form.Session().Table() != nullptr;
+  if (!shown) ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoTableMessage);
+  return shown;
 }
 
 // The picture for image programs, the cells as tab-separated text for spreadsheets and as an HTML
@@ -82,27 +66,6 @@ void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
 
 }  // namespace
 
-namespace {
-
-// The name the pupil gave a set, or the file's name without extension while the box is empty.
-std::string SetName(const QLineEdit& edit, const QString& path) {
-  const QString typed = edit.text().trimmed();
-  return (typed.isEmpty() ? QFileInfo(path).completeBaseName() : typed).toStdString();
-}
-
-}  // namespace
-
-std::optional<ComparedSet> ComparedSetOf(const MainWindow& form) {
-  if (form.comparison_.Empty()) return std::nullopt;
-  return ComparedSet{.first_name = SetName(*form.set_name_edit_, form.data_path_),
-                     .name = SetName(*form.compared_name_edit_, form.comparison_path_),
-                     .sorted = form.comparison_.Sorted()};
-}
-
-std::string DataFileName(const MainWindow& form) {
-  return QFileInfo(form.data_path_).fileName().toStdString();
-}
-
 TypedClasses TypedClassesOf(const MainWindow& form) {
   return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};
 }
@@ -112,61 +75,62 @@ void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
 // The lesson's values, and after them those read from the table while one is shown; in a comparison
 // both sets side by side under their names.
 void MainWindow::WriteRepresentativeValues() {
-  const auto with_table = [this](const Lesson& lesson, const std::vector<LabelledValue>& grouped) {
-    std::vector<LabelledValue> rows = lesson.RepresentativeValueRows();
-    if (table_shown_) rows.insert(rows.end(), grouped.begin(), grouped.end());
-    return rows;
-  };
-  const std::vector<LabelledValue> rows = with_table(lesson_, table_.grouped_values);
-  const std::optional<ComparedSet> compared = ComparedSetOf(*this);
+  const std::optional<DataSet>& compared = session_.Compared();
   // Two sets' columns take the room left of the values' usual place, clear of the table.
   constexpr int kValuesLeft = 88;
   constexpr int kComparedValuesLeft = 8;
   TextGrid& grid = *SummaryGrid();
   grid.move(compared ? kComparedValuesLeft : kValuesLeft, grid.y());
-  if (!compared) return ShowRepresentativeValues(grid, rows);
-  ShowValuesSideBySide(grid, ValuesSideBySide(compared->first_name, rows, compared->name,
-                                              with_table(comparison_, table_.compared_grouped_values)));
+  if (!compared) return ShowRepresentativeValues(grid, session_.ValueRows());
+  ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
+                                              session_.ComparedValueRows()));
 }
 
 bool MainWindow::BuildFrequencyTable() {
-  const bool graph_was_shown = graph_shown_;
-  if (!BuildTable()) return false;
-  if (graph_was_shown) DrawGraphOfTable();
-  return true;
+  return RunTableCommand([this] { return session_.BuildTable(ReadInputs()); });
 }
 
-// The frequency distribution table from the first-class bound and the class width, counting the
-// values loaded (the first N of them, N from the count box), not the file as it is now. The values
-// grid gains the mean and modes read from the table; a build that fails takes them away. The graph of
-// the table shown before goes in any case: only a graph of the new table may stand beside it.
-bool MainWindow::BuildTable() {
-  TakeGraphAway();
-  if (table_shown_) {
-    table_shown_ = false;
-    WriteRepresentativeValues();
-  }
-  ResetTableGrid(*table_grid_);
-  PlaceTableGrid(*this);
-  if (class_min_edit_->text().isEmpty() || lesson_.Empty()) {
-    Warn(this, kNoDataWarning);
-    return false;
-  }
-  const TableRequest request = ReadRequest(*this);
-  std::vector<double> first_values;
-  const std::span<const double> sorted = lesson_.SortedFirst(request.data_count, first_values);
+// A command that raises an error has still changed the session (its table and graph are gone): the
+// window shows that before the error goes on to its box.
+bool MainWindow::RunTableCommand(const std::function<TableAnswer()>& command) {
+  TableAnswer answer;
   try {
-    table_ = MakeFrequencyTable(request, sorted, ComparedSetOf(*this));
-  } catch (const TableWarning& refusal) {
-    Warn(this, refusal.what());
-    return false;
+    answer = command();
+  } catch (...) {
+    ShowTable();
+    throw;
   }
-  table_shown_ = true;
+  return ShowTableAnswer(answer);
+}
+
+bool MainWindow::ShowTableAnswer(const TableAnswer& answer) {
+  ShowTable();
+  for (const std::string& warning : answer.warnings) Warn(this, warning);
+  return answer.built;
+}
+
+// The values, the table and the graph as the session holds them.
+void MainWindow::ShowTable() {
   WriteRepresentativeValues();
-  ShowFrequencyTable(*table_grid_, table_);
+  if (const FrequencyTable* table = session_.Table())
+    ShowFrequencyTable(*table_grid_, *table);
+  else
+    ResetTableGrid(*table_grid_);
   PlaceTableGrid(*this);
-  if (table_.range_warning) Warn(this, *table_.range_warning);
-  return true;
+  ShowSessionGraph();
+}
+
+// What the boxes, the choices and the options dialog hold.
+LessonInputs MainWindow::ReadInputs() const {
+  const OptionsDialog& options = windows_.Options();
+  return {.classes = TypedClassesOf(*this),
+          .columns = TableColumnsChosen(),
+          .x_unit = options.XUnitText(),
+          .y_unit = options.YUnitText(),
+          .tick_step = options.TickStepValue(),
+          .graph_kind = graph_kind_group_->ItemIndex(),
+          .show_markers = markers_check_->isChecked(),
+          .show_boxplot = boxplot_check_->isChecked()};
 }
 
 TableColumns MainWindow::TableColumnsChosen() const {
@@ -176,7 +140,7 @@ TableColumns MainWindow::TableColumnsChosen() const {
 }
 
 void MainWindow::ApplyOptions() {
-  if (table_shown_) BuildFrequencyTable();
+  if (session_.Table()) BuildFrequencyTable();
 }
 
 void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {

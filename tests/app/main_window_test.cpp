@@ -21,9 +21,9 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
   EXPECT_EQ(f.Client()->size(), QSize(1007, 680));
-  EXPECT_FALSE(f.graph_shown_);
+  EXPECT_EQ(f.Session().Graph(), nullptr);
   EXPECT_EQ(f.copy_counter_, 0);
-  EXPECT_TRUE(f.lesson_.Empty());
+  EXPECT_TRUE(f.Session().First().lesson.Empty());
   EXPECT_EQ(f.class_width_edit_->text(), "5");
   for (QLineEdit* edit : {f.file_name_edit_, f.data_count_edit_, f.class_min_edit_})
     EXPECT_TRUE(edit->text().isEmpty());
@@ -85,9 +85,9 @@ TEST_F(MainWindowTest, TabOrderFollowsTheLesson) {
 TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
   LoadData("130\n131\n140\n");
   for (QLineEdit* box : {form().class_min_edit_, form().class_width_edit_}) {
-    form().table_shown_ = false;
+    LoadData("130\n131\n140\n");
     emit box->returnPressed();
-    EXPECT_TRUE(form().table_shown_);
+    EXPECT_NE(form().Session().Table(), nullptr);
   }
   form().class_width_edit_->setText("0");
   emit form().class_width_edit_->returnPressed();

@@ -21,11 +21,11 @@ class ScreenConsistencyTest : public LessonFixture {
   // The graph shown, if any, has the classes of the table shown.
   void ExpectGraphOfTheTable() {
     const MainWindow& f = form();
-    if (!f.graph_shown_) return;
-    ASSERT_TRUE(f.table_shown_);
-    EXPECT_EQ(f.last_graph_.class_count, f.table_.ClassCount());
-    EXPECT_EQ(f.last_class_counts_, f.table_.frequencies);
-    EXPECT_EQ(FormatGeneral(f.last_graph_.class_width), TextOf(f.class_width_edit_));
+    if (!f.Session().Graph()) return;
+    ASSERT_NE(f.Session().Table(), nullptr);
+    EXPECT_EQ(f.Session().Graph()->record.class_count, f.Session().Table()->ClassCount());
+    EXPECT_EQ(f.Session().Graph()->counts, f.Session().Table()->frequencies);
+    EXPECT_EQ(FormatGeneral(f.Session().Graph()->record.class_width), TextOf(f.class_width_edit_));
   }
 };
 
@@ -33,33 +33,33 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
   LoadData("133.1\n140\n145.5\n150\n162.8\n");
   TypeClasses("130", "5");
   Click(&MainWindow::DrawGraph);
-  ASSERT_TRUE(form().graph_shown_);
+  ASSERT_NE(form().Session().Graph(), nullptr);
   ExpectGraphOfTheTable();
 
   TypeClasses("130", "10");
   form().build_table_button_->click();
-  EXPECT_TRUE(form().graph_shown_);
-  EXPECT_EQ(form().last_graph_.class_count, 4);
+  EXPECT_NE(form().Session().Graph(), nullptr);
+  EXPECT_EQ(form().Session().Graph()->record.class_count, 4);
   ExpectGraphOfTheTable();
 
   form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
   Click(&MainWindow::RedrawGraph);
-  EXPECT_EQ(form().last_graph_kind_, kFrequencyPolygon);
+  EXPECT_EQ(form().Session().Graph()->kind, kFrequencyPolygon);
   ExpectGraphOfTheTable();
 
   dialogs_.ClearMessages();
   TypeClasses("130", "0");
   form().build_table_button_->click();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"「階級の幅」には 0 より大きい数を入力してください。"});
-  EXPECT_FALSE(form().table_shown_);
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Table(), nullptr);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
 
   TypeClasses("130", "10");
   Click(&MainWindow::DrawGraph);
-  ASSERT_TRUE(form().graph_shown_);
+  ASSERT_NE(form().Session().Graph(), nullptr);
   LoadData("1\n2\n");
-  EXPECT_FALSE(form().table_shown_);
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Table(), nullptr);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
 }
 
 // A load proposes classes for its own data and the unit its header gives, and forgets the last file's:

@@ -341,9 +341,9 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   EXPECT_EQ(windows.Main().data_count_edit_->text(), "6");
   EXPECT_EQ(windows.Main().data_grid_->Cell(1, 0), "007");
   EXPECT_EQ(windows.Main().data_grid_->Cell(0, 1), "6");
-  EXPECT_EQ(
-      std::vector<double>(windows.Main().lesson_.Values().begin(), windows.Main().lesson_.Values().end()),
-      (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
+  EXPECT_EQ(std::vector<double>(windows.Main().Session().First().lesson.Values().begin(),
+                                windows.Main().Session().First().lesson.Values().end()),
+            (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
   windows.Main().ShowDataEntryWindow();
   EXPECT_EQ(windows.DataEntry().data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");

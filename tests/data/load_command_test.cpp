@@ -27,7 +27,8 @@ TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   EXPECT_EQ(Cell(f.data_grid_, 0, 0), "3");
   EXPECT_EQ(Cell(f.data_grid_, 1, 2), "8");
   EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
-  EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
+  EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
+                                f.Session().First().lesson.Values().end()),
             (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
   EXPECT_EQ(Column1(f.SummaryGrid()),
             (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
@@ -74,7 +75,7 @@ TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   form().relative_check_->setChecked(true);
   Click(&MainWindow::DrawGraph);
   LoadData("4\n5\n");
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
   EXPECT_EQ(form().copy_counter_, 1);
   EXPECT_EQ(form().table_grid_->ColCount(), 2);
   form().show();
@@ -103,13 +104,14 @@ class LoadKeepsTheLessonTest : public LoadCommandTest {
     MainWindow& f = form();
     EXPECT_EQ(f.file_name_edit_->text(), path_);
     EXPECT_EQ(f.data_count_edit_->text(), "2");
-    EXPECT_EQ(std::vector<double>(f.lesson_.Values().begin(), f.lesson_.Values().end()),
+    EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
+                                  f.Session().First().lesson.Values().end()),
               (std::vector<double>{10, 20}));
     EXPECT_EQ(Cell(f.data_grid_, 0, 0), "10");
     EXPECT_EQ(Cell(f.data_grid_, 1, 0), "20");
     EXPECT_FALSE(f.SummaryGrid()->isHidden());
     EXPECT_EQ(Cell(f.SummaryGrid(), 1, 3), "15");
-    EXPECT_TRUE(f.graph_shown_);
+    EXPECT_NE(f.Session().Graph(), nullptr);
     EXPECT_EQ(f.table_grid_->grab().toImage(), table_);
     EXPECT_EQ(f.graph_panel_->Surface(), panel_);
   }
@@ -192,7 +194,8 @@ class ComparisonTest : public LoadCommandTest {
     }
     EXPECT_EQ(form().compared_count_label_->text(), comparing ? QStringLiteral("%1 個").arg(count) : "");
     EXPECT_GE(form().compared_count_label_->width(), form().compared_count_label_->sizeHint().width());
-    EXPECT_EQ(form().comparison_.Count(), count);
+    const std::optional<DataSet>& compared = form().Session().Compared();
+    EXPECT_EQ(compared ? compared->lesson.Count() : 0, count);
     EXPECT_EQ(form().stop_comparison_action_->isEnabled(), comparing);
   }
 };
@@ -224,7 +227,7 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 
   LoadData("5\n");
   ExpectComparison("last_year", 4);
-  EXPECT_FALSE(form().table_shown_);
+  EXPECT_EQ(form().Session().Table(), nullptr);
 
   form().build_table_button_->click();
   Click(&MainWindow::StopComparison);
@@ -254,8 +257,8 @@ TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   for (int col = 0; col < table.ColCount(); ++col) header.push_back(table.Cell(col, 0));
   EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)",
                                               "累積度数(2組)"}));
-  EXPECT_EQ(form().last_graph_.compared->first_name, "1組");
-  EXPECT_EQ(form().last_graph_.compared->name, "2組");
+  EXPECT_EQ(form().Session().Graph()->record.compared->first_name, "1組");
+  EXPECT_EQ(form().Session().Graph()->record.compared->name, "2組");
   const TextGrid& values = *form().SummaryGrid();
   EXPECT_EQ(values.ColCount(), 3);
   EXPECT_EQ(values.Cell(1, 0), "1組");
@@ -275,15 +278,15 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   form().draw_graph_button_->click();
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
-  ASSERT_NE(form().last_graph_.compared, nullptr);
-  EXPECT_EQ(form().last_graph_.compared->name, "last_year");
-  EXPECT_EQ(form().last_graph_.compared->counts, (ClassFrequencies{0, 2, 2}));
+  ASSERT_NE(form().Session().Graph()->record.compared, nullptr);
+  EXPECT_EQ(form().Session().Graph()->record.compared->name, "last_year");
+  EXPECT_EQ(form().Session().Graph()->record.compared->counts, (ClassFrequencies{0, 2, 2}));
   EXPECT_EQ(form().graph_note_label_->text(),
             "個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
 
   emit form().graph_note_label_->linkActivated("relative");
   EXPECT_EQ(form().graph_kind_group_->ItemIndex(), kRelativeFrequencyPolygon);
-  EXPECT_EQ(form().last_graph_kind_, kRelativeFrequencyPolygon);
+  EXPECT_EQ(form().Session().Graph()->kind, kRelativeFrequencyPolygon);
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
   Click(&MainWindow::OpenGraphCopy);
   EXPECT_TRUE(form().AllWindows().graph_copies.back()->windowTitle().endsWith("、data と last_year）"));
@@ -293,7 +296,7 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_EQ(form().graph_note_label_->text(), "ヒストグラムには最初のデータだけをかきます");
 
   Click(&MainWindow::StopComparison);
-  EXPECT_EQ(form().last_graph_.compared, nullptr);
+  EXPECT_EQ(form().Session().Graph()->record.compared, nullptr);
   EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -319,7 +322,8 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
   dialogs_.AnswerChoice(std::nullopt);
   LoadData("a;b\n1;2.5\n");
   EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
-  EXPECT_EQ(std::vector<double>(form().lesson_.Values().begin(), form().lesson_.Values().end()),
+  EXPECT_EQ(std::vector<double>(form().Session().First().lesson.Values().begin(),
+                                form().Session().First().lesson.Values().end()),
             (std::vector<double>{152.3, 148.1, 160.2}));
 }
 

@@ -90,8 +90,8 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   Build("1", "2");
   const QImage histogram = Panel();
   EXPECT_EQ(histogram.pixel(kInsideFirstBar), kSkyBlue);
-  EXPECT_EQ(form().last_class_counts_, kFiveTwos);
-  EXPECT_EQ(form().last_graph_.class_count, 5);
+  EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
+  EXPECT_EQ(form().Session().Graph()->record.class_count, 5);
 
   form().class_min_edit_->setText("0");
   form().class_width_edit_->setText("5");
@@ -99,7 +99,7 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   WipePanel();
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
-  EXPECT_EQ(form().last_class_counts_, kFiveTwos);
+  EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -109,15 +109,15 @@ TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   Build("1", "2");
   form().class_width_edit_->setText("5");
   form().graph_kind_group_->Buttons().button(1)->click();
-  EXPECT_EQ(form().last_graph_kind_, 1);
-  EXPECT_EQ(form().last_class_counts_, (ClassFrequencies{0, 5, 5}));
+  EXPECT_EQ(form().Session().Graph()->kind, 1);
+  EXPECT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 5, 5}));
   const QImage polygon = Panel();
   form().markers_check_->click();
-  EXPECT_TRUE(form().last_graph_.show_markers);
+  EXPECT_TRUE(form().Session().Graph()->record.show_markers);
   EXPECT_NE(Panel(), polygon);
   windows_.Options().tick_step_spin_->SetValue(1);
   windows_.Options().ok_button_->click();
-  EXPECT_EQ(form().last_graph_.tick_step, 1);
+  EXPECT_EQ(form().Session().Graph()->record.tick_step, 1);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
   for (int kind = 0; kind < kGraphKindCount; ++kind) {
     SCOPED_TRACE(kind);
     form().graph_kind_group_->Buttons().button(kind)->click();
-    EXPECT_EQ(form().last_graph_kind_, kind);
+    EXPECT_EQ(form().Session().Graph()->kind, kind);
     for (const QImage& before : pictures) EXPECT_NE(Panel(), before);
     pictures.push_back(Panel());
     Click(&MainWindow::OpenGraphCopy);
@@ -155,14 +155,14 @@ TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
 TEST_F(GraphPanelTest, BoxPlotCheckBoxDrawsTheBoxUnderTheGraph) {
   LoadOneToTen();
   form().boxplot_check_->click();
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
   Build("0", "2");
-  EXPECT_TRUE(form().last_graph_.show_boxplot);
+  EXPECT_TRUE(form().Session().Graph()->record.show_boxplot);
   EXPECT_EQ(Panel().pixel(125, 165), kSkyBlue);
   EXPECT_NE(Panel().pixel(125, 150), kSkyBlue);
   const QImage with_box = Panel();
   form().boxplot_check_->click();
-  EXPECT_FALSE(form().last_graph_.show_boxplot);
+  EXPECT_FALSE(form().Session().Graph()->record.show_boxplot);
   EXPECT_NE(Panel(), with_box);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -172,7 +172,7 @@ TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
   form().graph_kind_group_->Buttons().button(1)->click();
   form().markers_check_->click();
   windows_.Options().ok_button_->click();
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -183,7 +183,7 @@ TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
   LoadOneToTen();
   Build("1", "2");
   LoadOneToTen();
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
   WipePanel();
   Repaint();
   EXPECT_TRUE(IsBlank(Panel()));
@@ -195,7 +195,7 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsAndStopsAndItsRepaintSaysNothing)
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"まず保存データを選んでください"});
-  EXPECT_FALSE(form().graph_shown_);
+  EXPECT_EQ(form().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
 
   dialogs_.ClearMessages();
@@ -230,11 +230,8 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
-    EXPECT_FALSE(form().graph_shown_);
+    EXPECT_EQ(form().Session().Graph(), nullptr);
     EXPECT_NE(Panel(), histogram);
-    EXPECT_EQ(form().last_graph_.class_count, 5);
-    EXPECT_EQ(form().last_graph_.class_width, 2);
-    EXPECT_EQ(form().last_class_counts_, kFiveTwos);
   }
 }
 

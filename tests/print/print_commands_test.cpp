@@ -7,8 +7,10 @@
 #include <QRegularExpression>
 
 #include "platform/command.h"
+#include "platform/errors.h"
 #include "platform/printer.h"
 #include "print/print_layout.h"
+#include "print/print_pages.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -45,6 +47,26 @@ class PrintCommandsTest : public LessonFixture {
   // Prints with `handler` into a PDF file and returns its first page as an image.
   QImage PrintPage(void (MainWindow::*handler)()) {
     Print(handler);
+    return FirstPage();
+  }
+
+  // The table-and-graph page of the table shown with `graph` beside it, printed without the window's
+  // command, which only prints the graph it holds.
+  QImage PageWith(const BuiltGraph& graph, const std::function<void(const std::function<void()>&)>& run) {
+    QFile::remove(pdf_);
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setResolution(kPrintDotsPerInch);
+      printer.setOutputFileName(pdf_);
+      run([&] {
+        PrintTableAndGraphPage(printer, {}, *form().table_grid_, graph, form().graph_panel_->size());
+      });
+    }
+    return FirstPage();
+  }
+
+  QImage FirstPage() {
     const QString prefix = folder_.filePath("page");
     const int exit_code = QProcess::execute(
         "pdftoppm", {"-r", QString::number(kImageDotsPerInch), "-png", "-singlefile", pdf_, prefix});
@@ -82,7 +104,7 @@ class PrintCommandsTest : public LessonFixture {
     form().class_min_edit_->setText("1");
     form().class_width_edit_->setText("2");
     Click(&MainWindow::DrawGraph);
-    ASSERT_EQ(form().last_class_counts_, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
+    ASSERT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
   }
 };
 
@@ -152,23 +174,30 @@ TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
   const std::pair<std::int32_t, ClassFrequencies> unusable[] = {{0, {}}, {5, {0, 1, 2}}, {-1, {}}};
   for (const auto& [classes, counts] : unusable) {
     PrepareLesson();
-    form().last_graph_.class_count = classes;
-    form().last_class_counts_ = counts;
-    const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
+    BuiltGraph graph = *form().Session().Graph();
+    graph.record.class_count = classes;
+    graph.counts = counts;
+    const QImage page = PageWith(graph, [](const auto& print) { print(); });
     EXPECT_EQ(CountPixels(page, page.rect(), IsSkyBlue), 0) << classes;
     EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100) << classes;
   }
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePageAndIsReported) {
+TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePage) {
   PrepareLesson();
-  form().last_graph_.tick_step = 0;
-  const QImage page = PrintPage(&MainWindow::PrintTableAndGraph);
+  BuiltGraph graph = *form().Session().Graph();
+  graph.record.tick_step = 0;
+  const QImage page = PageWith(graph, [](const auto& print) {
+    try {
+      print();
+      ADD_FAILURE() << "the graph was drawn";
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), "「Y軸の刻み幅」には 1 以上の整数を入力してください。");
+    }
+  });
   ASSERT_FALSE(page.isNull());
   EXPECT_GT(CountPixels(page, page.rect(), IsDark), 100);
-  ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, "「Y軸の刻み幅」には 1 以上の整数を入力してください。");
 }
 
 TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
