@@ -29,9 +29,9 @@ HtmlCanvas::HtmlCanvas(val context) : context_(std::move(context)) {
   context_.set("textBaseline", val("alphabetic"));
 }
 
-void HtmlCanvas::Fill(int left, int top, int width, int height, Color color) {
+void HtmlCanvas::Fill(const PixelBox& box, Color color) {
   context_.set("fillStyle", CssColor(color));
-  context_.call<void>("fillRect", left, top, width, height);
+  context_.call<void>("fillRect", box.left, box.top, box.width, box.height);
 }
 
 // A dotted pen dashes at the length of one pixel step, one pixel on, one off.
@@ -63,8 +63,8 @@ HtmlCanvas::LineMetrics HtmlCanvas::MeasureLine() {
 void HtmlCanvas::Rectangle(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
-  if (box.IsAllOutline()) return Fill(box.left, box.top, box.width, box.height, pen.color);
-  if (brush.style == BrushStyle::Solid) Fill(box.left, box.top, box.width, box.height, brush.color);
+  if (box.IsAllOutline()) return Fill(box, pen.color);
+  if (brush.style == BrushStyle::Solid) Fill(box, brush.color);
   const RectPath path = OutlinePath(box);
   UsePen(1);
   context_.call<void>("strokeRect", path.x, path.y, path.width, path.height);
@@ -72,13 +72,13 @@ void HtmlCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void HtmlCanvas::FillRect(int left, int top, int right, int bottom) {
   const PixelBox box = CoveredBox(left, top, right, bottom);
-  if (!box.IsEmpty()) Fill(box.left, box.top, box.width, box.height, brush.color);
+  if (!box.IsEmpty()) Fill(box, brush.color);
 }
 
 void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
-  if (box.IsAllOutline()) return Fill(box.left, box.top, box.width, box.height, pen.color);
+  if (box.IsAllOutline()) return Fill(box, pen.color);
   const EllipsePath path = InscribedEllipse(box);
   context_.call<void>("beginPath");
   context_.call<void>("ellipse", path.centre_x, path.centre_y, path.radius_x, path.radius_y, 0, 0,
@@ -115,7 +115,8 @@ int HtmlCanvas::MeasureWidth(const std::string& text) {
 void HtmlCanvas::TextOut(int x, int y, const std::string& text) {
   UseFont();
   const LineMetrics line = MeasureLine();
-  if (brush.style == BrushStyle::Solid) Fill(x, y, MeasureWidth(text), line.height, brush.color);
+  if (brush.style == BrushStyle::Solid)
+    Fill({.left = x, .top = y, .width = MeasureWidth(text), .height = line.height}, brush.color);
   context_.set("fillStyle", CssColor(font.color));
   context_.call<void>("fillText", text, x, y + line.ascent);
 }

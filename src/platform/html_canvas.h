@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/vector_drawing.h"
 
 namespace varnoka {
 
@@ -32,7 +33,7 @@ class HtmlCanvas : public Canvas {
     int height;
   };
 
-  void Fill(int left, int top, int width, int height, Color color);
+  void Fill(const PixelBox& box, Color color);
   void UsePen(double step_length);
   // The measures in the context's font: UseFont first.
   void UseFont();
