@@ -4,12 +4,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/qt_canvas.h"
+#include "platform/svg_canvas.h"
 #include "platform/text_file_writer.h"
 
 namespace varnoka {
@@ -33,17 +33,9 @@ QByteArray PngBytes(const BuiltGraph& graph, QSize size, double scale) {
 }
 
 QByteArray SvgBytes(const BuiltGraph& graph, QSize size) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(size);
-  svg.setViewBox(QRect(QPoint(0, 0), size));
-  svg.setResolution(kScreenDotsPerInch);
-  QPainter painter(&svg);
-  DrawOn(painter, graph, size);
-  painter.end();
-  return bytes;
+  SvgCanvas canvas(size.width(), size.height());
+  DrawBuiltGraph(canvas, graph, {0, 0, size.width(), size.height()});
+  return QByteArray::fromStdString(canvas.Svg());
 }
 
 // One page of the graph's size without margins, in logical pixels at the screen's resolution.

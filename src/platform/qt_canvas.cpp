@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/text_metrics.h"
+
 namespace varnoka {
 namespace {
 
@@ -89,8 +91,7 @@ QColor ToQColor(Color color) {
 
 QFont ToQFont(const Font& font, const QPaintDevice& device) {
   QFont result(QString::fromStdString(font.face));
-  const long pixels = std::lround(font.size * device.logicalDpiY() / 72.0);
-  result.setPixelSize(static_cast<int>(std::max(1L, pixels)));
+  result.setPixelSize(FontPixelSize(font, device.logicalDpiY()));
   return result;
 }
 
