@@ -1,8 +1,5 @@
 #include "app/batch_mode.h"
 
-#include <QCommandLineParser>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -11,15 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "app/batch_graph.h"
+#include "app/lesson_session.h"
 #include "data/data_file.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
-#include "stats/class_arithmetic.h"
 #include "stats/class_proposal.h"
 #include "stats/compared_values.h"
-#include "stats/frequency_table.h"
-#include "stats/lesson.h"
 
 namespace varnoka {
 namespace {
@@ -90,153 +84,20 @@ constexpr char kHelp[] =
     "で終わります。\n"
     "オプションの誤りは終了コード 2 です。\n";
 
-struct BatchOptions {
-  QCommandLineOption summary{"summary"};
-  QCommandLineOption table{"table"};
-  QCommandLineOption class_min{"class-min", {}, "A"};
-  QCommandLineOption class_width{"class-width", {}, "W"};
-  QCommandLineOption class_mark{"class-mark"};
-  QCommandLineOption relative{"relative", {}, "FORM"};
-  QCommandLineOption cumulative{"cumulative"};
-  QCommandLineOption cumulative_relative{"cumulative-relative"};
-  QCommandLineOption column{"column", {}, "N"};
-  QCommandLineOption compare{"compare", {}, "FILE2"};
-  QCommandLineOption name{"name", {}, "NAME"};
-  QCommandLineOption compare_name{"compare-name", {}, "NAME"};
-  QCommandLineOption help{"help"};
-
-  QList<QCommandLineOption> All() const {
-    return {summary, table,   class_min, class_width,  class_mark, relative, cumulative, cumulative_relative,
-            column,  compare, name,      compare_name, help};
-  }
-};
-
-// What the command line asks for, read and checked before any file is.
-struct BatchCommand {
-  QString file;
-  QString compare_file;
-  bool summary = false;
-  bool table = false;
-  QString column;  // empty without --column
-  QString name;
-  QString compare_name;
-  std::optional<QString> class_min;
-  std::optional<QString> class_width;
-  TableColumns columns;
-  GraphExport pictures;
-  bool x_unit_given = false;
-
-  bool Comparing() const { return !compare_file.isEmpty(); }
-  bool NeedsTable() const { return table || !pictures.files.empty(); }
-};
-
-// One data set of the command: its values, its name and the unit its column's header gives.
-struct NamedSet {
-  Lesson lesson;
-  std::string name;
-  std::string unit;
-};
-
-bool IsWholeNumberText(const QString& text) {
-  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
-}
-
 // The --column choice: a header's text, or a number counted from 1 among the data columns. Without
 // it (empty) a file of several data columns stops with the reader's message naming them.
-ColumnChooser ChooseColumnOption(const QString& choice) {
-  if (choice.isEmpty()) return {};
+ColumnChooser ChooseColumnOption(const std::string& choice) {
+  if (choice.empty()) return {};
   return [choice](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
-    const auto named = std::find_if(columns.begin(), columns.end(), [&choice](const ColumnPreview& column) {
-      return column.name == choice.toStdString();
-    });
+    const auto named = std::find_if(columns.begin(), columns.end(),
+                                    [&choice](const ColumnPreview& column) { return column.name == choice; });
     if (named != columns.end()) return static_cast<std::size_t>(named - columns.begin());
-    if (!IsWholeNumberText(choice))
-      throw InputError("「" + choice.toStdString() + "」という見出しの数の列はありません");
-    const std::size_t number = choice.toULongLong();
-    if (number > columns.size())
-      throw InputError("--column " + choice.toStdString() + " の列はありません（数の列は " +
+    if (!IsWholeNumberText(choice)) throw InputError("「" + choice + "」という見出しの数の列はありません");
+    if (choice.size() > 9 || std::stoul(choice) > columns.size())
+      throw InputError("--column " + choice + " の列はありません（数の列は " +
                        std::to_string(columns.size()) + " 個です）");
-    return number - 1;
+    return std::stoul(choice) - 1;
   };
-}
-
-// The set of a file; its warnings (cells left out) go to `err`, headed with the set's name in a
-// comparison.
-NamedSet ReadSet(const QString& path, const QString& column, const QString& name, bool named_warnings,
-                 std::ostream& err) {
-  DataFileContents contents =
-      ReadDataFile(QFile::encodeName(path).toStdString(), ChooseColumnOption(column)).value();
-  NamedSet set{Lesson(std::make_shared<const LoadedData>(std::move(contents.data))),
-               name.isEmpty() ? QFileInfo(path).completeBaseName().toStdString() : name.toStdString(),
-               std::move(contents.unit)};
-  for (const std::string& warning : contents.warnings)
-    err << (named_warnings ? set.name + ": " : "") << warning << '\n';
-  return set;
-}
-
-// The table's columns from the options; nothing for a --relative form it does not know.
-std::optional<TableColumns> ColumnsOption(const QCommandLineParser& parser, const BatchOptions& options) {
-  TableColumns columns{.class_mark = parser.isSet(options.class_mark),
-                       .relative = parser.isSet(options.relative),
-                       .cumulative = parser.isSet(options.cumulative),
-                       .cumulative_relative = parser.isSet(options.cumulative_relative)};
-  const QString form = parser.isSet(options.relative) ? parser.value(options.relative) : "percent";
-  const std::pair<QString, RelativeForm> forms[] = {{"percent", RelativeForm::kPercent},
-                                                    {"decimal2", RelativeForm::kDecimal2},
-                                                    {"decimal3", RelativeForm::kDecimal3}};
-  for (const auto& [name, relative_form] : forms)
-    if (form == name) return columns.relative_form = relative_form, columns;
-  return std::nullopt;
-}
-
-// A bare "--relative" asks for the percent form, so that the option's value may be left out.
-QStringList CommandLine(const std::vector<std::string>& arguments) {
-  QStringList command_line{"varnoka"};
-  for (const std::string& argument : arguments)
-    command_line << (argument == "--relative" ? QStringLiteral("--relative=percent")
-                                              : QString::fromLocal8Bit(argument));
-  return command_line;
-}
-
-std::optional<QString> ValueIfSet(const QCommandLineParser& parser, const QCommandLineOption& option) {
-  if (!parser.isSet(option)) return std::nullopt;
-  return parser.value(option);
-}
-
-// The command, or the problem with the command line for the usage error.
-std::variant<BatchCommand, QString> ReadCommand(const QCommandLineParser& parser, const BatchOptions& options,
-                                                const GraphOptions& graph_options) {
-  std::variant<GraphExport, QString> graphs = ReadGraphExport(parser, graph_options);
-  if (QString* problem = std::get_if<QString>(&graphs)) return *problem;
-  BatchCommand command;
-  command.compare_file = parser.value(options.compare);
-  command.summary = parser.isSet(options.summary);
-  command.table = parser.isSet(options.table);
-  command.column = parser.value(options.column);
-  command.name = parser.value(options.name);
-  command.compare_name = parser.value(options.compare_name);
-  command.class_min = ValueIfSet(parser, options.class_min);
-  command.class_width = ValueIfSet(parser, options.class_width);
-  command.pictures = std::move(std::get<GraphExport>(graphs));
-  command.x_unit_given = parser.isSet(graph_options.x_unit);
-  if (!command.summary && !command.NeedsTable())
-    return QStringLiteral(
-        "--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください");
-  const QStringList files = parser.positionalArguments();
-  if (files.isEmpty()) return QStringLiteral("データファイルを指定してください");
-  if (files.size() > 1) return "余分な引数 " + files.mid(1).join(' ');
-  command.file = files.front();
-  bool is_number = false;
-  command.column.toDouble(&is_number);
-  if (parser.isSet(options.column) &&
-      (command.column.isEmpty() ||
-       (is_number && (!IsWholeNumberText(command.column) || command.column.toULongLong() == 0))))
-    return QStringLiteral("--column には 1 以上の整数か列の見出しを指定してください");
-  const std::optional<TableColumns> columns = ColumnsOption(parser, options);
-  if (!columns)
-    return QStringLiteral("--relative には percent、decimal2、decimal3 のどれかを指定してください");
-  command.columns = *columns;
-  return command;
 }
 
 // The first bound for a --class-width without --class-min: the largest multiple of the width at or
@@ -248,35 +109,13 @@ std::string FirstBoundFor(const std::string& width, const Lesson& lesson, const 
 
 // The class boxes as the window has them right after a load: the classes it proposes for the data,
 // with what the options give in their place.
-TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson) {
-  const ProposedClasses proposed = ProposeClasses(lesson.Sorted());
-  const std::string width = command.class_width ? command.class_width->toStdString() : proposed.width;
-  const std::string first_bound = command.class_min     ? command.class_min->toStdString()
+TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson,
+                          const ProposedClasses& proposed) {
+  const std::string width = command.class_width.value_or(proposed.width);
+  const std::string first_bound = command.class_min     ? *command.class_min
                                   : command.class_width ? FirstBoundFor(width, lesson, proposed)
                                                         : proposed.first_bound;
   return {first_bound, width, std::to_string(lesson.Count())};
-}
-
-std::optional<ComparedSet> ComparedSetOf(const NamedSet& first, const std::optional<NamedSet>& compared) {
-  if (!compared) return std::nullopt;
-  return ComparedSet{.first_name = first.name, .name = compared->name, .sorted = compared->lesson.Sorted()};
-}
-
-FrequencyTable MakeTable(const Lesson& lesson, const TypedClasses& typed, const TableColumns& columns,
-                         const std::optional<ComparedSet>& compared) {
-  const std::span<const double> sorted = lesson.Sorted();
-  const ClassInputs classes = ReadClassInputs(typed);
-  TableRequest request;
-  request.first_bound = classes.first_bound;
-  request.width = classes.width;
-  request.data_count = classes.data_count;
-  request.maximum = sorted.back();
-  request.columns = columns;
-  return MakeFrequencyTable(request, sorted, compared);
-}
-
-void Append(std::vector<LabelledValue>& rows, const std::vector<LabelledValue>& more) {
-  rows.insert(rows.end(), more.begin(), more.end());
 }
 
 void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
@@ -286,60 +125,91 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& 
   }
 }
 
-// The rows of the values grid: the count, the lesson's values, then those read from the table when
-// there is one; in a comparison both sets side by side under a row of their names.
-void PrintSummary(const NamedSet& first, const std::optional<NamedSet>& compared,
-                  const std::optional<FrequencyTable>& table, std::ostream& out) {
-  std::vector<LabelledValue> rows{{"データ数", std::to_string(first.lesson.Count())}};
-  Append(rows, first.lesson.RepresentativeValueRows());
-  if (table) Append(rows, table->grouped_values);
+// The rows of the values grid headed by the count: with the table's values for --table.
+std::vector<LabelledValue> SummaryRows(const Lesson& lesson, std::vector<LabelledValue> session_rows,
+                                       bool with_table) {
+  std::vector<LabelledValue> rows{{"データ数", std::to_string(lesson.Count())}};
+  const std::vector<LabelledValue>& values = with_table ? session_rows : lesson.RepresentativeValueRows();
+  rows.insert(rows.end(), values.begin(), values.end());
+  return rows;
+}
+
+// The values grid's rows; in a comparison both sets side by side under a row of their names.
+void PrintSummary(const LessonSession& session, bool with_table, std::ostream& out) {
+  const std::vector<LabelledValue> rows =
+      SummaryRows(session.First().lesson, session.ValueRows(), with_table);
+  const std::optional<DataSet>& compared = session.Compared();
   if (!compared) {
     for (const LabelledValue& row : rows) out << row.label << '\t' << row.text << '\n';
     return;
   }
-  std::vector<LabelledValue> compared_rows{{"データ数", std::to_string(compared->lesson.Count())}};
-  Append(compared_rows, compared->lesson.RepresentativeValueRows());
-  if (table) Append(compared_rows, table->compared_grouped_values);
-  PrintRows(ValuesSideBySide(first.name, rows, compared->name, compared_rows), out);
+  PrintRows(ValuesSideBySide(session.First().name, rows, compared->name,
+                             SummaryRows(compared->lesson, session.ComparedValueRows(), with_table)),
+            out);
 }
 
-int UsageError(const QString& problem, std::ostream& err) {
-  err << "varnoka: " << problem.toStdString() << '\n' << kUsage << '\n';
+int UsageError(const std::string& problem, std::ostream& err) {
+  err << "varnoka: " << problem << '\n' << kUsage << '\n';
   return 2;
 }
 
-// Runs a command whose line was understood: what a file or the classes refuse raises PlatformError or
-// TableWarning. The values are printed before the table is built, so that a refused table still
-// leaves them.
-int RunBatchCommand(BatchCommand& command, std::ostream& out, std::ostream& err) {
-  const NamedSet first = ReadSet(command.file, command.column, command.name, command.Comparing(), err);
-  std::optional<NamedSet> compared;
-  if (command.Comparing())
-    compared = ReadSet(command.compare_file, command.column, command.compare_name, true, err);
-  const TypedClasses classes = ClassesTyped(command, first.lesson);
-  const std::optional<ComparedSet> compared_set = ComparedSetOf(first, compared);
-  std::optional<FrequencyTable> table;
+// The sets of the command, loaded into the session under their names; their warnings (cells left out)
+// go to `err`, headed with the set's name in a comparison.
+void LoadSets(const BatchCommand& command, LessonSession& session, LoadAnswer& first, std::ostream& err) {
+  const auto read = [&command](const std::string& path) {
+    return ReadDataFile(path, ChooseColumnOption(command.column)).value();
+  };
+  const auto warn = [&](const std::string& name, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+      err << (command.Comparing() ? name + ": " : "") << warning << '\n';
+  };
+  first = session.Load(read(command.file), command.file);
+  session.RenameSets(command.name, {}, {});
+  warn(session.First().name, first.warnings);
+  if (!command.Comparing()) return;
+  const LoadAnswer compared = session.LoadComparison(read(command.compare_file), command.compare_file, {});
+  session.RenameSets(command.name, command.compare_name, {});
+  warn(session.Compared()->name, compared.warnings);
+}
+
+// Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
+// The values are printed before the table is checked, so that a refused table still leaves them. The
+// table is built as the window builds it; its graph, for pictures, with the picture options.
+int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write_pictures, std::ostream& out,
+                    std::ostream& err) {
+  LessonSession session;
+  LoadAnswer loaded;
+  LoadSets(command, session, loaded, err);
+  LessonInputs inputs{.classes = ClassesTyped(command, session.First().lesson, loaded.proposed),
+                      .columns = command.columns};
   std::optional<std::string> refusal;
-  try {
-    if (command.NeedsTable()) table = MakeTable(first.lesson, classes, command.columns, compared_set);
-  } catch (const PlatformError& error) {
-    refusal = error.what();
-  } catch (const TableWarning& warning) {
-    refusal = warning.what();
+  TableAnswer table;
+  if (command.NeedsTable()) {
+    try {
+      table = session.BuildTable(inputs);
+      if (!table.built) refusal = table.warnings.front();
+    } catch (const PlatformError& error) {
+      refusal = error.what();
+    }
   }
-  if (command.summary) PrintSummary(first, compared, command.table ? table : std::nullopt, out);
+  if (command.summary) PrintSummary(session, command.table, out);
   if (refusal) {
     err << *refusal << '\n';
     return 1;
   }
   if (command.summary && command.table) out << '\n';
-  if (command.table) PrintRows(table->rows, out);
-  if (table && table->range_warning) err << *table->range_warning << '\n';
-  if (!command.pictures.files.empty()) {
-    if (!command.x_unit_given) command.pictures.x_unit = first.unit;
-    ExportGraphs(command.pictures, first.lesson, classes, *table, command.columns.relative_form, compared_set,
-                 compared ? compared->lesson : Lesson());
-  }
+  if (command.table) PrintRows(session.Table()->rows, out);
+  for (const std::string& warning : table.warnings) err << warning << '\n';
+  if (command.pictures.files.empty()) return 0;
+  const GraphExport& pictures = command.pictures;
+  inputs.x_unit = pictures.x_unit.value_or(loaded.unit);
+  inputs.y_unit = pictures.y_unit;
+  inputs.tick_step = pictures.tick_step;
+  inputs.graph_kind = pictures.kind;
+  inputs.show_markers = pictures.markers;
+  inputs.show_boxplot = pictures.with_boxplot;
+  session.DrawGraph(inputs);
+  write_pictures(pictures, *session.Graph());
   return 0;
 }
 
@@ -356,29 +226,21 @@ bool WantsBatchMode(const std::vector<std::string>& arguments) {
   });
 }
 
-int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-  const BatchOptions options;
-  const GraphOptions graph_options;
-  QCommandLineParser parser;
-  parser.addOptions(options.All());
-  parser.addOptions(graph_options.All());
-  if (!parser.parse(CommandLine(arguments))) {
-    const QStringList unknown = parser.unknownOptionNames();
-    return UsageError(unknown.isEmpty() ? parser.errorText() : "不明なオプション「" + unknown.front() + "」",
-                      err);
-  }
-  if (parser.isSet(options.help)) {
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 const GraphPictureWriter& write_pictures) {
+  std::variant<BatchCommand, std::string> read = ReadBatchCommand(arguments);
+  if (const std::string* problem = std::get_if<std::string>(&read)) return UsageError(*problem, err);
+  const BatchCommand& command = std::get<BatchCommand>(read);
+  if (command.help) {
     out << kHelp;
     return 0;
   }
-  std::variant<BatchCommand, QString> command = ReadCommand(parser, options, graph_options);
-  if (const QString* problem = std::get_if<QString>(&command)) return UsageError(*problem, err);
+  if (!command.pictures.files.empty() && !write_pictures)
+    return UsageError("この版では画像（--export-png、--export-svg、--export-pdf）を保存できません", err);
   try {
-    return RunBatchCommand(std::get<BatchCommand>(command), out, err);
+    return RunBatchCommand(command, write_pictures, out, err);
   } catch (const PlatformError& error) {
     err << error.what() << '\n';
-  } catch (const TableWarning& warning) {
-    err << warning.what() << '\n';
   } catch (const std::bad_alloc&) {
     err << "メモリが不足しています" << '\n';
   }

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "app/batch_options.h"
+#include "graph/graph_renderers.h"
 
 namespace varnoka {
 
@@ -14,9 +18,15 @@ namespace varnoka {
 // such as "--platform" or "--style".
 bool WantsBatchMode(const std::vector<std::string>& arguments);
 
-// Runs the batch command: results on `out` (UTF-8, a line per row, cells separated by TAB), warnings
-// and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1 when the command
-// stopped (with the message the window's box would show), 2 for arguments it does not understand.
-int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+// Writes the graph pictures a command asks for, all or none (raising InOutError for a file that cannot
+// be written).
+using GraphPictureWriter = std::function<void(const GraphExport& request, const BuiltGraph& graph)>;
+
+// Runs the batch command on a lesson session: results on `out` (UTF-8, a line per row, cells separated
+// by TAB), warnings and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1
+// when the command stopped (with the message the window's box would show), 2 for arguments it does not
+// understand, and for pictures where `write_pictures` is empty.
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 const GraphPictureWriter& write_pictures);
 
 }  // namespace varnoka

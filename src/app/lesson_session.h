@@ -17,10 +17,10 @@ namespace varnoka {
 // What a front end's boxes and choices hold when a command runs: the classes typed, the table's
 // columns, the units and the graph's choices.
 struct LessonInputs {
-  TypedClasses classes;
-  TableColumns columns;
-  std::string x_unit;
-  std::string y_unit;
+  TypedClasses classes{};
+  TableColumns columns{};
+  std::string x_unit{};
+  std::string y_unit{};
   std::int32_t tick_step = 5;
   int graph_kind = kHistogram;
   bool show_markers = false;
@@ -29,27 +29,27 @@ struct LessonInputs {
 
 // One loaded data set: its values, where they came from and the name that heads its columns.
 struct DataSet {
-  Lesson lesson;
-  std::string source;       // the file's path, or the name a front end gave the bytes
-  std::string column_name;  // the column read from a file of several, or empty
-  std::string name;         // the set's name in a comparison: the file's name without its extension
+  Lesson lesson{};
+  std::string source{};       // the file's path, or the name a front end gave the bytes
+  std::string column_name{};  // the column read from a file of several, or empty
+  std::string name{};         // the set's name in a comparison: the file's name without its extension
 };
 
 // What a table build answers: whether a table stands now, and the warnings to show (the reason for
 // no table, or the values outside the classes).
 struct TableAnswer {
   bool built = false;
-  std::vector<std::string> warnings;
+  std::vector<std::string> warnings{};
 };
 
 // What a load leaves for the front end: the cells it left out, the classes and x unit proposed for the
 // new data (a compared set's load proposes nothing: the first set's classes stay), and the table that
 // stands after it.
 struct LoadAnswer {
-  std::vector<std::string> warnings;
-  ProposedClasses proposed;
-  std::string unit;
-  TableAnswer table;
+  std::vector<std::string> warnings{};
+  ProposedClasses proposed{};
+  std::string unit{};
+  TableAnswer table{};
 };
 
 // What the note under a comparison's graph says (GraphNoteText).

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/batch_graph.h"
 #include "app/batch_mode.h"
 #include "app/windows.h"
 #include "platform/text_file_writer.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   if (varnoka::WantsBatchMode(arguments)) {
     // The window's numbers follow the system locale, as Qt sets it up; the batch mode does the same.
     std::setlocale(LC_ALL, "");
-    return varnoka::RunBatchMode(arguments, std::cout, std::cerr);
+    return varnoka::RunBatchMode(arguments, std::cout, std::cerr, varnoka::WriteGraphPictures);
   }
   if (!HasDisplayFor(arguments)) {
     std::cerr << "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。"

@@ -7,16 +7,12 @@
 #include <optional>
 
 #include "graph/graph_renderers.h"
+#include "graph/image_format.h"
 
 namespace varnoka {
 
 // The graph panel's designed size, the size of a graph drawn for a worksheet unless asked otherwise.
 inline constexpr QSize kGraphPanelSize{kDesignedGraphWidth, kDesignedGraphHeight};
-
-// A PNG is drawn at twice the size shown, sharp on paper and on a projector.
-inline constexpr double kDefaultPngScale = 2;
-
-enum class ImageFormat { kPng, kSvg, kPdf };
 
 // The format a file name asks for by its ending (.png, .svg, .pdf in any case); nothing for others.
 std::optional<ImageFormat> ImageFormatOfPath(const QString& path);

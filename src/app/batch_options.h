@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "graph/graph_renderers.h"
+#include "graph/image_format.h"
+#include "stats/frequency_table.h"
+
+namespace varnoka {
+
+// The graph pictures a batch command asks for and how to draw them.
+struct GraphExport {
+  int kind = kHistogram;
+  std::int32_t tick_step = 5;
+  std::optional<std::string> x_unit;  // nothing: the unit of the column's header
+  std::string y_unit;
+  bool markers = false;
+  bool with_boxplot = false;
+  int width = kDesignedGraphWidth;
+  int height = kDesignedGraphHeight;
+  double png_scale = kDefaultPngScale;
+  std::vector<std::pair<ImageFormat, std::string>> files;
+};
+
+// What the command line asks for, read and checked before any file is.
+struct BatchCommand {
+  std::string file;
+  std::string compare_file;
+  bool summary = false;
+  bool table = false;
+  bool help = false;
+  std::string column;  // empty without --column
+  std::string name;
+  std::string compare_name;
+  std::optional<std::string> class_min;
+  std::optional<std::string> class_width;
+  TableColumns columns;
+  GraphExport pictures;
+
+  bool Comparing() const { return !compare_file.empty(); }
+  bool NeedsTable() const { return table || !pictures.files.empty(); }
+};
+
+// The command, or what is wrong with the command line (for the usage error). The arguments are
+// those after the program's name.
+std::variant<BatchCommand, std::string> ReadBatchCommand(const std::vector<std::string>& arguments);
+
+// Whether `text` is a whole number of ASCII digits.
+bool IsWholeNumberText(const std::string& text);
+
+}  // namespace varnoka
