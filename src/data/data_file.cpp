@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <future>
 
 #include "data/data_cells.h"
 #include "data/data_survey.h"
 #include "data/load_messages.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "platform/side_by_side.h"
 #include "platform/text_file.h"
 #include "platform/utf16.h"
 
@@ -21,8 +21,8 @@ constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char kEndOfFileMark = '\x1A';
 constexpr std::string_view kNoData = "データが入っていません";
 
-// Files at least this large are parsed in two halves on two threads.
-constexpr std::size_t kBytesForTwoThreads = 1 << 20;
+// Files at least this large are parsed in two halves side by side.
+constexpr std::size_t kBytesForTwoHalves = 1 << 20;
 
 // Which cells of a column a read takes.
 enum class CellRule {
@@ -66,12 +66,12 @@ LinesPart ParseLines(std::string_view text, const CellSplitter& splitter, std::s
   return part;
 }
 
-// One column of the lines of `text`, read on two threads when the text is large; nothing when a
+// One column of the lines of `text`, read in two halves when the text is large; nothing when a
 // cell is not a number by `rule`. Raises InputError when there are more than `capacity` values.
 std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& splitter, std::size_t column,
                                      const CellReader& reader, CellRule rule, std::size_t capacity) {
   const std::size_t middle =
-      text.size() < kBytesForTwoThreads ? std::string_view::npos : NextLineStart(text, text.size() / 2);
+      text.size() < kBytesForTwoHalves ? std::string_view::npos : NextLineStart(text, text.size() / 2);
   if (middle == std::string_view::npos) {
     LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text));
     if (all.too_many) throw InputError(TooManyValuesMessage(capacity));
@@ -81,11 +81,13 @@ std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& 
   const std::string_view second_half = text.substr(middle);
   const std::size_t first_lines = EstimateLines(first_half);
   const std::size_t second_lines = EstimateLines(second_half);
-  auto second = std::async(std::launch::async, ParseLines, second_half, std::cref(splitter), column, reader,
-                           rule, capacity, second_lines);
-  LinesPart first =
-      ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines);
-  LinesPart rest = second.get();
+  LinesPart first;
+  LinesPart rest;
+  RunSideBySide(
+      [&] { rest = ParseLines(second_half, splitter, column, reader, rule, capacity, second_lines); },
+      [&] {
+        first = ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines);
+      });
   if (first.failed || rest.failed) return std::nullopt;
   if (first.too_many || rest.too_many || first.data.values.size() + rest.data.values.size() > capacity)
     throw InputError(TooManyValuesMessage(capacity));

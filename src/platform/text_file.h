@@ -1,14 +1,19 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace varnoka {
 
-// The most bytes a data file may have: 4 GiB, more than any file of 100 million values needs.
-inline constexpr std::uint64_t kMaxFileBytes = std::uint64_t{1} << 32;
+// The most bytes a data file may have: 4 GiB, more than any file of 100 million values needs; with
+// 32-bit memory addresses (WebAssembly), 2 GiB less one byte, so that a file's size and its doubling
+// while it is read stay within std::size_t.
+inline constexpr std::uint64_t kMaxFileBytes =
+    std::min<std::uint64_t>(std::uint64_t{1} << 32, std::numeric_limits<std::size_t>::max() / 2);
 
 // The bytes of a regular file, read whole into memory (not mapped: a file cut short while it is read
 // must end in a message, not in a crash). Raises InOutError with a Japanese message when the file
@@ -29,8 +34,8 @@ bool IsUtf8(std::string_view text);
 std::size_t Utf8SequenceLength(char lead);
 
 // The Shift-JIS conversions below are served by the platform's converter: iconv in the native build
-// (shift_jis_iconv.cpp), the browser's TextDecoder in the web build. Both are safe to call from
-// several threads at once.
+// (shift_jis_iconv.cpp), the browser's TextDecoder in the WebAssembly build
+// (shift_jis_text_decoder.cpp). Both are safe to call from several threads at once.
 
 // Shift-JIS (code page 932) bytes as UTF-8; nothing when a byte sequence is not Shift-JIS. ASCII
 // text is returned unchanged without conversion cost.

@@ -6,6 +6,22 @@ namespace {
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// Counts lines as the data reader does: a line ends at LF, CR LF or a lone CR.
+class LineCounter {
+ public:
+  void Pass(char32_t code) {
+    if (code == '\r' || (code == '\n' && previous_ != '\r')) ++line_;
+    previous_ = code;
+  }
+  std::size_t Line() const { return line_; }
+
+ private:
+  std::size_t line_ = 1;
+  char32_t previous_ = 0;
+};
+
+}  // namespace
+
 void AppendUtf8(char32_t code, std::string& text) {
   const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
   if (code < 0x80) {
@@ -24,22 +40,6 @@ void AppendUtf8(char32_t code, std::string& text) {
     text += byte(0x80 | (code & 0x3F));
   }
 }
-
-// Counts lines as the data reader does: a line ends at LF, CR LF or a lone CR.
-class LineCounter {
- public:
-  void Pass(char32_t code) {
-    if (code == '\r' || (code == '\n' && previous_ != '\r')) ++line_;
-    previous_ = code;
-  }
-  std::size_t Line() const { return line_; }
-
- private:
-  std::size_t line_ = 1;
-  char32_t previous_ = 0;
-};
-
-}  // namespace
 
 Utf16Decoding DecodeUtf16(std::string_view bytes, std::endian byte_order) {
   const std::size_t units = bytes.size() / 2;

@@ -17,4 +17,7 @@ struct Utf16Decoding {
 // The bytes after their byte-order mark, whose order `byte_order` gives.
 Utf16Decoding DecodeUtf16(std::string_view bytes, std::endian byte_order);
 
+// Appends the UTF-8 bytes of the code point `code` to `text`.
+void AppendUtf8(char32_t code, std::string& text);
+
 }  // namespace varnoka

@@ -4,9 +4,10 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/side_by_side.h"
 
 namespace varnoka {
 namespace {
@@ -82,11 +83,9 @@ bool SortByCounting(std::span<double> values) {
   return true;
 }
 
-void SortOnTwoThreads(std::span<double> values) {
+void SortInTwoHalves(std::span<double> values) {
   const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::thread lower([&] { std::sort(values.begin(), middle); });
-  std::sort(middle, values.end());
-  lower.join();
+  RunSideBySide([&] { std::sort(values.begin(), middle); }, [&] { std::sort(middle, values.end()); });
   std::inplace_merge(values.begin(), middle, values.end());
 }
 
@@ -94,7 +93,7 @@ void SortOnTwoThreads(std::span<double> values) {
 
 void SortValues(std::span<double> values) {
   if (values.size() < kLargeSize) return std::sort(values.begin(), values.end());
-  if (!SortByCounting(values)) SortOnTwoThreads(values);
+  if (!SortByCounting(values)) SortInTwoHalves(values);
 }
 
 }  // namespace varnoka

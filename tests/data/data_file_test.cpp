@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <QTemporaryDir>
 #include <bit>
 #include <fstream>
 
@@ -11,6 +10,7 @@
 #include "platform/errors.h"
 #include "platform/text_file.h"
 #include "support/data_file_cases.h"
+#include "support/temporary_folder.h"
 
 namespace varnoka {
 namespace {
@@ -64,7 +64,7 @@ std::string ErrorOf(std::string_view bytes, std::size_t capacity = kMaxDataValue
 class DataFileTest : public testing::Test {
  protected:
   std::string Write(const std::string& bytes) {
-    const std::string path = directory_.filePath("values.dat").toStdString();
+    const std::string path = directory_.FilePath("values.dat");
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -73,7 +73,7 @@ class DataFileTest : public testing::Test {
     return ReadDataFile(Write(bytes), {}).value().data.values;
   }
 
-  QTemporaryDir directory_;
+  TemporaryFolder directory_;
 };
 
 TEST_F(DataFileTest, ReadsTheFilesPupilsHave) {
@@ -278,16 +278,13 @@ TEST(DataBytesTest, RefusesMoreValuesThanTheLimit) {
 }
 
 TEST_F(DataFileTest, RefusesWhatIsNotARegularFile) {
-  const std::string pipe = directory_.filePath("pipe").toStdString();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   const struct {
     std::string path;
     std::string message;
   } cases[] = {
-      {pipe, "通常のファイルではないので読み込めません"},
       {"/dev/zero", "通常のファイルではないので読み込めません"},
-      {directory_.path().toStdString(), "フォルダーはデータファイルとして開けません"},
-      {directory_.filePath("missing.dat").toStdString(), "ファイルが見つかりません"},
+      {directory_.Path().string(), "フォルダーはデータファイルとして開けません"},
+      {directory_.FilePath("missing.dat"), "ファイルが見つかりません"},
   };
   for (const auto& c : cases) {
     try {
@@ -299,7 +296,21 @@ TEST_F(DataFileTest, RefusesWhatIsNotARegularFile) {
   }
 }
 
-// Files of a megabyte and more are read in two halves on two threads; where the data ends, and
+TEST_F(DataFileTest, RefusesANamedPipe) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "Node's file system makes a named pipe a regular file";
+#endif
+  const std::string pipe = directory_.FilePath("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  try {
+    ReadDataFile(pipe, {});
+    ADD_FAILURE() << "the pipe was read";
+  } catch (const InOutError& error) {
+    EXPECT_STREQ(error.what(), "通常のファイルではないので読み込めません");
+  }
+}
+
+// Files of a megabyte and more are read in two halves, side by side; where the data ends, and
 // which line is reported, must not depend on where the halves meet.
 TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
   constexpr std::size_t kLines = 400'000;  // 2.4 MB of "12.5\r\n"

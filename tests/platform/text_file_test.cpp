@@ -11,6 +11,7 @@
 
 #include "platform/errors.h"
 #include "platform/utf16.h"
+#include "support/temporary_folder.h"
 
 namespace varnoka {
 namespace {
@@ -19,15 +20,19 @@ using namespace std::string_literals;
 
 class ReadRegularFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() / ("varnoka_text_file_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
   std::string WriteFile(const std::string& bytes) {
-    const std::string path = (folder_ / "data.txt").string();
+    const std::string path = folder_.FilePath("data.txt");
     std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // A file of `size` bytes that takes no room on the disk: its last byte written, nothing before it
+  // (Emscripten's truncate loses sizes past 2 GiB).
+  std::string SparseFile(std::uint64_t size) {
+    const std::string path = folder_.FilePath("sparse.txt");
+    std::ofstream file(path, std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(size - 1));
+    file.put('\n');
     return path;
   }
 
@@ -40,7 +45,7 @@ class ReadRegularFileTest : public testing::Test {
     return "read";
   }
 
-  std::filesystem::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(ReadRegularFileTest, ReadsTheBytesOfAFile) {
@@ -50,17 +55,14 @@ TEST_F(ReadRegularFileTest, ReadsTheBytesOfAFile) {
 
 // A named pipe would block an ordinary open until a writer comes; a device never ends.
 TEST_F(ReadRegularFileTest, ExplainsWhyAFileCannotBeRead) {
-  const std::string pipe = (folder_ / "pipe").string();
-  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   std::vector<std::pair<std::string, std::string>> cases = {
-      {pipe, "通常のファイルではないので読み込めません"},
       {"/dev/zero", "通常のファイルではないので読み込めません"},
-      {folder_.string(), "フォルダーはデータファイルとして開けません"},
-      {(folder_ / "missing.txt").string(), "ファイルが見つかりません"},
+      {folder_.Path().string(), "フォルダーはデータファイルとして開けません"},
+      {folder_.FilePath("missing.txt"), "ファイルが見つかりません"},
       {WriteFile("1\n") + "/inside", "ファイルが見つかりません"},
-      {(folder_ / std::string(300, 'n')).string(), "ファイルを開けません"},
       // Reading this process's memory at address 0 fails with an I/O error.
       {"/proc/self/mem", "ファイルの読み込みに失敗しました"},
+      {SparseFile(kMaxFileBytes + 1), "ファイルが大きすぎて読み込めません"},
   };
   // Permissions do not stop the superuser.
   if (geteuid() != 0) {
@@ -69,6 +71,17 @@ TEST_F(ReadRegularFileTest, ExplainsWhyAFileCannotBeRead) {
     cases.push_back({locked, "ファイルにアクセスできません"});
   }
   for (const auto& [path, message] : cases) EXPECT_EQ(ErrorMessage(path), message) << path;
+}
+
+TEST_F(ReadRegularFileTest, ExplainsWhyAPipeOrAnOverlongNameCannotBeRead) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP()
+      << "Node's file system makes a named pipe a regular file and finds no file of an overlong name";
+#endif
+  const std::string pipe = folder_.FilePath("pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(ErrorMessage(pipe), "通常のファイルではないので読み込めません");
+  EXPECT_EQ(ErrorMessage(folder_.FilePath(std::string(300, 'n'))), "ファイルを開けません");
 }
 
 TEST(Utf16Test, DecodesBothByteOrdersAndFindsTheFaultyLine) {
@@ -114,6 +127,10 @@ const Encoding kEncodings[] = {
     {"\xb1\xb2", "ｱｲ"},
     // Characters of code page 932 that plain Shift-JIS maps otherwise or lacks.
     {"\x81\x60\x87\x40\x81\x7c", "～①－"},
+    // Characters it holds twice are written with one code: IBM's, before NEC's selection of them.
+    {"\xfa\x5c\x81\xe6\x87\x54", "纊∵Ⅰ"},
+    // Control bytes are characters of their own, whatever surrounds them.
+    {"\x1a\x82\xa0\x1c\x7f", "\x1aあ\x1c\x7f"},
 };
 
 // A data file is read as UTF-8 only when all of it is well-formed UTF-8.
@@ -159,7 +176,8 @@ TEST(ShiftJisTest, ConvertsLongTexts) {
 
 // A byte that is not Shift-JIS is reported, never shown as "�".
 TEST(ShiftJisTest, RefusesUndecodableBytes) {
-  for (const std::string bytes : {"\x82", "a\x82", "\x82\xa0\xa0\x82\xa0", "\x80\xff", "\x82\r\n1"})
+  for (const std::string bytes :
+       {"\x82", "a\x82", "\x82\xa0\xa0\x82\xa0", "\x80\xff", "\x82\r\n1", "\x82\xa0\x80", "\xfd\x82\xa0"})
     EXPECT_EQ(ShiftJisToUtf8(bytes), std::nullopt) << testing::PrintToString(bytes);
 }
 
@@ -175,6 +193,9 @@ TEST(ShiftJisTest, ReplacesUnencodableCharacters) {
   };
   for (const Encoding& c : cases) EXPECT_EQ(Utf8ToShiftJis(c.utf8), c.shift_jis) << c.utf8;
 }
+
+// Characters the code page lacks but has a look-alike of, as Japanese Windows writes them.
+TEST(ShiftJisTest, WritesLookAlikes) { EXPECT_EQ(Utf8ToShiftJis("〜¥−"), "\x81\x60\x5c\x81\x7c"); }
 
 }  // namespace
 }  // namespace varnoka

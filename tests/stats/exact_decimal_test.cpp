@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
@@ -12,7 +13,9 @@
 namespace varnoka {
 namespace {
 
-ExactDecimal Decimal(long coefficient, int exponent) { return ExactDecimal::Scaled(coefficient, exponent); }
+ExactDecimal Decimal(std::int64_t coefficient, int exponent) {
+  return ExactDecimal::Scaled(coefficient, exponent);
+}
 
 // Half up on the magnitude at the 16th significant digit, and only there.
 TEST(ExactDecimalTest, QuotientsRoundHalfUpToFifteenDigits) {
