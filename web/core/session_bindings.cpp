@@ -1,0 +1,264 @@
+// The lesson session for the browser: embind bindings that take and give plain JavaScript values.
+// A command's error comes back as {error: "…"} rather than as an exception, so that the app shows the
+// same Japanese message the desktop's box shows.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <new>
+
+#include "app/lesson_session.h"
+#include "platform/errors.h"
+#include "platform/html_canvas.h"
+#include "platform/svg_canvas.h"
+#include "stats/compared_values.h"
+
+namespace varnoka {
+namespace {
+
+using emscripten::val;
+
+val Strings(const std::vector<std::string>& texts) {
+  val array = val::array();
+  for (const std::string& text : texts) array.call<void>("push", text);
+  return array;
+}
+
+val Rows(const std::vector<std::vector<std::string>>& rows) {
+  val array = val::array();
+  for (const std::vector<std::string>& row : rows) array.call<void>("push", Strings(row));
+  return array;
+}
+
+val LabelledRows(const std::vector<LabelledValue>& rows) {
+  val array = val::array();
+  for (const LabelledValue& row : rows) {
+    val item = val::object();
+    item.set("label", row.label);
+    item.set("text", row.text);
+    array.call<void>("push", item);
+  }
+  return array;
+}
+
+// A property of the app's inputs: a text, a whole number or a switch; absent ones are empty, 0, off.
+std::string TextAt(const val& object, const char* key) {
+  const val value = object[key];
+  return value.isString() ? value.as<std::string>() : std::string();
+}
+int NumberAt(const val& object, const char* key) {
+  const val value = object[key];
+  return value.isNumber() ? value.as<int>() : 0;
+}
+bool SwitchAt(const val& object, const char* key) { return object[key].isTrue(); }
+
+RelativeForm RelativeFormNamed(const std::string& name) {
+  if (name == "decimal2") return RelativeForm::kDecimal2;
+  if (name == "decimal3") return RelativeForm::kDecimal3;
+  return RelativeForm::kPercent;
+}
+
+// {firstBound, width, count, classMark, relative, cumulative, cumulativeRelative, relativeForm, xUnit,
+// yUnit, tickStep, graphKind, markers, boxplot}: the boxes and choices of the app's screen.
+LessonInputs InputsOf(const val& inputs) {
+  return {.classes = {TextAt(inputs, "firstBound"), TextAt(inputs, "width"), TextAt(inputs, "count")},
+          .columns = {.class_mark = SwitchAt(inputs, "classMark"),
+                      .relative = SwitchAt(inputs, "relative"),
+                      .cumulative = SwitchAt(inputs, "cumulative"),
+                      .cumulative_relative = SwitchAt(inputs, "cumulativeRelative"),
+                      .relative_form = RelativeFormNamed(TextAt(inputs, "relativeForm"))},
+          .x_unit = TextAt(inputs, "xUnit"),
+          .y_unit = TextAt(inputs, "yUnit"),
+          .tick_step = NumberAt(inputs, "tickStep"),
+          .graph_kind = NumberAt(inputs, "graphKind"),
+          .show_markers = SwitchAt(inputs, "markers"),
+          .show_boxplot = SwitchAt(inputs, "boxplot")};
+}
+
+val TableAnswerOf(const TableAnswer& answer) {
+  val object = val::object();
+  object.set("built", answer.built);
+  object.set("warnings", Strings(answer.warnings));
+  return object;
+}
+
+val LoadAnswerOf(const LoadAnswer& answer) {
+  val object = val::object();
+  object.set("warnings", Strings(answer.warnings));
+  object.set("firstBound", answer.proposed.first_bound);
+  object.set("width", answer.proposed.width);
+  object.set("unit", answer.unit);
+  object.set("table", TableAnswerOf(answer.table));
+  return object;
+}
+
+val ColumnsOf(const std::vector<ColumnPreview>& columns) {
+  val array = val::array();
+  for (const ColumnPreview& column : columns) {
+    val item = val::object();
+    item.set("name", column.name);
+    item.set("firstValues", Strings(column.first_values));
+    item.set("runningNumbers", column.running_numbers);
+    array.call<void>("push", item);
+  }
+  return array;
+}
+
+// Runs a command and answers what it answers, or {error} with the message of what it raised.
+template <class Command>
+val Answering(Command command) {
+  const auto error = [](const std::string& message) {
+    val object = val::object();
+    object.set("error", message);
+    return object;
+  };
+  try {
+    return command();
+  } catch (const PlatformError& failure) {
+    return error(failure.what());
+  } catch (const std::bad_alloc&) {
+    return error("メモリが不足しています");
+  }
+}
+
+// The bytes of a Uint8Array, copied into the module's memory.
+std::string BytesOf(const val& bytes) {
+  std::string copy(bytes["length"].as<std::size_t>(), '\0');
+  val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
+      .call<void>("set", bytes);
+  return copy;
+}
+
+// The file's contents with the column `column` of a file of several (an index into the columns the
+// reader offers); nothing, with `offered` set to those columns, when `column` is none of them.
+std::optional<DataFileContents> ReadBytes(const val& bytes, int column, std::vector<ColumnPreview>& offered) {
+  return ReadDataBytes(BytesOf(bytes), [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
+    if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
+    offered = columns;
+    return std::nullopt;
+  });
+}
+
+// The session as the app sees it. A load answers {columns} when the file has several data columns and
+// none was chosen: the app asks the pupil and loads again with the column's index.
+class WebSession {
+ public:
+  val Load(const val& bytes, const std::string& name, int column) {
+    return Answering([&] {
+      std::vector<ColumnPreview> offered;
+      std::optional<DataFileContents> contents = ReadBytes(bytes, column, offered);
+      if (!contents) return ColumnChoice(offered);
+      return LoadAnswerOf(session_.Load(std::move(*contents), name));
+    });
+  }
+
+  val LoadComparison(const val& bytes, const std::string& name, int column, const val& inputs) {
+    return Answering([&] {
+      std::vector<ColumnPreview> offered;
+      std::optional<DataFileContents> contents = ReadBytes(bytes, column, offered);
+      if (!contents) return ColumnChoice(offered);
+      return LoadAnswerOf(session_.LoadComparison(std::move(*contents), name, InputsOf(inputs)));
+    });
+  }
+
+  val StopComparison(const val& inputs) {
+    return Answering([&] { return TableAnswerOf(session_.StopComparison(InputsOf(inputs))); });
+  }
+  val RenameSets(const std::string& first, const std::string& compared, const val& inputs) {
+    return Answering([&] { return TableAnswerOf(session_.RenameSets(first, compared, InputsOf(inputs))); });
+  }
+  val BuildTable(const val& inputs) {
+    return Answering([&] { return TableAnswerOf(session_.BuildTable(InputsOf(inputs))); });
+  }
+  val DrawGraph(const val& inputs) {
+    return Answering([&] { return TableAnswerOf(session_.DrawGraph(InputsOf(inputs))); });
+  }
+  val RedrawGraph(const val& inputs) {
+    return Answering([&] { return TableAnswerOf(session_.RedrawGraph(InputsOf(inputs))); });
+  }
+
+  // {count, name, source, column} of the first set and of the compared one (null without one).
+  val FirstSet() const { return SetOf(session_.First()); }
+  val ComparedSet() const { return session_.Compared() ? SetOf(*session_.Compared()) : val::null(); }
+  // The texts of values start … start + count − 1 of the first set, as the file has them.
+  val ValueTexts(double start, double count) const {
+    const LoadedData& data = *session_.First().lesson.Data();
+    val texts = val::array();
+    const auto end = std::min(data.values.size(), static_cast<std::size_t>(start + count));
+    for (auto index = static_cast<std::size_t>(start); index < end; ++index)
+      texts.call<void>("push", data.Text(index));
+    return texts;
+  }
+
+  // The table's rows (header, classes, total), or null while no table stands.
+  val TableRows() const { return session_.Table() ? Rows(session_.Table()->rows) : val::null(); }
+  val ValueRows() const { return LabelledRows(session_.ValueRows()); }
+  // The values grid: both sets side by side under their names in a comparison.
+  val ValuesGrid() const {
+    if (!session_.Compared()) return val::null();
+    return Rows(varnoka::ValuesSideBySide(session_.First().name, session_.ValueRows(), session_.Compared()->name,
+                                          session_.ComparedValueRows()));
+  }
+  bool HasGraph() const { return session_.Graph() != nullptr; }
+  std::string GraphNote() const { return GraphNoteText(session_.GraphNoteShown()); }
+  std::string SetsTitle() const { return session_.SetsTitle(); }
+
+  // The graph shown on a CanvasRenderingContext2D, in CSS pixels (the caller scales the context for the
+  // device's pixel ratio).
+  void PaintGraph(const val& context, int width, int height) const {
+    HtmlCanvas canvas(context);
+    session_.PaintGraph(canvas, {0, 0, width, height});
+  }
+  // The graph shown as an SVG document of the size given, or "" while none is shown.
+  std::string GraphSvg(int width, int height) const {
+    if (!HasGraph()) return {};
+    SvgCanvas canvas(width, height);
+    session_.PaintGraph(canvas, {0, 0, width, height});
+    return canvas.Svg();
+  }
+
+ private:
+  static val ColumnChoice(const std::vector<ColumnPreview>& offered) {
+    val object = val::object();
+    object.set("columns", ColumnsOf(offered));
+    return object;
+  }
+
+  static val SetOf(const DataSet& set) {
+    val object = val::object();
+    object.set("count", static_cast<double>(set.lesson.Count()));
+    object.set("name", set.name);
+    object.set("source", set.source);
+    object.set("column", set.column_name);
+    return object;
+  }
+
+  LessonSession session_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(varnoka_session) {
+  emscripten::class_<WebSession>("LessonSession")
+      .constructor<>()
+      .function("load", &WebSession::Load)
+      .function("loadComparison", &WebSession::LoadComparison)
+      .function("stopComparison", &WebSession::StopComparison)
+      .function("renameSets", &WebSession::RenameSets)
+      .function("buildTable", &WebSession::BuildTable)
+      .function("drawGraph", &WebSession::DrawGraph)
+      .function("redrawGraph", &WebSession::RedrawGraph)
+      .function("firstSet", &WebSession::FirstSet)
+      .function("comparedSet", &WebSession::ComparedSet)
+      .function("valueTexts", &WebSession::ValueTexts)
+      .function("tableRows", &WebSession::TableRows)
+      .function("valueRows", &WebSession::ValueRows)
+      .function("valuesGrid", &WebSession::ValuesGrid)
+      .function("hasGraph", &WebSession::HasGraph)
+      .function("graphNote", &WebSession::GraphNote)
+      .function("setsTitle", &WebSession::SetsTitle)
+      .function("paintGraph", &WebSession::PaintGraph)
+      .function("graphSvg", &WebSession::GraphSvg);
+}
+
+}  // namespace varnoka
