@@ -4,6 +4,7 @@
 #include "app/windows.h"
 #include "data_files.h"
 #include "open_dialog_answer.h"
+#include "platform/controls.h"
 
 namespace varnoka {
 

@@ -72,10 +72,10 @@ void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
                 {1, false, "graph_polygon.png"},
                 {1, true, "graph_polygon_markers.png"}};
   for (const auto& graph : graphs) {
-    main_window.graph_kind_group_->SetItemIndex(graph.kind);
-    main_window.markers_check_->setChecked(graph.markers);
+    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetItemIndex(graph.kind);
+    varnoka::Control<QCheckBox>(main_window, "markers_check").setChecked(graph.markers);
     varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
-    Save(main_window.graph_panel_, folder, graph.file);
+    Save(&varnoka::Control<QWidget>(main_window, "graph_panel"), folder, graph.file);
   }
   Save(&main_window, folder, "main_window_polygon.png");
   varnoka::RunCommand(&main_window, [&] { main_window.OpenGraphCopy(); });
@@ -88,17 +88,20 @@ void SaveComparison(varnoka::Windows& windows, SampleLessonDialogs& dialogs, con
                     const QString& compared_file) {
   varnoka::MainWindow& main_window = windows.Main();
   dialogs.OpenNext(compared_file);
-  main_window.boxplot_check_->setChecked(false);
+  varnoka::Control<QCheckBox>(main_window, "boxplot_check").setChecked(false);
   varnoka::RunCommand(&main_window, [&] { main_window.LoadComparisonFile(); });
   for (int kind = 0; kind < varnoka::kGraphKindCount; ++kind) {
-    main_window.graph_kind_group_->SetItemIndex(kind);
+    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetItemIndex(kind);
     varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
-    Save(main_window.graph_panel_, folder, QStringLiteral("graph_comparison_%1.png").arg(kind));
+    Save(&varnoka::Control<QWidget>(main_window, "graph_panel"), folder,
+         QStringLiteral("graph_comparison_%1.png").arg(kind));
   }
-  main_window.graph_kind_group_->SetItemIndex(varnoka::kFrequencyPolygon);
+  varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group")
+      .SetItemIndex(varnoka::kFrequencyPolygon);
   varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
   Save(&main_window, folder, "main_window_comparison_note.png");
-  varnoka::RunCommand(&main_window, [&] { main_window.ShowRelativePolygon(); });
+  // The note's link to the relative polygon, as the pupil follows it.
+  emit varnoka::Control<QLabel>(main_window, "graph_note_label").linkActivated(QStringLiteral("relative"));
   Save(&main_window, folder, "main_window_comparison.png");
   dialogs.PrintTo(folder.filePath("print_comparison.pdf"));
   varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
@@ -124,15 +127,16 @@ int main(int argc, char** argv) {
   varnoka::MainWindow& main_window = windows.Main();
   main_window.show();
   // The designed size, whatever the size of the offscreen screen.
-  main_window.resize(main_window.Client()->minimumSize() + QSize(0, main_window.menuBar()->height()));
+  main_window.resize(varnoka::Control<QWidget>(main_window, "client").minimumSize() +
+                     QSize(0, main_window.menuBar()->height()));
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
-  varnoka::RunCommand(&main_window, [&] { main_window.RevealRepresentativeValues(); });
+  varnoka::Control<QPushButton>(main_window, "summary_button").click();
   if (argc >= 5) {
-    main_window.class_min_edit_->setText(QString::fromLocal8Bit(argv[3]));
-    main_window.class_width_edit_->setText(QString::fromLocal8Bit(argv[4]));
+    varnoka::Control<QLineEdit>(main_window, "class_min_edit").setText(QString::fromLocal8Bit(argv[3]));
+    varnoka::Control<QLineEdit>(main_window, "class_width_edit").setText(QString::fromLocal8Bit(argv[4]));
   }
-  main_window.markers_check_->setChecked(true);
+  varnoka::Control<QCheckBox>(main_window, "markers_check").setChecked(true);
   varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
   Save(&main_window, folder, "main_window.png");
   dialogs.PrintTo(folder.filePath("print_window.pdf"));
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
   dialogs.PrintTo(folder.filePath("print_table_and_graph.pdf"));
   varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
   // The table again with relative frequencies and a unit on the frequency axis.
-  main_window.relative_check_->setChecked(true);
+  varnoka::Control<QCheckBox>(main_window, "relative_check").setChecked(true);
   windows.Options().y_unit_edit_->setText(QStringLiteral("人"));
   varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
   Save(&main_window, folder, "main_window_relative.png");
@@ -158,11 +162,11 @@ int main(int argc, char** argv) {
   windows.Options().show();
   Save(&windows.Options(), folder, "options.png");
 
-  main_window.ShowDataEntryWindow();
+  varnoka::Control<QAction>(main_window, "create_data_action").trigger();
   windows.DataEntry().data_memo_->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
   Save(&windows.DataEntry(), folder, "data_entry.png");
 
-  main_window.ShowStepMenu();
+  varnoka::Control<QAction>(main_window, "guide_action").trigger();
   windows.StepMenu().step_group_->SetItemIndex(2);
   windows.StepMenu().ShowChosenStep();
   Save(&windows.StepMenu(), folder, "step_menu.png");

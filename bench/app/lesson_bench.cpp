@@ -14,9 +14,9 @@ void WholeLesson(benchmark::State& state) {
   const long before = ResidentBytes();
   for (auto _ : state) {
     form.LoadDataFile();
-    form.RevealRepresentativeValues();
-    form.class_min_edit_->setText("130");
-    form.class_width_edit_->setText("1");
+    Control<QPushButton>(form, "summary_button").click();
+    Control<QLineEdit>(form, "class_min_edit").setText("130");
+    Control<QLineEdit>(form, "class_width_edit").setText("1");
     form.DrawGraph();
   }
   if (!form.Session().Graph()) state.SkipWithError("no graph was built");

@@ -12,7 +12,7 @@ namespace {
 struct LoadedLesson : SampleLesson {
   explicit LoadedLesson(int count) : SampleLesson(count) {
     form.LoadDataFile();
-    form.class_width_edit_->setText("2");
+    Control<QLineEdit>(form, "class_width_edit").setText("2");
   }
 };
 
@@ -23,8 +23,8 @@ void GraphBuild(benchmark::State& state) {
   LoadedLesson lesson(count);
   MainWindow& form = lesson.form;
   if (state.range(2) == 1) form.LoadComparisonFile();
-  form.markers_check_->setChecked(true);
-  form.graph_kind_group_->SetItemIndex(static_cast<int>(state.range(1)));
+  Control<QCheckBox>(form, "markers_check").setChecked(true);
+  Control<RadioGroup>(form, "graph_kind_group").SetItemIndex(static_cast<int>(state.range(1)));
   for (auto _ : state) form.DrawGraph();
   const bool compared = form.Session().Graph()->record.compared != nullptr;
   if (form.Session().Graph()->record.class_count < 10 || compared != (state.range(2) == 1) ||
@@ -39,7 +39,7 @@ void Repaint(benchmark::State& state) {
   MainWindow& form = lesson.form;
   form.DrawGraph();
   // grab() sends the panel a real paint event, as the window system does.
-  for (auto _ : state) benchmark::DoNotOptimize(form.graph_panel_->grab());
+  for (auto _ : state) benchmark::DoNotOptimize(Control<PaintBox>(form, "graph_panel").grab());
   if (!form.Session().Graph()) state.SkipWithError("no graph was built");
 }
 

@@ -12,6 +12,7 @@
 #include "stats/class_arithmetic.h"
 #include "stats/frequency_table.h"
 #include "stats/lesson.h"
+#include "platform/controls.h"
 
 namespace varnoka {
 namespace {
@@ -93,11 +94,12 @@ void BuildFrequencyTable(benchmark::State& state) {
   Windows windows;
   MainWindow& form = windows.Main();
   form.LoadDataFile();
-  form.class_min_edit_->setText("0");
-  form.class_width_edit_->setText(QString::number(WidthFor(state)));
-  form.relative_check_->setChecked(true);
+  Control<QLineEdit>(form, "class_min_edit").setText("0");
+  Control<QLineEdit>(form, "class_width_edit").setText(QString::number(WidthFor(state)));
+  Control<QCheckBox>(form, "relative_check").setChecked(true);
   for (auto _ : state) form.BuildFrequencyTable();
-  if (form.table_grid_->RowCount() != state.range(0) + 2 || !dialogs.LastMessage().isEmpty())
+  if (Control<TextGrid>(form, "table_grid").RowCount() != state.range(0) + 2 ||
+      !dialogs.LastMessage().isEmpty())
     state.SkipWithError("the table was not built as expected");
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }

@@ -19,46 +19,17 @@ namespace {
 const QString kDataFileFilter = QStringLiteral("データ|*.dat;*.csv;*.txt|すべてのファイル|*");
 
 // What the file at `path` holds, read whole; nothing when the choice of column was cancelled.
-std::optional<DataFileContents> ReadWholeFile(MainWindow& form, const QString& path) {
-  return ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&form));
+std::optional<DataFileContents> ReadWholeFile(QWidget& window, const QString& path) {
+  return ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&window));
 }
 
 // After a load, what it left out of the file (cells that are not numbers, total rows), in one box.
-void ShowLoadWarnings(MainWindow& form, const std::vector<std::string>& warnings, const QString& set_name) {
+void ShowLoadWarnings(QWidget& window, const std::vector<std::string>& warnings, const QString& set_name) {
   if (warnings.empty()) return;
   QStringList lines;
   for (const std::string& warning : warnings)
     lines << (set_name.isEmpty() ? QString() : set_name + ": ") + QString::fromStdString(warning);
-  ShowOkBox(&form, MessageKind::Warning, QStringLiteral("警告"), lines.join('\n'));
-}
-
-// A new lesson starts with no table and no graph: the table grid goes back to its first five rows of
-// two empty columns, the panel is cleared and the representative values are hidden until asked for.
-void ClearTableAndGraph(MainWindow& form) {
-  form.copy_counter_ = 1;
-  form.table_grid_->SetColCount(5);
-  form.table_grid_->resize(form.table_grid_->width(), 130);
-  for (int row = 1; row <= 5; ++row)
-    for (int col = 0; col <= 1; ++col) form.table_grid_->SetCell(col, row, {});
-  ResetTableGrid(*form.table_grid_);
-  form.SummaryGrid()->hide();
-}
-
-// The file's name as the file name box shows it, with the column read from a file of several:
-// "shintai.csv［身長］". The full path shows in the box's tip.
-void ShowFileName(MainWindow& form, const DataSet& set) {
-  const std::string name = FileNameOf(set.source);
-  SetText(form.file_name_edit_, set.column_name.empty() ? name : name + "［" + set.column_name + "］");
-  form.file_name_edit_->setToolTip(QString::fromStdString(set.source));
-  form.file_name_edit_->setCursorPosition(0);
-}
-
-// The classes proposed for the new data and the unit its column's header gives, in place of the last
-// file's: what the pupil types afterwards stays until the next load.
-void ShowProposal(MainWindow& form, const LoadAnswer& answer) {
-  SetText(form.class_min_edit_, answer.proposed.first_bound);
-  SetText(form.class_width_edit_, answer.proposed.width);
-  form.AllWindows().Options().x_unit_edit_->setText(QString::fromStdString(answer.unit));
+  ShowOkBox(&window, MessageKind::Warning, QStringLiteral("警告"), lines.join('\n'));
 }
 
 }  // namespace
@@ -70,20 +41,49 @@ void MainWindow::LoadDataFile() {
   if (chosen) LoadDataFileAt(*chosen);
 }
 
+// A new lesson starts with no table and no graph: the table grid goes back to its first five rows of
+// two empty columns, the panel is cleared and the representative values are hidden until asked for.
+void MainWindow::ClearTableAndGraph() {
+  copy_counter_ = 1;
+  table_grid_->SetColCount(5);
+  table_grid_->resize(table_grid_->width(), 130);
+  for (int row = 1; row <= 5; ++row)
+    for (int col = 0; col <= 1; ++col) table_grid_->SetCell(col, row, {});
+  ResetTableGrid(*table_grid_);
+  SummaryGrid()->hide();
+}
+
+// The file's name as the file name box shows it, with the column read from a file of several:
+// "shintai.csv［身長］". The full path shows in the box's tip.
+void MainWindow::ShowFileName(const DataSet& set) {
+  const std::string name = FileNameOf(set.source);
+  SetText(file_name_edit_, set.column_name.empty() ? name : name + "［" + set.column_name + "］");
+  file_name_edit_->setToolTip(QString::fromStdString(set.source));
+  file_name_edit_->setCursorPosition(0);
+}
+
+// The classes proposed for the new data and the unit its column's header gives, in place of the last
+// file's: what the pupil types afterwards stays until the next load.
+void MainWindow::ShowProposal(const LoadAnswer& answer) {
+  SetText(class_min_edit_, answer.proposed.first_bound);
+  SetText(class_width_edit_, answer.proposed.width);
+  windows_.Options().x_unit_edit_->setText(QString::fromStdString(answer.unit));
+}
+
 void MainWindow::LoadDataFileAt(const QString& path) {
   std::optional<DataFileContents> contents = ReadWholeFile(*this, path);
   if (!contents) return;
 
   const LoadAnswer answer = session_.Load(std::move(*contents), QFile::encodeName(path).toStdString());
-  ClearTableAndGraph(*this);
+  ClearTableAndGraph();
   ShowSessionGraph();
   const DataSet& set = session_.First();
-  ShowFileName(*this, set);
+  ShowFileName(set);
   ShowInDataGrid(*data_grid_, set.lesson.Data());
   SetText(data_count_edit_, std::to_string(set.lesson.Count()));
   SetText(set_name_edit_, set.name);
   WriteRepresentativeValues();
-  ShowProposal(*this, answer);
+  ShowProposal(answer);
   ShowLoadWarnings(*this, answer.warnings, {});
 }
 

@@ -17,6 +17,7 @@
 #include "platform/command.h"
 #include "platform/error_text.h"
 #include "platform/window.h"
+#include "stats/table_grids.h"
 
 namespace varnoka {
 namespace {
@@ -56,6 +57,7 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   setCentralWidget(MakeScrollingArea(this, client_));
   CreateControls();
   CreateMenus();
+  NameControls();
   SetTabOrder();
   ConnectCommands();
   client_->installEventFilter(this);
@@ -167,6 +169,7 @@ std::vector<QWidget*> MainWindow::ComparisonRow() const {
 TextGrid* MainWindow::SummaryGrid() {
   if (summary_grid_) return summary_grid_;
   summary_grid_ = new TextGrid(client_);
+  summary_grid_->setObjectName("summary_grid");
   summary_grid_->hide();
   summary_grid_->setGeometry(88, 392, 137, 185);
   summary_grid_->SetDefaultRowHeight(18);
@@ -204,6 +207,67 @@ void MainWindow::CreateMenus() {
   AttachPopupMenu(table_grid_, table_popup_);
 }
 
+// Every control is named after its member, so that it can be found by name (QObject::findChild).
+void MainWindow::NameControls() {
+  const std::pair<QObject*, const char*> names[] = {
+      {client_, "client"},
+      {data_title_label_, "data_title_label"},
+      {data_grid_, "data_grid"},
+      {problem_title_label_, "problem_title_label"},
+      {table_title_label_, "table_title_label"},
+      {table_grid_, "table_grid"},
+      {file_name_label_, "file_name_label"},
+      {file_name_edit_, "file_name_edit"},
+      {data_count_label_, "data_count_label"},
+      {data_count_edit_, "data_count_edit"},
+      {load_button_, "load_button"},
+      {file_menu_, "file_menu"},
+      {load_action_, "load_action"},
+      {create_data_action_, "create_data_action"},
+      {load_comparison_action_, "load_comparison_action"},
+      {stop_comparison_action_, "stop_comparison_action"},
+      {comparison_label_, "comparison_label"},
+      {set_name_edit_, "set_name_edit"},
+      {and_label_, "and_label"},
+      {compared_name_edit_, "compared_name_edit"},
+      {compared_count_label_, "compared_count_label"},
+      {graph_note_label_, "graph_note_label"},
+      {exit_action_, "exit_action"},
+      {build_table_button_, "build_table_button"},
+      {class_min_edit_, "class_min_edit"},
+      {class_width_edit_, "class_width_edit"},
+      {class_min_label_, "class_min_label"},
+      {class_width_label_, "class_width_label"},
+      {draw_graph_button_, "draw_graph_button"},
+      {graph_panel_, "graph_panel"},
+      {summary_button_, "summary_button"},
+      {guide_button_, "guide_button"},
+      {problem_memo_, "problem_memo"},
+      {print_menu_, "print_menu"},
+      {print_window_action_, "print_window_action"},
+      {markers_check_, "markers_check"},
+      {boxplot_check_, "boxplot_check"},
+      {graph_popup_, "graph_popup"},
+      {copy_graph_action_, "copy_graph_action"},
+      {save_graph_action_, "save_graph_action"},
+      {graph_clipboard_picture_, "graph_clipboard_picture"},
+      {graph_menu_, "graph_menu"},
+      {options_action_, "options_action"},
+      {help_menu_, "help_menu"},
+      {guide_action_, "guide_action"},
+      {about_action_, "about_action"},
+      {print_table_and_graph_action_, "print_table_and_graph_action"},
+      {table_popup_, "table_popup"},
+      {copy_table_action_, "copy_table_action"},
+      {save_table_action_, "save_table_action"},
+      {table_clipboard_picture_, "table_clipboard_picture"},
+      {relative_check_, "relative_check"},
+      {copy_graph_button_, "copy_graph_button"},
+      {graph_kind_group_, "graph_kind_group"},
+      {emblem_picture_, "emblem_picture"}};
+  for (const auto& [control, name] : names) control->setObjectName(name);
+}
+
 void MainWindow::SetTabOrder() {
   // The lesson's order: load, the classes, the table, the graph; then the other controls.
   const QWidget* order[] = {load_button_,        class_min_edit_,    class_width_edit_, build_table_button_,
@@ -217,7 +281,7 @@ void MainWindow::SetTabOrder() {
 
 void MainWindow::ConnectCommands() {
   OnClick(load_button_, this, [this] { LoadDataFile(); });
-  OnClick(load_action_, this, [this] { LoadDataFileFromMenu(); });
+  OnClick(load_action_, this, [this] { LoadDataFile(); });
   OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
   OnClick(load_comparison_action_, this, [this] { LoadComparisonFile(); });
   OnClick(stop_comparison_action_, this, [this] { StopComparison(); });
@@ -244,7 +308,8 @@ void MainWindow::ConnectCommands() {
   OnClick(about_action_, this, [this] { ShowAboutBox(); });
   OnClick(guide_action_, this, [this] { ShowStepMenu(); });
   OnClick(guide_button_, this, [this] { ShowStepMenu(); });
-  table_grid_->SetDrawCellHandler([this](const TextGrid::CellPaint& cell) { DrawTableCell(cell); });
+  table_grid_->SetDrawCellHandler(
+      [this](const TextGrid::CellPaint& cell) { DrawTableCell(*table_grid_, cell); });
   // A repaint shows no box: a box over the panel would bring the same repaint, and the box, back.
   graph_panel_->SetPaintHandler([this] {
     SilentMessages silent;
@@ -252,7 +317,25 @@ void MainWindow::ConnectCommands() {
   });
 }
 
-void MainWindow::LoadDataFileFromMenu() { LoadDataFile(); }
+WindowChoices MainWindow::Choices() const {
+  return {.graph_kind = graph_kind_group_->ItemIndex(),
+          .markers = markers_check_->isChecked(),
+          .boxplot = boxplot_check_->isChecked(),
+          .relative = relative_check_->isChecked()};
+}
+
+void MainWindow::SetChoices(const WindowChoices& choices) {
+  graph_kind_group_->SetItemIndex(choices.graph_kind);
+  markers_check_->setChecked(choices.markers);
+  boxplot_check_->setChecked(choices.boxplot);
+  relative_check_->setChecked(choices.relative);
+}
+
+void MainWindow::ShareRelativeColumnChoice(QCheckBox& in_options) {
+  in_options.setChecked(relative_check_->isChecked());
+  connect(relative_check_, &QCheckBox::toggled, &in_options, &QCheckBox::setChecked);
+  connect(&in_options, &QCheckBox::toggled, relative_check_, &QCheckBox::setChecked);
+}
 
 void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }
 

@@ -21,46 +21,37 @@ namespace varnoka {
 
 class Windows;
 
+// The choices beside the table and the graph that the pupil keeps from one run to the next.
+struct WindowChoices {
+  int graph_kind = 0;
+  bool markers = false;
+  bool boxplot = false;
+  bool relative = false;  // 「相対度数付き」
+};
+
 // The main window: the whole lesson on one screen, a view of the lesson session. Its commands read what
-// the pupil typed from the boxes, call the session and show its answer in the grids and the panel.
+// the pupil typed from the boxes, call the session and show its answer in the grids and the panel. Every
+// control has an object name: its member's name without the trailing underscore ("class_min_edit").
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Windows& windows);
-
-  // Shell commands (main_window.cpp).
-  void LoadDataFileFromMenu();
-  void ShowDataEntryWindow();
-  void ExitProgram();
-  void ShowOptionsDialog();
-  void ShowAboutBox();
-  void ShowStepMenu();
 
   // The load (load_command.cpp): the file chosen in the open dialog, or the file at `path` (given on
   // the command line or dropped on the window).
   void LoadDataFile();
   void LoadDataFileAt(const QString& path);
   // The set compared with the loaded one (load_command.cpp): loaded all or nothing from the open
-  // dialog or from `path`, kept when a new first set loads, and taken away by StopComparison.
+  // dialog, kept when a new first set loads, and taken away by StopComparison.
   void LoadComparisonFile();
-  void LoadComparisonFileAt(const QString& path);
   void StopComparison();
 
-  // The sets' names were changed: the table and the graph shown take them up.
-  void RenameSets();
-
-  // Representative values and the frequency table (table_commands.cpp).
-  void RevealRepresentativeValues();
-  void WriteRepresentativeValues();
-  // The table of the classes typed; a graph shown is drawn again with them. False when no table was built (a
-  // warning said why): then no graph is shown either.
+  // The frequency table (table_commands.cpp): the table of the classes typed; a graph shown is drawn
+  // again with them. False when no table was built (a warning said why): then no graph is shown either.
   bool BuildFrequencyTable();
-  // What the boxes, the choices and the options dialog hold, for the session's commands.
-  LessonInputs ReadInputs() const;
   // The table's columns: those of the options dialog, the relative one as "相対度数付き" shows it.
   TableColumns TableColumnsChosen() const;
   // After OK in the options dialog: the table and the graph shown are built again with its choices.
   void ApplyOptions();
-  void DrawTableCell(const TextGrid::CellPaint& cell);
   void CopyTableToClipboard();
   // The table's picture as a PNG file at twice its size on screen.
   void SaveTablePicture();
@@ -68,24 +59,84 @@ class MainWindow : public QMainWindow {
   // Graphs (graph_commands.cpp). The graph shown always belongs to the table shown: a new table draws a
   // shown graph again, and a new load or a table that fails takes it away.
   void DrawGraph();
-  void RedrawGraph();
-  void PaintGraphPanel();
   void CopyGraphToClipboard();
   void SaveGraphImage();
   void OpenGraphCopy();
-  // The note under the graph of a comparison, and the kind its link offers.
-  void ShowGraphNote();
-  void ShowRelativePolygon();
 
   // Printing (print_commands.cpp).
   void PrintWindow();
   void PrintTableAndGraph();
 
-  QWidget* Client() const { return client_; }
+  // The pupil's choices of graph and of the relative column, kept between runs (saved_choices.cpp).
+  WindowChoices Choices() const;
+  void SetChoices(const WindowChoices& choices);
+  // "相対度数付き" and the options dialog's "相対度数" are one choice: each box follows the other.
+  void ShareRelativeColumnChoice(QCheckBox& in_options);
+
+  const LessonSession& Session() const { return session_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  void PlaceAtDesignedSize();
+  void PlaceGrowingControls();
+  void CreateControls();
+  void CreateComparisonRow();
+  void CreateMenus();
+  void NameControls();
+  void SetTabOrder();
+  void ConnectCommands();
+
+  // Shell commands (main_window.cpp).
+  void ShowDataEntryWindow();
+  void ExitProgram();
+  void ShowOptionsDialog();
+  void ShowAboutBox();
+  void ShowStepMenu();
+
+  // The load's steps (load_command.cpp).
+  void LoadComparisonFileAt(const QString& path);
+  void ClearTableAndGraph();
+  void ShowFileName(const DataSet& set);
+  void ShowProposal(const LoadAnswer& answer);
+  // The sets' names were changed: the table and the graph shown take them up.
+  void RenameSets();
+  void ShowComparison(const TableAnswer& table);
   // The controls of the comparison's row, shown while a set is compared.
   std::vector<QWidget*> ComparisonRow() const;
-  Windows& AllWindows() const { return windows_; }
-  const LessonSession& Session() const { return session_; }
+
+  // Representative values and the table's steps (table_commands.cpp).
+  void RevealRepresentativeValues();
+  void WriteRepresentativeValues();
+  // The representative values, made when first needed.
+  TextGrid* SummaryGrid();
+  // What the boxes, the choices and the options dialog hold, for the session's commands.
+  LessonInputs ReadInputs() const;
+  bool RunTableCommand(const std::function<TableAnswer()>& command);
+  // The values, the table and the graph as the session holds them after a command, then its warnings;
+  // false when no table stands.
+  bool ShowTableAnswer(const TableAnswer& answer);
+  void ShowTable();
+  void PlaceTableGrid();
+
+  // The graph's steps (graph_commands.cpp).
+  void ShowSessionGraph();
+  void RedrawGraph();
+  void PaintGraphPanel();
+  // The note under the graph of a comparison, and the kind its link offers.
+  void ShowGraphNote();
+  void ShowRelativePolygon();
+
+  LessonSession session_;
+  Windows& windows_;
+  QWidget* client_;
+  TextGrid* summary_grid_ = nullptr;
+  QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
+  std::int32_t copy_counter_ = 0;
 
   // Controls.
   QLabel* data_title_label_;
@@ -117,8 +168,6 @@ class MainWindow : public QMainWindow {
   QLineEdit* class_width_edit_;
   QLabel* class_min_label_;
   QLabel* class_width_label_;
-  // The representative values, made when first needed.
-  TextGrid* SummaryGrid();
   QPushButton* draw_graph_button_;
   PaintBox* graph_panel_;
   QPushButton* summary_button_;
@@ -146,39 +195,6 @@ class MainWindow : public QMainWindow {
   QPushButton* copy_graph_button_;
   RadioGroup* graph_kind_group_;
   Picture* emblem_picture_;
-
-  QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
-  std::int32_t copy_counter_ = 0;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void dragEnterEvent(QDragEnterEvent* event) override;
-  void dropEvent(QDropEvent* event) override;
-
- private:
-  void PlaceAtDesignedSize();
-  void PlaceGrowingControls();
-  void CreateControls();
-  void CreateComparisonRow();
-  void CreateMenus();
-  void SetTabOrder();
-  void ConnectCommands();
-  void ShowComparison(const TableAnswer& table);
-  bool RunTableCommand(const std::function<TableAnswer()>& command);
-  // The values, the table and the graph as the session holds them after a command, then its warnings;
-  // false when no table stands.
-  bool ShowTableAnswer(const TableAnswer& answer);
-  void ShowTable();
-  void ShowSessionGraph();
-
-  LessonSession session_;
-  Windows& windows_;
-  QWidget* client_;
-  TextGrid* summary_grid_ = nullptr;
 };
-
-// The class boxes of the main window as the pupil typed them.
-TypedClasses TypedClassesOf(const MainWindow& form);
 
 }  // namespace varnoka

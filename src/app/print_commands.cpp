@@ -28,7 +28,7 @@ PageTitle TitleOfToday(const MainWindow& form) {
 }  // namespace
 
 void MainWindow::PrintWindow() {
-  PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, Client()); });
+  PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, client_); });
 }
 
 // The frequency table with the graph shown beside it, of the kind chosen now; the table alone while no

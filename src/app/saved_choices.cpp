@@ -39,12 +39,11 @@ void RestoreSavedChoices(Windows& windows) {
   const ProgramSettings settings;
   MainWindow& main = windows.Main();
   main.restoreGeometry(settings.value(kGeometryKey).toByteArray());
-  const int kinds = static_cast<int>(main.graph_kind_group_->Buttons().buttons().size());
-  main.graph_kind_group_->SetItemIndex(StoredIndex(settings, kGraphKindKey, kinds));
-  main.markers_check_->setChecked(settings.value(kMarkersKey, false).toBool());
-  main.boxplot_check_->setChecked(settings.value(kBoxPlotKey, false).toBool());
   const TableColumns columns = StoredColumns(settings);
-  main.relative_check_->setChecked(columns.relative);
+  main.SetChoices({.graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
+                   .markers = settings.value(kMarkersKey, false).toBool(),
+                   .boxplot = settings.value(kBoxPlotKey, false).toBool(),
+                   .relative = columns.relative});
   windows.SetFirstColumns(columns);
 }
 
@@ -52,9 +51,10 @@ void SaveChoices(Windows& windows) {
   ProgramSettings settings;
   const MainWindow& main = windows.Main();
   settings.setValue(kGeometryKey, main.saveGeometry());
-  settings.setValue(kGraphKindKey, main.graph_kind_group_->ItemIndex());
-  settings.setValue(kMarkersKey, main.markers_check_->isChecked());
-  settings.setValue(kBoxPlotKey, main.boxplot_check_->isChecked());
+  const WindowChoices choices = main.Choices();
+  settings.setValue(kGraphKindKey, choices.graph_kind);
+  settings.setValue(kMarkersKey, choices.markers);
+  settings.setValue(kBoxPlotKey, choices.boxplot);
   const TableColumns columns = main.TableColumnsChosen();
   settings.setValue(kClassMarkKey, columns.class_mark);
   settings.setValue(kRelativeKey, columns.relative);

@@ -22,26 +22,6 @@ void Warn(MainWindow* form, const std::string& text) {
   ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
 }
 
-// The table stands at its place left of the graph panel; a table too wide for the room there moves
-// left over the empty space under the data grid's right edge, and one wider still scrolls. In a
-// comparison it keeps clear of the values grid's wider columns below the data.
-void PlaceTableGrid(MainWindow& form) {
-  constexpr int kTableLeft = 400;
-  constexpr int kTableLeftmost = 320;
-  constexpr int kGapBeforePanel = 8;
-  constexpr int kGapAfterValues = 8;
-  TextGrid& grid = *form.table_grid_;
-  const int right = form.graph_panel_->x() - kGapBeforePanel;
-  const int leftmost =
-      !form.Session().Compared()
-          ? kTableLeftmost
-          : std::clamp(form.SummaryGrid()->geometry().right() + kGapAfterValues, kTableLeftmost, kTableLeft);
-  const int x = std::clamp(right - grid.width(), leftmost, kTableLeft);
-  grid.move(x, grid.y());
-  if (grid.width() <= right - x) return;
-  grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
-}
-
 const QString kNoTableMessage = QStringLiteral("まず度数分布表を作成してください");
 
 // The table is saved at twice its size on screen, sharp enough for a printed worksheet.
@@ -65,10 +45,6 @@ void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
 }
 
 }  // namespace
-
-TypedClasses TypedClassesOf(const MainWindow& form) {
-  return {TextOf(form.class_min_edit_), TextOf(form.class_width_edit_), TextOf(form.data_count_edit_)};
-}
 
 void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
 
@@ -116,14 +92,33 @@ void MainWindow::ShowTable() {
     ShowFrequencyTable(*table_grid_, *table);
   else
     ResetTableGrid(*table_grid_);
-  PlaceTableGrid(*this);
+  PlaceTableGrid();
   ShowSessionGraph();
+}
+
+// The table stands at its place left of the graph panel; a table too wide for the room there moves
+// left over the empty space under the data grid's right edge, and one wider still scrolls. In a
+// comparison it keeps clear of the values grid's wider columns below the data.
+void MainWindow::PlaceTableGrid() {
+  constexpr int kTableLeft = 400;
+  constexpr int kTableLeftmost = 320;
+  constexpr int kGapBeforePanel = 8;
+  constexpr int kGapAfterValues = 8;
+  TextGrid& grid = *table_grid_;
+  const int right = graph_panel_->x() - kGapBeforePanel;
+  const int leftmost = !session_.Compared() ? kTableLeftmost
+                                            : std::clamp(SummaryGrid()->geometry().right() + kGapAfterValues,
+                                                         kTableLeftmost, kTableLeft);
+  const int x = std::clamp(right - grid.width(), leftmost, kTableLeft);
+  grid.move(x, grid.y());
+  if (grid.width() <= right - x) return;
+  grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
 }
 
 // What the boxes, the choices and the options dialog hold.
 LessonInputs MainWindow::ReadInputs() const {
   const OptionsDialog& options = windows_.Options();
-  return {.classes = TypedClassesOf(*this),
+  return {.classes = {TextOf(class_min_edit_), TextOf(class_width_edit_), TextOf(data_count_edit_)},
           .columns = TableColumnsChosen(),
           .x_unit = options.XUnitText(),
           .y_unit = options.YUnitText(),
@@ -141,10 +136,6 @@ TableColumns MainWindow::TableColumnsChosen() const {
 
 void MainWindow::ApplyOptions() {
   if (session_.Table()) BuildFrequencyTable();
-}
-
-void MainWindow::DrawTableCell(const TextGrid::CellPaint& cell) {
-  varnoka::DrawTableCell(*table_grid_, cell);
 }
 
 // The picture goes on the clipboard through the hidden picture control.

@@ -28,15 +28,6 @@ std::unique_ptr<MainWindow> MakeMainWindow(Windows& windows) {
 
 Windows::Windows() : main_window_(MakeMainWindow(*this)) {}
 
-// "相対度数付き" of the main window and "相対度数" of the options dialog are one choice.
-void Windows::ShareRelativeColumnChoice() {
-  QCheckBox* in_main = main_window_->relative_check_;
-  QCheckBox* in_options = options_->relative_check_;
-  in_options->setChecked(in_main->isChecked());
-  QObject::connect(in_main, &QCheckBox::toggled, in_options, &QCheckBox::setChecked);
-  QObject::connect(in_options, &QCheckBox::toggled, in_main, &QCheckBox::setChecked);
-}
-
 bool Windows::MayEnd() { return !data_entry_ || data_entry_->MayClose(); }
 
 void Windows::ShowAtStartUp() {
@@ -79,7 +70,7 @@ OptionsDialog& Windows::Options() {
     options_ = std::make_unique<OptionsDialog>();
     options_->ShowColumns(first_columns_);
     options_->SetAcceptHandler([this] { main_window_->ApplyOptions(); });
-    ShareRelativeColumnChoice();
+    main_window_->ShareRelativeColumnChoice(*options_->relative_check_);
   }
   return *options_;
 }

@@ -52,8 +52,6 @@ class Windows {
   std::vector<std::unique_ptr<GraphCopyWindow>> graph_copies;
 
  private:
-  void ShareRelativeColumnChoice();
-
   std::unique_ptr<MainWindow> main_window_;
   std::unique_ptr<StepMenuWindow> step_menu_;
   std::unique_ptr<GuideWindow> guide_;

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <stdexcept>
 #include <string>
 
 namespace varnoka {
@@ -91,5 +92,16 @@ void AppendLine(QPlainTextEdit* memo, const QString& line);
 std::string TextOf(const QLineEdit* edit);
 void SetText(QLineEdit* edit, const std::string& text);
 void SetText(QLineEdit* edit, const QString& text);
+
+// The child of `window` with the object name `name` and the type T, for the tools, tests and
+// benchmarks that drive a window as a pupil would. A missing control, or one of another type, raises
+// std::logic_error naming it.
+template <class T>
+T& Control(const QWidget& window, const char* name) {
+  T* control = window.findChild<T*>(QString::fromLatin1(name));
+  if (!control)
+    throw std::logic_error(std::string("the window has no control named ") + name + " of this type");
+  return *control;
+}
 
 }  // namespace varnoka

@@ -20,19 +20,20 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   form().show();
   MainWindow& f = form();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
-  EXPECT_EQ(f.Client()->size(), QSize(1007, 680));
+  EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
   EXPECT_EQ(f.Session().Graph(), nullptr);
-  EXPECT_EQ(f.copy_counter_, 0);
+  EXPECT_TRUE(windows_.graph_copies.empty());
   EXPECT_TRUE(f.Session().First().lesson.Empty());
-  EXPECT_EQ(f.class_width_edit_->text(), "5");
-  for (QLineEdit* edit : {f.file_name_edit_, f.data_count_edit_, f.class_min_edit_})
-    EXPECT_TRUE(edit->text().isEmpty());
-  EXPECT_EQ(f.graph_kind_group_->ItemIndex(), 0);
-  EXPECT_FALSE(f.relative_check_->isChecked());
-  EXPECT_FALSE(f.markers_check_->isChecked());
-  EXPECT_TRUE(f.SummaryGrid()->isHidden());
-  EXPECT_TRUE(f.guide_button_->isHidden());
-  EXPECT_TRUE(f.problem_memo_->toPlainText().isEmpty());
+  EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "5");
+  for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit"})
+    EXPECT_TRUE(Control<QLineEdit>(f, empty).text().isEmpty()) << empty;
+  EXPECT_EQ(Control<RadioGroup>(f, "graph_kind_group").ItemIndex(), 0);
+  EXPECT_FALSE(Control<QCheckBox>(f, "relative_check").isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(f, "markers_check").isChecked());
+  const auto* values = f.findChild<TextGrid*>("summary_grid");  // made when first needed
+  EXPECT_TRUE(!values || values->isHidden());
+  EXPECT_TRUE(Control<QPushButton>(f, "guide_button").isHidden());
+  EXPECT_TRUE(Control<QPlainTextEdit>(f, "problem_memo").toPlainText().isEmpty());
   EXPECT_FALSE(windows_.HasOptions());  // the other windows are made when first needed
   for (QWidget* other : std::initializer_list<QWidget*>{&windows_.StepMenu(), &windows_.Guide(),
                                                         &windows_.DataEntry(), &windows_.Options()})
@@ -41,16 +42,17 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
 
 TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
   MainWindow& f = form();
-  const std::pair<QWidget*, QRect> designed[] = {
-      {f.data_grid_, {48, 136, 265, 137}},       {f.table_grid_, {400, 216, 193, 129}},
-      {f.load_button_, {88, 80, 161, 25}},       {f.graph_panel_, {672, 144, 289, 225}},
-      {f.graph_kind_group_, {704, 64, 217, 73}}, {f.emblem_picture_, {944, 8, 57, 57}},
-      {f.problem_memo_, {72, 8, 505, 65}},       {f.copy_graph_button_, {752, 392, 137, 33}},
+  const std::pair<const char*, QRect> designed[] = {
+      {"data_grid", {48, 136, 265, 137}},       {"table_grid", {400, 216, 193, 129}},
+      {"load_button", {88, 80, 161, 25}},       {"graph_panel", {672, 144, 289, 225}},
+      {"graph_kind_group", {704, 64, 217, 73}}, {"emblem_picture", {944, 8, 57, 57}},
+      {"problem_memo", {72, 8, 505, 65}},       {"copy_graph_button", {752, 392, 137, 33}},
   };
   f.show();
   f.resize(600, 400);
   QApplication::processEvents();
-  for (const auto& [control, geometry] : designed) EXPECT_EQ(control->geometry(), geometry);
+  for (const auto& [name, geometry] : designed)
+    EXPECT_EQ(Control<QWidget>(f, name).geometry(), geometry) << name;
 }
 
 // Beyond its designed size the panel takes the room; the emblem keeps to the corner, the copy button
@@ -60,37 +62,40 @@ TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
   f.show();
   f.resize(1400, 1000);
   QApplication::processEvents();
-  const QSize growth = f.Client()->size() - QSize(1007, 680);
+  const QSize growth = Control<QWidget>(f, "client").size() - QSize(1007, 680);
   ASSERT_EQ(growth.width(), 393);
   ASSERT_GT(growth.height(), 200);
-  EXPECT_EQ(f.graph_panel_->geometry(), QRect(672, 144, 289 + 393, 225 + growth.height()));
-  EXPECT_EQ(f.emblem_picture_->geometry(), QRect(944 + 393, 8, 57, 57));
-  EXPECT_EQ(f.copy_graph_button_->geometry(), QRect(752 + 196, 392 + growth.height(), 137, 33));
-  EXPECT_EQ(f.table_grid_->geometry(), QRect(400, 216, 193, 129));
+  EXPECT_EQ(Control<PaintBox>(f, "graph_panel").geometry(),
+            QRect(672, 144, 289 + 393, 225 + growth.height()));
+  EXPECT_EQ(Control<Picture>(f, "emblem_picture").geometry(), QRect(944 + 393, 8, 57, 57));
+  EXPECT_EQ(Control<QPushButton>(f, "copy_graph_button").geometry(),
+            QRect(752 + 196, 392 + growth.height(), 137, 33));
+  EXPECT_EQ(Control<TextGrid>(f, "table_grid").geometry(), QRect(400, 216, 193, 129));
 }
 
 // Tab walks the lesson: load, the class boxes, the table, the graph.
 TEST_F(MainWindowTest, TabOrderFollowsTheLesson) {
   MainWindow& f = form();
-  const std::vector<QWidget*> expected = {f.load_button_,        f.class_min_edit_, f.class_width_edit_,
-                                          f.build_table_button_, f.relative_check_, f.draw_graph_button_};
-  QWidget* control = f.load_button_;
-  for (QWidget* next : expected) {
+  const char* const expected[] = {"load_button",        "class_min_edit", "class_width_edit",
+                                  "build_table_button", "relative_check", "draw_graph_button"};
+  QWidget* control = &Control<QWidget>(f, expected[0]);
+  for (const char* next : expected) {
     while (control->focusPolicy() == Qt::NoFocus) control = control->nextInFocusChain();
-    EXPECT_EQ(control, next);
+    EXPECT_EQ(control->objectName(), next);
     control = control->nextInFocusChain();
   }
 }
 
 TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
   LoadData("130\n131\n140\n");
-  for (QLineEdit* box : {form().class_min_edit_, form().class_width_edit_}) {
+  for (QLineEdit* box :
+       {&Control<QLineEdit>(form(), "class_min_edit"), &Control<QLineEdit>(form(), "class_width_edit")}) {
     LoadData("130\n131\n140\n");
     emit box->returnPressed();
     EXPECT_NE(form().Session().Table(), nullptr);
   }
-  form().class_width_edit_->setText("0");
-  emit form().class_width_edit_->returnPressed();
+  Control<QLineEdit>(form(), "class_width_edit").setText("0");
+  emit Control<QLineEdit>(form(), "class_width_edit").returnPressed();
   EXPECT_FALSE(MessageTexts().empty());  // the table's own message, in a box
 }
 
@@ -108,18 +113,18 @@ TEST_F(MainWindowTest, DroppedAndCommandLineFilesLoad) {
     QApplication::processEvents();
   };
   drop(WriteFile("dropped.dat", "1\n2\n3\n"));
-  EXPECT_EQ(form().data_count_edit_->text(), "3");
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "3");
   windows_.LoadAtStartUp(WriteFile("named.dat", "5\n6\n"));
-  EXPECT_EQ(form().data_count_edit_->text(), "2");
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");
   EXPECT_TRUE(MessageTexts().empty());
   windows_.LoadAtStartUp(folder_.filePath("missing.dat"));
   EXPECT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(form().data_count_edit_->text(), "2");  // the lesson stays
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");  // the lesson stays
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
   form().show();
-  form().guide_action_->trigger();
+  Control<QAction>(form(), "guide_action").trigger();
   EXPECT_TRUE(windows_.StepMenu().isVisible());
 }
 
@@ -136,12 +141,12 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
                          "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  終了(&X) Ctrl+Q",
                          "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P", "ヒストグラム(&G)",
                          "  オプション(&O) ", "ヘルプ(&H)", "  使い方(&U) F1", "  バージョン情報(&A) "}));
-  EXPECT_EQ(form().copy_graph_action_->text(), "クリップボードへコピー");
-  EXPECT_EQ(form().copy_table_action_->text(), "クリップボードへコピー");
+  EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
+  EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
-  form().about_action_->trigger();
+  Control<QAction>(form(), "about_action").trigger();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& about = dialogs_.messages()[0];
   EXPECT_EQ(about.kind, MessageKind::Information);
@@ -157,9 +162,9 @@ TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
 
 TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
   dialogs_.AnswerOpen(WriteFile("values.dat", "7\n"));
-  form().load_action_->trigger();
+  Control<QAction>(form(), "load_action").trigger();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"データ|*.dat;*.csv;*.txt|すべてのファイル|*"});
-  EXPECT_EQ(form().data_count_edit_->text(), "1");
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "1");
 }
 
 // Ending the program (closing the main window or "終了") asks first while typed data is not saved.
@@ -171,7 +176,7 @@ TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
   EXPECT_FALSE(form().close());
   EXPECT_EQ(dialogs_.messages().back().buttons, QStringList({"保存", "保存しない", "キャンセル"}));
   dialogs_.AnswerQuestion(2);
-  form().exit_action_->trigger();
+  Control<QAction>(form(), "exit_action").trigger();
   EXPECT_EQ(dialogs_.messages().size(), 2u);
   dialogs_.AnswerQuestion(1);  // 保存しない
   EXPECT_TRUE(form().close());
@@ -179,8 +184,9 @@ TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
   form().show();
-  const std::pair<QAction*, QWidget*> commands[] = {{form().create_data_action_, &windows_.DataEntry()},
-                                                    {form().options_action_, &windows_.Options()}};
+  const std::pair<QAction*, QWidget*> commands[] = {
+      {&Control<QAction>(form(), "create_data_action"), &windows_.DataEntry()},
+      {&Control<QAction>(form(), "options_action"), &windows_.Options()}};
   for (const auto& [item, window] : commands) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());

@@ -23,9 +23,9 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
                             .relative_form = RelativeForm::kDecimal3};
   form().show();
   form().resize(1200, 800);
-  form().graph_kind_group_->SetItemIndex(1);
-  form().markers_check_->setChecked(true);
-  form().boxplot_check_->setChecked(true);
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
+  Control<QCheckBox>(form(), "markers_check").setChecked(true);
+  Control<QCheckBox>(form(), "boxplot_check").setChecked(true);
   windows_.Options().ShowColumns(chosen);
   SaveChoices(windows_);
 
@@ -33,10 +33,10 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   RestoreSavedChoices(next_run);
   MainWindow& restored = next_run.Main();
   EXPECT_EQ(restored.size(), QSize(1200, 800));
-  EXPECT_EQ(restored.graph_kind_group_->ItemIndex(), 1);
-  EXPECT_TRUE(restored.markers_check_->isChecked());
-  EXPECT_TRUE(restored.boxplot_check_->isChecked());
-  EXPECT_TRUE(restored.relative_check_->isChecked());
+  EXPECT_EQ(Control<RadioGroup>(restored, "graph_kind_group").ItemIndex(), 1);
+  EXPECT_TRUE(Control<QCheckBox>(restored, "markers_check").isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(restored, "boxplot_check").isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(restored, "relative_check").isChecked());
   EXPECT_FALSE(next_run.HasOptions());
   EXPECT_EQ(restored.TableColumnsChosen(), chosen);
   EXPECT_EQ(next_run.Options().ColumnsChosen(), chosen);
@@ -50,7 +50,7 @@ TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
   settings.setValue("window/geometry", QByteArray("not a geometry"));
   settings.sync();
   RestoreSavedChoices(windows_);
-  EXPECT_EQ(form().graph_kind_group_->ItemIndex(), 0);
+  EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), 0);
   EXPECT_EQ(form().TableColumnsChosen().relative_form, RelativeForm::kPercent);
   Windows fresh;
   EXPECT_EQ(form().geometry(), fresh.Main().geometry());  // the designed place and size

@@ -14,8 +14,8 @@ namespace {
 class ScreenConsistencyTest : public LessonFixture {
  protected:
   void TypeClasses(const char* first_bound, const char* width) {
-    form().class_min_edit_->setText(first_bound);
-    form().class_width_edit_->setText(width);
+    Control<QLineEdit>(form(), "class_min_edit").setText(first_bound);
+    Control<QLineEdit>(form(), "class_width_edit").setText(width);
   }
 
   // The graph shown, if any, has the classes of the table shown.
@@ -25,7 +25,8 @@ class ScreenConsistencyTest : public LessonFixture {
     ASSERT_NE(f.Session().Table(), nullptr);
     EXPECT_EQ(f.Session().Graph()->record.class_count, f.Session().Table()->ClassCount());
     EXPECT_EQ(f.Session().Graph()->counts, f.Session().Table()->frequencies);
-    EXPECT_EQ(FormatGeneral(f.Session().Graph()->record.class_width), TextOf(f.class_width_edit_));
+    EXPECT_EQ(FormatGeneral(f.Session().Graph()->record.class_width),
+              TextOf(&Control<QLineEdit>(f, "class_width_edit")));
   }
 };
 
@@ -37,19 +38,18 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
   ExpectGraphOfTheTable();
 
   TypeClasses("130", "10");
-  form().build_table_button_->click();
+  Button(form(), "度数分布表の作成").click();
   EXPECT_NE(form().Session().Graph(), nullptr);
   EXPECT_EQ(form().Session().Graph()->record.class_count, 4);
   ExpectGraphOfTheTable();
 
-  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
-  Click(&MainWindow::RedrawGraph);
+  Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(kFrequencyPolygon)->click();
   EXPECT_EQ(form().Session().Graph()->kind, kFrequencyPolygon);
   ExpectGraphOfTheTable();
 
   dialogs_.ClearMessages();
   TypeClasses("130", "0");
-  form().build_table_button_->click();
+  Button(form(), "度数分布表の作成").click();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"「階級の幅」には 0 より大きい数を入力してください。"});
   EXPECT_EQ(form().Session().Table(), nullptr);
   EXPECT_EQ(form().Session().Graph(), nullptr);
@@ -65,25 +65,25 @@ TEST_F(ScreenConsistencyTest, TheGraphShownAlwaysBelongsToTheTableShown) {
 // A load proposes classes for its own data and the unit its header gives, and forgets the last file's:
 // what the pupil types afterwards stays until the next load.
 TEST_F(ScreenConsistencyTest, EachLoadProposesItsOwnClassesAndUnit) {
-  OptionsDialog& options = form().AllWindows().Options();
+  OptionsDialog& options = windows_.Options();
   QFile heights(VARNOKA_EXAMPLES_DIR "/heights_cm.dat");
   ASSERT_TRUE(heights.open(QIODevice::ReadOnly));
   Load(WriteFile("heights.csv", "身長(cm)\n" + heights.readAll().toStdString()));
-  EXPECT_EQ(TextOf(form().class_min_edit_), "130");
-  EXPECT_EQ(TextOf(form().class_width_edit_), "5");
+  EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_min_edit")), "130");
+  EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_width_edit")), "5");
   EXPECT_EQ(options.XUnitText(), "cm");
 
   TypeClasses("130", "10");
-  form().build_table_button_->click();
-  EXPECT_EQ(TextOf(form().class_width_edit_), "10");
+  Button(form(), "度数分布表の作成").click();
+  EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_width_edit")), "10");
 
   Load(QStringLiteral(VARNOKA_EXAMPLES_DIR "/50m_times.dat"));
-  EXPECT_EQ(TextOf(form().class_min_edit_), "7");
-  EXPECT_EQ(TextOf(form().class_width_edit_), "0.5");
+  EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_min_edit")), "7");
+  EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_width_edit")), "0.5");
   EXPECT_EQ(options.XUnitText(), "");
-  form().build_table_button_->click();
-  EXPECT_EQ(form().table_grid_->Cell(0, 0), "以上　未満");
-  EXPECT_EQ(form().table_grid_->Cell(0, 1), "7～7.5");
+  Button(form(), "度数分布表の作成").click();
+  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(0, 0), "以上　未満");
+  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(0, 1), "7～7.5");
 }
 
 }  // namespace

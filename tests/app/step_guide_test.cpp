@@ -14,6 +14,7 @@
 #include "app/main_window.h"
 #include "app/step_menu_window.h"
 #include "app/windows.h"
+#include "support/window_controls.h"
 
 namespace varnoka {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
 }
 
 TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
-  windows_.Main().ShowStepMenu();
+  Control<QAction>(windows_.Main(), "guide_action").trigger();
   Run(4);
   guide_.Accept();
   EXPECT_FALSE(guide_.isVisible());

@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "support/file_bytes.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_controls.h"
 
 namespace varnoka {
 namespace {
@@ -329,7 +330,7 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   const QString path = QDir(folder.path()).filePath("typed.dat");
   ScriptedDialogs dialogs;
   Windows windows;
-  windows.Main().ShowDataEntryWindow();
+  Control<QAction>(windows.Main(), "create_data_action").trigger();
   ASSERT_TRUE(windows.DataEntry().isVisible());
   windows.DataEntry().data_memo_->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
   dialogs.AnswerSave(path);
@@ -338,14 +339,14 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   dialogs.AnswerOpen(path);
   windows.Main().LoadDataFile();
   EXPECT_TRUE(dialogs.messages().empty());
-  EXPECT_EQ(windows.Main().data_count_edit_->text(), "6");
-  EXPECT_EQ(windows.Main().data_grid_->Cell(1, 0), "007");
-  EXPECT_EQ(windows.Main().data_grid_->Cell(0, 1), "6");
+  EXPECT_EQ(Control<QLineEdit>(windows.Main(), "data_count_edit").text(), "6");
+  EXPECT_EQ(Control<TextGrid>(windows.Main(), "data_grid").Cell(1, 0), "007");
+  EXPECT_EQ(Control<TextGrid>(windows.Main(), "data_grid").Cell(0, 1), "6");
   EXPECT_EQ(std::vector<double>(windows.Main().Session().First().lesson.Values().begin(),
                                 windows.Main().Session().First().lesson.Values().end()),
             (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
-  windows.Main().ShowDataEntryWindow();
+  Control<QAction>(windows.Main(), "create_data_action").trigger();
   EXPECT_EQ(windows.DataEntry().data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
 }
 

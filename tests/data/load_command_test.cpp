@@ -11,10 +11,10 @@ namespace {
 
 class LoadCommandTest : public LessonFixture {
  protected:
-  std::string Cell(const TextGrid* grid, int col, int row) { return grid->Cell(col, row); }
-  std::vector<std::string> Column1(const TextGrid* grid) {
+  std::string Cell(const TextGrid& grid, int col, int row) { return grid.Cell(col, row); }
+  std::vector<std::string> Column1(const TextGrid& grid) {
     std::vector<std::string> texts;
-    for (int row = 1; row < grid->RowCount(); ++row) texts.push_back(grid->Cell(1, row));
+    for (int row = 1; row < grid.RowCount(); ++row) texts.push_back(grid.Cell(1, row));
     return texts;
   }
 };
@@ -22,22 +22,23 @@ class LoadCommandTest : public LessonFixture {
 TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n");
   MainWindow& f = form();
-  EXPECT_EQ(f.data_count_edit_->text(), "12");
-  EXPECT_EQ(f.data_grid_->RowCount(), 3);
-  EXPECT_EQ(Cell(f.data_grid_, 0, 0), "3");
-  EXPECT_EQ(Cell(f.data_grid_, 1, 2), "8");
-  EXPECT_EQ(Cell(f.data_grid_, 2, 2), "");
+  EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "12");
+  EXPECT_EQ(Control<TextGrid>(f, "data_grid").RowCount(), 3);
+  EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 0, 0), "3");
+  EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 1, 2), "8");
+  EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 2, 2), "");
   EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
                                 f.Session().First().lesson.Values().end()),
             (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
-  EXPECT_EQ(Column1(f.SummaryGrid()),
+  EXPECT_EQ(Column1(Control<TextGrid>(f, "summary_grid")),
             (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
-  EXPECT_EQ(Cell(f.SummaryGrid(), 0, 5), "最頻値");
-  EXPECT_EQ(f.class_min_edit_->text(), "0");  // 5 classes from 0 by 2: at most 5 for 12 values
-  EXPECT_EQ(f.class_width_edit_->text(), "2");
-  EXPECT_TRUE(f.SummaryGrid()->isHidden());
-  f.summary_button_->click();
-  EXPECT_FALSE(f.SummaryGrid()->isHidden());
+  EXPECT_EQ(Cell(Control<TextGrid>(f, "summary_grid"), 0, 5), "最頻値");
+  // 5 classes from 0 by 2: at most 5 for 12 values
+  EXPECT_EQ(Control<QLineEdit>(f, "class_min_edit").text(), "0");
+  EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "2");
+  EXPECT_TRUE(Control<TextGrid>(f, "summary_grid").isHidden());
+  Button(f, "代表値の計算").click();
+  EXPECT_FALSE(Control<TextGrid>(f, "summary_grid").isHidden());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -45,45 +46,50 @@ TEST_F(LoadCommandTest, GridRowsFollowTheCount) {
   const std::pair<std::string, int> cases[] = {{"1\n2\n3\n4\n5\n", 1}, {"1\n2\n3\n4\n5\n6", 2}, {"7", 1}};
   for (const auto& [data, rows] : cases) {
     LoadData(data);
-    EXPECT_EQ(form().data_grid_->RowCount(), rows) << data;
+    EXPECT_EQ(Control<TextGrid>(form(), "data_grid").RowCount(), rows) << data;
   }
 }
 
 TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   LoadData("007\n2.50\n");
-  EXPECT_EQ(Cell(form().data_grid_, 0, 0), "007");
-  EXPECT_EQ(Cell(form().data_grid_, 1, 0), "2.50");
-  EXPECT_EQ(Cell(form().SummaryGrid(), 1, 2), "7");
-  EXPECT_EQ(form().class_min_edit_->text(), "2");  // 2～3 … 7～8: the proposal reads 2.5, not "2.50"
-  EXPECT_EQ(form().class_width_edit_->text(), "1");
+  EXPECT_EQ(Cell(Control<TextGrid>(form(), "data_grid"), 0, 0), "007");
+  EXPECT_EQ(Cell(Control<TextGrid>(form(), "data_grid"), 1, 0), "2.50");
+  EXPECT_EQ(Cell(Control<TextGrid>(form(), "summary_grid"), 1, 2), "7");
+  // 2～3 … 7～8: the proposal reads 2.5, not "2.50"
+  EXPECT_EQ(Control<QLineEdit>(form(), "class_min_edit").text(), "2");
+  EXPECT_EQ(Control<QLineEdit>(form(), "class_width_edit").text(), "1");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   LoadData("1\n1\n2\n2\n3\n");
-  const TextGrid* values = form().SummaryGrid();
-  EXPECT_EQ(values->RowCount(), 11);
+  const TextGrid& values = Control<TextGrid>(form(), "summary_grid");
+  EXPECT_EQ(values.RowCount(), 11);
   EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
   EXPECT_EQ(Cell(values, 1, 5), "1");
   EXPECT_EQ(Cell(values, 0, 6), "最頻値2");
   EXPECT_EQ(Cell(values, 1, 6), "2");
   LoadData("3\n1\n2\n");
-  EXPECT_EQ(values->RowCount(), 9);
+  EXPECT_EQ(values.RowCount(), 9);
 }
 
 TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   LoadData("1\n2\n3\n");
-  form().relative_check_->setChecked(true);
+  Control<QCheckBox>(form(), "relative_check").setChecked(true);
   Click(&MainWindow::DrawGraph);
+  Click(&MainWindow::OpenGraphCopy);
   LoadData("4\n5\n");
   EXPECT_EQ(form().Session().Graph(), nullptr);
-  EXPECT_EQ(form().copy_counter_, 1);
-  EXPECT_EQ(form().table_grid_->ColCount(), 2);
+  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
+  EXPECT_EQ(table.ColCount(), 2);
   form().show();
   QApplication::processEvents();
-  EXPECT_FALSE(form().table_grid_->horizontalScrollBar()->isVisible());  // the two columns fit
-  EXPECT_FALSE(form().table_grid_->verticalScrollBar()->isVisible());
-  EXPECT_EQ(Cell(form().table_grid_, 0, 1), "");
-  EXPECT_TRUE(form().SummaryGrid()->isHidden());
+  EXPECT_FALSE(table.horizontalScrollBar()->isVisible());  // the two columns fit
+  EXPECT_FALSE(table.verticalScrollBar()->isVisible());
+  EXPECT_EQ(Cell(table, 0, 1), "");
+  EXPECT_TRUE(Control<TextGrid>(form(), "summary_grid").isHidden());
+  Click(&MainWindow::DrawGraph);
+  Click(&MainWindow::OpenGraphCopy);
+  EXPECT_TRUE(windows_.graph_copies.back()->windowTitle().startsWith("ヒストグラム1（"));  // numbered anew
 }
 
 // Cancel in the open dialog and a file that does not load change nothing the pupil sees: the
@@ -92,28 +98,28 @@ class LoadKeepsTheLessonTest : public LoadCommandTest {
  protected:
   void SetUp() override {
     LoadData("10\n20\n");
-    form().summary_button_->click();
+    Button(form(), "代表値の計算").click();
     Click(&MainWindow::DrawGraph);
     dialogs_.ClearMessages();
-    path_ = form().file_name_edit_->text();
-    table_ = form().table_grid_->grab().toImage();
-    panel_ = form().graph_panel_->Surface();
+    path_ = Control<QLineEdit>(form(), "file_name_edit").text();
+    table_ = Control<TextGrid>(form(), "table_grid").grab().toImage();
+    panel_ = Control<PaintBox>(form(), "graph_panel").Surface();
   }
 
   void ExpectTheLessonKept() {
     MainWindow& f = form();
-    EXPECT_EQ(f.file_name_edit_->text(), path_);
-    EXPECT_EQ(f.data_count_edit_->text(), "2");
+    EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), path_);
+    EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "2");
     EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
                                   f.Session().First().lesson.Values().end()),
               (std::vector<double>{10, 20}));
-    EXPECT_EQ(Cell(f.data_grid_, 0, 0), "10");
-    EXPECT_EQ(Cell(f.data_grid_, 1, 0), "20");
-    EXPECT_FALSE(f.SummaryGrid()->isHidden());
-    EXPECT_EQ(Cell(f.SummaryGrid(), 1, 3), "15");
+    EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 0, 0), "10");
+    EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 1, 0), "20");
+    EXPECT_FALSE(Control<TextGrid>(f, "summary_grid").isHidden());
+    EXPECT_EQ(Cell(Control<TextGrid>(f, "summary_grid"), 1, 3), "15");
     EXPECT_NE(f.Session().Graph(), nullptr);
-    EXPECT_EQ(f.table_grid_->grab().toImage(), table_);
-    EXPECT_EQ(f.graph_panel_->Surface(), panel_);
+    EXPECT_EQ(Control<TextGrid>(f, "table_grid").grab().toImage(), table_);
+    EXPECT_EQ(Control<PaintBox>(f, "graph_panel").Surface(), panel_);
   }
 
   QString path_;
@@ -178,8 +184,8 @@ class ComparisonTest : public LoadCommandTest {
   // The first set, 1, 2 and 6, in classes from 1 by 5 that hold the compared sets too.
   void LoadFirstSet() {
     LoadData("1\n2\n6\n");
-    form().class_min_edit_->setText("1");
-    form().class_width_edit_->setText("5");
+    Control<QLineEdit>(form(), "class_min_edit").setText("1");
+    Control<QLineEdit>(form(), "class_width_edit").setText("5");
   }
   void LoadComparison(const QString& path) {
     dialogs_.AnswerOpen(path);
@@ -188,15 +194,17 @@ class ComparisonTest : public LoadCommandTest {
   // The row under the count shows both names and the compared count while a set is compared.
   void ExpectComparison(const QString& compared_name, std::size_t count) {
     const bool comparing = count > 0;
-    EXPECT_EQ(form().compared_name_edit_->isHidden(), !comparing);
+    EXPECT_EQ(Control<QLineEdit>(form(), "compared_name_edit").isHidden(), !comparing);
     if (comparing) {
-      EXPECT_EQ(form().compared_name_edit_->text(), compared_name);
+      EXPECT_EQ(Control<QLineEdit>(form(), "compared_name_edit").text(), compared_name);
     }
-    EXPECT_EQ(form().compared_count_label_->text(), comparing ? QStringLiteral("%1 個").arg(count) : "");
-    EXPECT_GE(form().compared_count_label_->width(), form().compared_count_label_->sizeHint().width());
+    EXPECT_EQ(Control<QLabel>(form(), "compared_count_label").text(),
+              comparing ? QStringLiteral("%1 個").arg(count) : "");
+    EXPECT_GE(Control<QLabel>(form(), "compared_count_label").width(),
+              Control<QLabel>(form(), "compared_count_label").sizeHint().width());
     const std::optional<DataSet>& compared = form().Session().Compared();
     EXPECT_EQ(compared ? compared->lesson.Count() : 0, count);
-    EXPECT_EQ(form().stop_comparison_action_->isEnabled(), comparing);
+    EXPECT_EQ(Control<QAction>(form(), "stop_comparison_action").isEnabled(), comparing);
   }
 };
 
@@ -210,14 +218,14 @@ TEST_F(ComparisonTest, NeedsAFirstSet) {
 
 TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   LoadFirstSet();
-  form().build_table_button_->click();
+  Button(form(), "度数分布表の作成").click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   EXPECT_EQ(dialogs_.open_filters().back(), "データ|*.dat;*.csv;*.txt|すべてのファイル|*");
   EXPECT_EQ(QtFileFilter(dialogs_.open_filters().back()), "データ (*.dat *.csv *.txt);;すべてのファイル (*)");
   ExpectComparison("last_year", 4);
-  EXPECT_EQ(Column1(form().table_grid_), (std::vector<std::string>{"2", "1", "3"}));
-  EXPECT_EQ(form().table_grid_->Cell(2, 0), "度数(last_year)");
-  EXPECT_EQ(form().table_grid_->Cell(2, 3), "4");
+  EXPECT_EQ(Column1(Control<TextGrid>(form(), "table_grid")), (std::vector<std::string>{"2", "1", "3"}));
+  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(2, 0), "度数(last_year)");
+  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(2, 3), "4");
 
   dialogs_.AnswerOpen(std::nullopt);
   Click(&MainWindow::LoadComparisonFile);
@@ -229,10 +237,10 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   ExpectComparison("last_year", 4);
   EXPECT_EQ(form().Session().Table(), nullptr);
 
-  form().build_table_button_->click();
+  Button(form(), "度数分布表の作成").click();
   Click(&MainWindow::StopComparison);
   ExpectComparison("", 0);
-  EXPECT_EQ(form().table_grid_->ColCount(), 2);
+  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").ColCount(), 2);
 }
 
 // A graph shown is drawn again with the compared set and without it; the note under it says what the
@@ -242,24 +250,25 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 // pupil's names replace the files' in the table, the graph and the values at once.
 TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   LoadFirstSet();
-  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
-  form().AllWindows().Options().cumulative_check_->setChecked(true);
-  form().draw_graph_button_->click();
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  windows_.Options().cumulative_check_->setChecked(true);
+  Button(form(), "グラフの作成").click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
-  form().set_name_edit_->setText("1組");
-  form().set_name_edit_->setModified(true);
-  emit form().set_name_edit_->editingFinished();
-  form().compared_name_edit_->setText("2組");
-  form().compared_name_edit_->setModified(true);
-  emit form().compared_name_edit_->editingFinished();
-  const TextGrid& table = *form().table_grid_;
+  for (const auto& [box, name] :
+       {std::pair{"set_name_edit", "1組"}, std::pair{"compared_name_edit", "2組"}}) {
+    QLineEdit& name_edit = Control<QLineEdit>(form(), box);
+    name_edit.setText(name);
+    name_edit.setModified(true);
+    emit name_edit.editingFinished();
+  }
+  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
   std::vector<std::string> header;
   for (int col = 0; col < table.ColCount(); ++col) header.push_back(table.Cell(col, 0));
   EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)",
                                               "累積度数(2組)"}));
   EXPECT_EQ(form().Session().Graph()->record.compared->first_name, "1組");
   EXPECT_EQ(form().Session().Graph()->record.compared->name, "2組");
-  const TextGrid& values = *form().SummaryGrid();
+  const TextGrid& values = Control<TextGrid>(form(), "summary_grid");
   EXPECT_EQ(values.ColCount(), 3);
   EXPECT_EQ(values.Cell(1, 0), "1組");
   EXPECT_EQ(values.Cell(2, 0), "2組");
@@ -269,35 +278,35 @@ TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   EXPECT_TRUE(dialogs_.messages().empty());
 
   Click(&MainWindow::StopComparison);
-  EXPECT_EQ(form().SummaryGrid()->ColCount(), 2);
+  EXPECT_EQ(Control<TextGrid>(form(), "summary_grid").ColCount(), 2);
 }
 
 TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   LoadFirstSet();
-  form().graph_kind_group_->SetItemIndex(kFrequencyPolygon);
-  form().draw_graph_button_->click();
-  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  Button(form(), "グラフの作成").click();
+  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   ASSERT_NE(form().Session().Graph()->record.compared, nullptr);
   EXPECT_EQ(form().Session().Graph()->record.compared->name, "last_year");
   EXPECT_EQ(form().Session().Graph()->record.compared->counts, (ClassFrequencies{0, 2, 2}));
-  EXPECT_EQ(form().graph_note_label_->text(),
+  EXPECT_EQ(Control<QLabel>(form(), "graph_note_label").text(),
             "個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
 
-  emit form().graph_note_label_->linkActivated("relative");
-  EXPECT_EQ(form().graph_kind_group_->ItemIndex(), kRelativeFrequencyPolygon);
+  emit Control<QLabel>(form(), "graph_note_label").linkActivated("relative");
+  EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), kRelativeFrequencyPolygon);
   EXPECT_EQ(form().Session().Graph()->kind, kRelativeFrequencyPolygon);
-  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_TRUE(form().AllWindows().graph_copies.back()->windowTitle().endsWith("、data と last_year）"));
+  EXPECT_TRUE(windows_.graph_copies.back()->windowTitle().endsWith("、data と last_year）"));
 
-  form().graph_kind_group_->SetItemIndex(kHistogram);
-  form().draw_graph_button_->click();
-  EXPECT_EQ(form().graph_note_label_->text(), "ヒストグラムには最初のデータだけをかきます");
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kHistogram);
+  Button(form(), "グラフの作成").click();
+  EXPECT_EQ(Control<QLabel>(form(), "graph_note_label").text(), "ヒストグラムには最初のデータだけをかきます");
 
   Click(&MainWindow::StopComparison);
   EXPECT_EQ(form().Session().Graph()->record.compared, nullptr);
-  EXPECT_TRUE(form().graph_note_label_->text().isEmpty());
+  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -313,15 +322,15 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
             std::vector<QStringList>{
                 QStringList({"出席番号: 1, 2, 3 …", "身長: 152.3, 148.1, 160.2 …", "体重: 40, 38.5, 41 …"})});
   EXPECT_EQ(dialogs_.first_choices(), std::vector<int>{1});
-  EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
-  EXPECT_EQ(form().data_count_edit_->text(), "3");
+  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), "shintai.csv［身長］");
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "3");
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{"「身長」の 1 個のセルは数ではないので除きました（3 行目「欠席」）"});
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
 
   dialogs_.AnswerChoice(std::nullopt);
   LoadData("a;b\n1;2.5\n");
-  EXPECT_EQ(form().file_name_edit_->text(), "shintai.csv［身長］");
+  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), "shintai.csv［身長］");
   EXPECT_EQ(std::vector<double>(form().Session().First().lesson.Values().begin(),
                                 form().Session().First().lesson.Values().end()),
             (std::vector<double>{152.3, 148.1, 160.2}));

@@ -32,32 +32,33 @@ class GraphPanelTest : public LessonFixture {
   }
 
   void Build(const QString& a, const QString& w) {
-    form().class_min_edit_->setText(a);
-    form().class_width_edit_->setText(w);
+    Control<QLineEdit>(form(), "class_min_edit").setText(a);
+    Control<QLineEdit>(form(), "class_width_edit").setText(w);
     Click(&MainWindow::DrawGraph);
   }
 
   // The window system has the panel painted, as when a window over it goes away.
-  void Repaint() { form().graph_panel_->grab(); }
+  void Repaint() { Control<PaintBox>(form(), "graph_panel").grab(); }
 
   // Whether a repaint left the table alone: a table build narrows the grid before anything else.
   bool RepaintLeavesTheTable() {
-    form().table_grid_->resize(999, form().table_grid_->height());
+    Control<TextGrid>(form(), "table_grid").resize(999, Control<TextGrid>(form(), "table_grid").height());
     Repaint();
-    return form().table_grid_->width() == 999;
+    return Control<TextGrid>(form(), "table_grid").width() == 999;
   }
 
-  QImage Panel() { return form().graph_panel_->Surface().copy(); }
+  QImage Panel() { return Control<PaintBox>(form(), "graph_panel").Surface().copy(); }
 
   // The main window grown by `growth` beyond its designed size: the graph panel takes the room.
   void GrowWindowBy(QSize growth) {
     form().show();
-    form().resize(form().Client()->minimumSize() + growth + QSize(0, form().menuBar()->height()));
+    form().resize(Control<QWidget>(form(), "client").minimumSize() + growth +
+                  QSize(0, form().menuBar()->height()));
     QApplication::processEvents();
   }
 
   void WipePanel() {
-    Canvas& canvas = form().graph_panel_->GetCanvas();
+    Canvas& canvas = Control<PaintBox>(form(), "graph_panel").GetCanvas();
     canvas.brush.SetColor(clRed);
     canvas.FillRect(0, 0, kPanelSize.width(), kPanelSize.height());
   }
@@ -93,9 +94,9 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
   EXPECT_EQ(form().Session().Graph()->record.class_count, 5);
 
-  form().class_min_edit_->setText("0");
-  form().class_width_edit_->setText("5");
-  form().graph_kind_group_->SetItemIndex(1);
+  Control<QLineEdit>(form(), "class_min_edit").setText("0");
+  Control<QLineEdit>(form(), "class_width_edit").setText("5");
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
   WipePanel();
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
@@ -107,12 +108,12 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
 TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   LoadOneToTen();
   Build("1", "2");
-  form().class_width_edit_->setText("5");
-  form().graph_kind_group_->Buttons().button(1)->click();
+  Control<QLineEdit>(form(), "class_width_edit").setText("5");
+  Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(1)->click();
   EXPECT_EQ(form().Session().Graph()->kind, 1);
   EXPECT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 5, 5}));
   const QImage polygon = Panel();
-  form().markers_check_->click();
+  Control<QCheckBox>(form(), "markers_check").click();
   EXPECT_TRUE(form().Session().Graph()->record.show_markers);
   EXPECT_NE(Panel(), polygon);
   windows_.Options().tick_step_spin_->SetValue(1);
@@ -128,7 +129,7 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
   std::vector<QImage> pictures;
   for (int kind = 0; kind < kGraphKindCount; ++kind) {
     SCOPED_TRACE(kind);
-    form().graph_kind_group_->Buttons().button(kind)->click();
+    Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(kind)->click();
     EXPECT_EQ(form().Session().Graph()->kind, kind);
     for (const QImage& before : pictures) EXPECT_NE(Panel(), before);
     pictures.push_back(Panel());
@@ -141,12 +142,12 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
 // The items of the kind choice each show their whole text inside the group's designed place.
 TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
   form().show();
-  const QList<QAbstractButton*> items = form().graph_kind_group_->Buttons().buttons();
+  const QList<QAbstractButton*> items = Control<RadioGroup>(form(), "graph_kind_group").Buttons().buttons();
   ASSERT_EQ(items.size(), kGraphKindCount);
   for (const QAbstractButton* item : items) {
     SCOPED_TRACE(item->text().toStdString());
     EXPECT_LE(item->sizeHint().width(), item->width());
-    EXPECT_TRUE(form().graph_kind_group_->contentsRect().contains(item->geometry()));
+    EXPECT_TRUE(Control<RadioGroup>(form(), "graph_kind_group").contentsRect().contains(item->geometry()));
   }
 }
 
@@ -154,14 +155,14 @@ TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
 // to Q3 8 (x 110 … 177) between y 155 and 191, under bars that now stand on y 144.
 TEST_F(GraphPanelTest, BoxPlotCheckBoxDrawsTheBoxUnderTheGraph) {
   LoadOneToTen();
-  form().boxplot_check_->click();
+  Control<QCheckBox>(form(), "boxplot_check").click();
   EXPECT_EQ(form().Session().Graph(), nullptr);
   Build("0", "2");
   EXPECT_TRUE(form().Session().Graph()->record.show_boxplot);
   EXPECT_EQ(Panel().pixel(125, 165), kSkyBlue);
   EXPECT_NE(Panel().pixel(125, 150), kSkyBlue);
   const QImage with_box = Panel();
-  form().boxplot_check_->click();
+  Control<QCheckBox>(form(), "boxplot_check").click();
   EXPECT_FALSE(form().Session().Graph()->record.show_boxplot);
   EXPECT_NE(Panel(), with_box);
   EXPECT_TRUE(dialogs_.messages().empty());
@@ -169,8 +170,8 @@ TEST_F(GraphPanelTest, BoxPlotCheckBoxDrawsTheBoxUnderTheGraph) {
 
 TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
   LoadOneToTen();
-  form().graph_kind_group_->Buttons().button(1)->click();
-  form().markers_check_->click();
+  Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(1)->click();
+  Control<QCheckBox>(form(), "markers_check").click();
   windows_.Options().ok_button_->click();
   EXPECT_EQ(form().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
@@ -245,7 +246,7 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
   const QImage histogram = Panel();
   Click(&MainWindow::OpenGraphCopy);
   Click(&MainWindow::OpenGraphCopy);
-  form().graph_kind_group_->SetItemIndex(1);
+  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
   Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
   Click(&MainWindow::OpenGraphCopy);
@@ -257,7 +258,6 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
       GraphCopyTitles(),
       (std::vector<QString>{"ヒストグラム1（階級の幅 2、data.dat）", "ヒストグラム2（階級の幅 2、data.dat）",
                             "度数多角形3（階級の幅 2、data.dat）", "度数多角形1（階級の幅 5、data.dat）"}));
-  EXPECT_EQ(form().copy_counter_, 2);
   // Each copy opens one step down the cascade from the one before.
   const QPoint positions[] = {{214, 138}, {238, 162}, {262, 186}, {286, 210}};
   for (std::size_t i = 0; i < windows_.graph_copies.size(); ++i) {
@@ -269,6 +269,8 @@ TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow)
   EXPECT_EQ(CopyPicture(*windows_.graph_copies[0]), histogram);
   EXPECT_EQ(CopyPicture(*windows_.graph_copies[2]), histogram);
   EXPECT_FALSE(IsBlank(CopyPicture(*windows_.graph_copies[3])));
+  Click(&MainWindow::OpenGraphCopy);
+  EXPECT_EQ(GraphCopyTitles().back(), "度数多角形2（階級の幅 5、data.dat）");
 }
 
 // The cascade starts again at its corner before a window would leave the screen's available area.
@@ -309,7 +311,7 @@ TEST_F(GraphPanelTest, PanelOfAnotherSizeDrawsTheLastGraphForItsSize) {
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
-  form().class_width_edit_->setText("5");
+  Control<QLineEdit>(form(), "class_width_edit").setText("5");
   GrowWindowBy(kPanelSize);
   EXPECT_TRUE(RepaintLeavesTheTable());
   const QImage large = Panel();
@@ -401,7 +403,8 @@ bool HasDetailBelowALogicalPixel(const QImage& image, const QRect& logical_area)
 // pixels each way, lines and bars cover the device pixels of their logical pixels, texts are drawn
 // at the full resolution, and the clipboard gets all of it.
 TEST_F(GraphPanelTest, ScaledScreenGetsTheGraphAtItsPixelRatio) {
-  if (form().graph_panel_->devicePixelRatioF() != 2) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+  if (Control<PaintBox>(form(), "graph_panel").devicePixelRatioF() != 2)
+    GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
   LoadOneToTen();
   Build("1", "2");
   const QImage panel = Panel();
@@ -431,7 +434,7 @@ TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(copied.size(), kPanelSize);
   EXPECT_EQ(copied, Panel());
-  EXPECT_TRUE(form().graph_clipboard_picture_->isHidden());
+  EXPECT_TRUE(Control<Picture>(form(), "graph_clipboard_picture").isHidden());
 
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");

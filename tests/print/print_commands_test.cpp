@@ -60,7 +60,8 @@ class PrintCommandsTest : public LessonFixture {
       printer.setResolution(kPrintDotsPerInch);
       printer.setOutputFileName(pdf_);
       run([&] {
-        PrintTableAndGraphPage(printer, {}, *form().table_grid_, graph, form().graph_panel_->size());
+        PrintTableAndGraphPage(printer, {}, Control<TextGrid>(form(), "table_grid"), graph,
+                               Control<PaintBox>(form(), "graph_panel").size());
       });
     }
     return FirstPage();
@@ -101,8 +102,8 @@ class PrintCommandsTest : public LessonFixture {
   // The histogram of 1 … 10 in five classes from 1 by 2, shown beside its table.
   void PrepareLesson() {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    form().class_min_edit_->setText("1");
-    form().class_width_edit_->setText("2");
+    Control<QLineEdit>(form(), "class_min_edit").setText("1");
+    Control<QLineEdit>(form(), "class_width_edit").setText("2");
     Click(&MainWindow::DrawGraph);
     ASSERT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
   }
@@ -150,7 +151,7 @@ TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
   } cases[] = {{"2", 1}, {"0.25", 2}};
   for (const auto& c : cases) {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    form().class_width_edit_->setText(c.class_width);
+    Control<QLineEdit>(form(), "class_width_edit").setText(c.class_width);
     Click(&MainWindow::DrawGraph);
     Print(&MainWindow::PrintTableAndGraph);
     const QString first_line = PdfTool("pdftotext", {"-layout", pdf_, "-"}).section('\n', 0, 0);

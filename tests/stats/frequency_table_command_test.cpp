@@ -13,7 +13,9 @@
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/errors.h"
+#include "stats/table_grids.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_controls.h"
 
 namespace varnoka {
 namespace {
@@ -35,8 +37,8 @@ class FrequencyTableCommandTest : public testing::Test {
   }
 
   void Build(const QString& a, const QString& w) {
-    form_.class_min_edit_->setText(a);
-    form_.class_width_edit_->setText(w);
+    Control<QLineEdit>(form_, "class_min_edit").setText(a);
+    Control<QLineEdit>(form_, "class_width_edit").setText(w);
     form_.BuildFrequencyTable();
   }
 
@@ -68,7 +70,7 @@ class FrequencyTableCommandTest : public testing::Test {
   ScriptedDialogs dialogs_;
   Windows windows_;
   MainWindow& form_ = windows_.Main();
-  TextGrid& table_ = *form_.table_grid_;
+  TextGrid& table_ = Control<TextGrid>(form_, "table_grid");
 };
 
 const char kOneToTen[] = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
@@ -97,7 +99,7 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   Load("1\n2\n3\n11\n12\n13\n14\n15\n");
   windows_.Options().x_unit_edit_->setText("cm");
   windows_.Options().y_unit_edit_->setText("人");
-  form_.relative_check_->setChecked(true);
+  Control<QCheckBox>(form_, "relative_check").setChecked(true);
   Build("1", "10");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
@@ -115,7 +117,7 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
 
 TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuildFails) {
   Load(kOneToTen);
-  const TextGrid& values = *form_.SummaryGrid();
+  const TextGrid& values = Control<TextGrid>(form_, "summary_grid");
   const int lesson_rows = values.RowCount();
   Build("1", "6");
   ASSERT_EQ(values.RowCount(), lesson_rows + 2);
@@ -123,7 +125,7 @@ TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuild
   EXPECT_EQ(values.Cell(1, lesson_rows), "6.4");
   EXPECT_EQ(values.Cell(0, lesson_rows + 1), "最頻値(度数分布表)");
   EXPECT_EQ(values.Cell(1, lesson_rows + 1), "4");
-  form_.class_width_edit_->setText("0");
+  Control<QLineEdit>(form_, "class_width_edit").setText("0");
   RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
   EXPECT_EQ(values.RowCount(), lesson_rows);
 }
@@ -134,7 +136,7 @@ TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
   Load(kOneToTen);
   Build("1", "5");
   OptionsDialog& options = windows_.Options();
-  form_.relative_check_->setChecked(true);
+  Control<QCheckBox>(form_, "relative_check").setChecked(true);
   EXPECT_TRUE(options.relative_check_->isChecked());
   options.class_mark_check_->setChecked(true);
   options.cumulative_check_->setChecked(true);
@@ -148,9 +150,9 @@ TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
 
   options.SaveValuesForCancel();
   options.relative_check_->setChecked(false);
-  EXPECT_FALSE(form_.relative_check_->isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(form_, "relative_check").isChecked());
   options.Cancel();
-  EXPECT_TRUE(form_.relative_check_->isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(form_, "relative_check").isChecked());
 }
 
 TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
@@ -198,9 +200,9 @@ TEST_F(FrequencyTableCommandTest, TypedValuesItCannotUseAreNamedInTheErrorBox) {
   };
   for (const auto& c : cases) {
     dialogs_.ClearMessages();
-    form_.data_count_edit_->setText(c.count);
-    form_.class_min_edit_->setText(c.a);
-    form_.class_width_edit_->setText(c.w);
+    Control<QLineEdit>(form_, "data_count_edit").setText(c.count);
+    Control<QLineEdit>(form_, "class_min_edit").setText(c.a);
+    Control<QLineEdit>(form_, "class_width_edit").setText(c.w);
     RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
     ASSERT_EQ(dialogs_.messages().size(), 1u) << c.message;
     EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
@@ -218,20 +220,20 @@ TEST_F(FrequencyTableCommandTest, CountsTheLoadedValuesNotTheFileOnDisk) {
   Build("1", "5");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "5", "5", "10"}));
   QFile::remove(path_);
-  form_.data_count_edit_->setText("4");
+  Control<QLineEdit>(form_, "data_count_edit").setText("4");
   Build("1", "5");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "4", "0", "4"}));
 }
 
 // The columns of a painted cell that differ from its background.
-std::pair<int, int> InkColumns(MainWindow& form, int col, int row, QRect rect) {
+std::pair<int, int> InkColumns(const TextGrid& table, int col, int row, QRect rect) {
   QImage image(rect.size(), QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter painter(&image);
     painter.setBrush(Qt::white);
     painter.setPen(Qt::black);
-    form.DrawTableCell({painter, col, row, rect, false});
+    DrawTableCell(table, {painter, col, row, rect, false});
   }
   int first = rect.width();
   int last = -1;
@@ -250,11 +252,11 @@ TEST_F(FrequencyTableCommandTest, CellsAreCentredInHeaderAndClassColumnAndRightA
   Load(kOneToTen);
   Build("1", "5");
   const QRect rect(0, 0, 62, 24);
-  const auto [body_first, body_last] = InkColumns(form_, 1, 1, rect);
+  const auto [body_first, body_last] = InkColumns(table_, 1, 1, rect);
   EXPECT_GE(body_last, rect.width() - 3);
   EXPECT_GT(body_first, rect.width() / 2);
   for (const auto& [col, row] : {std::pair{0, 1}, std::pair{1, 0}}) {
-    const auto [first, last] = InkColumns(form_, col, row, rect);
+    const auto [first, last] = InkColumns(table_, col, row, rect);
     EXPECT_NEAR(first, rect.width() - 1 - last, 2) << col << "," << row;
   }
 }
@@ -275,7 +277,7 @@ void SelectCell(TextGrid& grid, int col, int row) {
 
 TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipboard) {
   Load(kOneToTen);
-  form_.relative_check_->setChecked(true);
+  Control<QCheckBox>(form_, "relative_check").setChecked(true);
   Build("1", "2");
   SelectCell(table_, 1, 2);
   const QColor highlight = table_.palette().color(QPalette::Highlight);
@@ -292,8 +294,8 @@ TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipb
             "7～9\t2\t20.0\n9～11\t2\t20.0\n合計\t10\t100.0\n");
   EXPECT_TRUE(copied.html().contains(">相対度数(%)</th>"));
   EXPECT_TRUE(copied.html().contains("text-align:right\">20.0</td>"));
-  EXPECT_EQ(form_.table_clipboard_picture_->size(), table_.size());
-  EXPECT_FALSE(form_.table_clipboard_picture_->isVisible());
+  EXPECT_EQ(Control<Picture>(form_, "table_clipboard_picture").size(), table_.size());
+  EXPECT_FALSE(Control<Picture>(form_, "table_clipboard_picture").isVisible());
   EXPECT_EQ(table_.selectionModel()->selectedIndexes(), QModelIndexList{table_.model()->index(2, 1)});
 }
 

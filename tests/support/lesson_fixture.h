@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/windows.h"
 #include "support/scripted_dialogs.h"
+#include "support/window_controls.h"
 
 namespace varnoka {
 

@@ -1,0 +1,16 @@
+#include "support/window_controls.h"
+
+namespace varnoka {
+
+QAbstractButton& Button(const QWidget& window, const QString& caption) {
+  QAbstractButton* found = nullptr;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (button->text() != caption) continue;
+    if (found) throw std::logic_error("more than one button shows " + caption.toStdString());
+    found = button;
+  }
+  if (!found) throw std::logic_error("no button shows " + caption.toStdString());
+  return *found;
+}
+
+}  // namespace varnoka
