@@ -1,8 +1,6 @@
-// HtmlCanvas on a recording 2D context, under node. Build the driver with embind, then run:
-//   em++ -std=c++20 --bind -DFMT_HEADER_ONLY -Isrc -idirafter /usr/include -sMODULARIZE -sSINGLE_FILE \
-//     tests/platform/html_canvas_test_driver.cpp src/platform/html_canvas.cpp src/platform/vector_drawing.cpp \
-//     src/platform/text_metrics.cpp src/platform/text_file.cpp -o build-wasm/html_canvas_test_driver.js
-//   node tests/platform/html_canvas_test.mjs build-wasm/html_canvas_test_driver.js
+// HtmlCanvas on a recording 2D context, under node. The WebAssembly build makes the driver module and
+// runs this script with it (ctest in build-wasm):
+//   node tests/platform/html_canvas_test.mjs build-wasm/tests/platform/html_canvas_test_driver.js
 
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';

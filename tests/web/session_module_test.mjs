@@ -27,7 +27,7 @@ const inputs = (more) => ({ count: '', tickStep: 5, graphKind: 0, ...more });
 function nativeLines(args) {
   const result = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
   assert.equal(result.status, 0, result.stderr);
-  return result.stdout.trimEnd().split('\n').map((line) => line.split('\t'));
+  return result.stdout.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
 }
 
 test('a lesson gives the numbers of the native batch mode', () => {
@@ -49,7 +49,7 @@ test('a lesson gives the numbers of the native batch mode', () => {
   assert.equal(session.hasGraph(), true);
   const svg = session.graphSvg(289, 225);
   assert.match(svg, /^<\?xml|^<svg/);
-  assert.match(svg, /度数/);
+  assert.match(svg, /<text [^>]*>130<\/text>/);
   session.delete();
 });
 
@@ -67,8 +67,8 @@ test('a file of several columns asks for one, then loads it', () => {
 
 test('errors come back as the messages of the desktop', () => {
   const session = new core.LessonSession();
-  assert.deepEqual(session.load(encoder.encode('abc\n'), 'words.dat', -1),
-    { error: '1 行目の「abc」は数ではありません。' });
+  assert.deepEqual(session.load(encoder.encode('記録\n1\nx\n'), 'words.dat', -1),
+    { error: '3 行目の「x」は数ではありません。' });
   assert.deepEqual(session.loadComparison(encoder.encode('1\n'), 'b.dat', -1, inputs({})),
     { error: 'まず比較のもとになるデータを読み込んでください' });
   session.load(encoder.encode('1\n2\n3\n'), 'a.dat', -1);
