@@ -1,8 +1,9 @@
-// Load, sort and table of 10^6 values: the WebAssembly core under node against the native program, side
-// by side in one run, with the module's size. Whole processes (`varnoka --summary --table` and
-// `node web/cli.mjs` with the same arguments) and, without node's start-up, the browser module's own
-// session (load + table) timed in this process.
-//   node bench/web/wasm_vs_native.mjs [build/src/varnoka] [build-wasm/web]
+// Load, sort and table of 10^6 values: the WebAssembly core under node against the native core, side by
+// side in one run, with the modules' sizes:
+// - the same C++ (session_pipeline.cpp) built natively and as WebAssembly, timed inside each process;
+// - the browser module's session (load + table) timed in this process;
+// - whole processes: `varnoka --summary --table` against `node web/cli.mjs` with the same arguments.
+//   node bench/web/wasm_vs_native.mjs [build] [build-wasm]
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -13,8 +14,10 @@ import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const native = path.resolve(process.argv[2] ?? path.join(root, 'build', 'src', 'varnoka'));
-const wasmFolder = path.resolve(process.argv[3] ?? path.join(root, 'build-wasm', 'web'));
+const nativeBuild = path.resolve(process.argv[2] ?? path.join(root, 'build'));
+const wasmBuild = path.resolve(process.argv[3] ?? path.join(root, 'build-wasm'));
+const native = path.join(nativeBuild, 'src', 'varnoka');
+const wasmFolder = path.join(wasmBuild, 'web');
 const cli = path.join(root, 'web', 'cli.mjs');
 const runs = 5;
 const count = 1_000_000;
@@ -43,6 +46,13 @@ function processTime(command, args) {
   return median(times);
 }
 
+// The pipeline's median milliseconds over its runs, as the program prints it.
+function pipelineTime(command, args) {
+  const result = spawnSync(command, [...args, data, String(runs)], { encoding: 'utf8' });
+  if (result.status !== 0) throw new Error(`${command}: ${result.stderr}`);
+  return Number(result.stdout.split(' ')[0]);
+}
+
 globalThis.require = createRequire(import.meta.url);
 globalThis.__dirname = wasmFolder;
 const { default: createVarnoka } = await import(path.join(wasmFolder, 'varnoka_core.mjs'));
@@ -63,6 +73,8 @@ function sessionTime() {
   return median(times);
 }
 
+const nativePipeline = pipelineTime(path.join(nativeBuild, 'bench', 'web', 'session_pipeline'), []);
+const wasmPipeline = pipelineTime(process.execPath, [path.join(wasmBuild, 'bench', 'web', 'session_pipeline.js')]);
 const args = (file) => ['--summary', '--table', file];
 const nativeWhole = processTime(native, args(data));
 const nativeStart = processTime(native, args(tiny));
@@ -77,10 +89,12 @@ const size = (file) => {
   return `${(bytes.length / 1024).toFixed(0)} KiB raw, ${(gzipSync(bytes, { level: 9 }).length / 1024).toFixed(0)} KiB gzip`;
 };
 console.log(`10^6 values, median of ${runs} runs`);
+console.log(`load, sort and table in process: native ${ms(nativePipeline)}, WebAssembly ${ms(wasmPipeline)}: ` +
+  `${(wasmPipeline / nativePipeline).toFixed(2)} x native`);
 console.log(`native varnoka --summary --table: ${ms(nativeWhole)} (start-up ${ms(nativeStart)})`);
 console.log(`node web/cli.mjs --summary --table: ${ms(wasmWhole)} (start-up ${ms(wasmStart)})`);
 console.log(`whole processes: ${(wasmWhole / nativeWhole).toFixed(2)} x native`);
 console.log(`without start-up: ${((wasmWhole - wasmStart) / (nativeWhole - nativeStart)).toFixed(2)} x native`);
-console.log(`browser module's session, load + table in process: ${ms(session)}`);
+console.log(`the browser module's session, load + table in process: ${ms(session)}`);
 for (const name of ['varnoka_core.wasm', 'varnoka_core.mjs', 'varnoka_cli.cjs', 'varnoka_cli.wasm'])
   if (statSync(path.join(wasmFolder, name), { throwIfNoEntry: false })) console.log(`${name}: ${size(path.join(wasmFolder, name))}`);
