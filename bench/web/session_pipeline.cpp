@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     const varnoka::LoadAnswer loaded = session.Load(*varnoka::ReadDataBytes(bytes, {}), argv[1]);
     const std::string count = std::to_string(session.First().lesson.Count());
     session.BuildTable({.classes = {loaded.proposed.first_bound, loaded.proposed.width, count}});
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    milliseconds.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     classes = session.Table()->frequencies.size() - 1;
   }
   std::sort(milliseconds.begin(), milliseconds.end());

@@ -4,6 +4,7 @@
 
 #include "graph/graph_params.h"
 #include "platform/errors.h"
+#include "platform/number_text.h"
 
 namespace varnoka {
 namespace {
@@ -34,22 +35,9 @@ std::vector<LabelledValue> RowsWith(const Lesson& lesson, const std::vector<Labe
   return rows;
 }
 
-// The name without the spaces around it, half-width or full-width.
-std::string Trimmed(std::string_view name) {
-  constexpr std::string_view kSpaces[] = {" ", "\t", "　"};
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (const std::string_view space : kSpaces) {
-      if (name.starts_with(space)) name.remove_prefix(space.size()), trimmed = true;
-      if (name.ends_with(space)) name.remove_suffix(space.size()), trimmed = true;
-    }
-  }
-  return std::string(name);
-}
-
 // A typed name, or the file's name while none is typed.
 std::string NameOrFileName(const std::string& typed, const std::string& source) {
-  const std::string name = Trimmed(typed);
+  const std::string name(WithoutBlanksAround(typed));
   return name.empty() ? SetNameOf(source) : name;
 }
 

@@ -57,7 +57,7 @@ struct DataFileContents {
 
 // The data file read at once; nothing when choose_column cancelled. Raises InOutError when the file
 // cannot be read, "通常のファイルではないので読み込めません" for what is not a regular file (a named
-// pipe, a device); the file's bytes are mapped, not copied. Otherwise as ReadDataBytes.
+// pipe, a device); the file is read whole, not mapped. Otherwise as ReadDataBytes.
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
                                              std::size_t capacity = kMaxDataValues);
 

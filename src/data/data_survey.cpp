@@ -17,19 +17,6 @@ CellKind ReadReadable(CellReader& reader, std::string_view cell, std::size_t lin
   return kind;
 }
 
-// The text without ASCII and full-width blanks around it.
-std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
-  for (bool trimmed = true; trimmed;) {
-    trimmed = false;
-    for (const std::string_view blank : kBlanks) {
-      for (; text.starts_with(blank); trimmed = true) text.remove_prefix(blank.size());
-      for (; text.ends_with(blank); trimmed = true) text.remove_suffix(blank.size());
-    }
-  }
-  return text;
-}
-
 void Keep(std::vector<NotANumberLine>& first, std::size_t line_number, std::string_view text) {
   if (first.size() < kListedLines) first.push_back({line_number, std::string(text)});
 }
@@ -122,13 +109,13 @@ TextSurvey SurveyText(std::string_view text, CellReader reader) {
 
 std::string HeaderUnit(std::string_view header) {
   constexpr std::pair<std::string_view, std::string_view> kParentheses[] = {{"(", ")"}, {"（", "）"}};
-  header = TrimBlanks(header);
+  header = WithoutBlanksAround(header);
   for (const auto& [open, close] : kParentheses) {
     if (!header.ends_with(close)) continue;
     const std::size_t begin = header.rfind(open);
     if (begin == std::string_view::npos) return {};
     const std::size_t inside = begin + open.size();
-    return std::string(TrimBlanks(header.substr(inside, header.size() - close.size() - inside)));
+    return std::string(WithoutBlanksAround(header.substr(inside, header.size() - close.size() - inside)));
   }
   return {};
 }

@@ -56,6 +56,22 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+}  // namespace
+
+std::string_view WithoutBlanksAround(std::string_view text) {
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000"};
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      for (; text.starts_with(blank); trimmed = true) text.remove_prefix(blank.size());
+      for (; text.ends_with(blank); trimmed = true) text.remove_suffix(blank.size());
+    }
+  }
+  return text;
+}
+
+namespace {
+
 // The ASCII character of a full-width or minus-sign character at the start of `text`, with the
 // length of its UTF-8 form; '\0' when there is none.
 std::pair<char, std::size_t> HalfWidthOf(std::string_view text) {

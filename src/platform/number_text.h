@@ -66,6 +66,9 @@ std::string FormatScaled(std::int64_t units, int decimals);
 // number stays not a number.
 std::string HalfWidthNumberText(std::string_view text);
 
+// The text without ASCII and full-width blanks around it.
+std::string_view WithoutBlanksAround(std::string_view text);
+
 // Text to number with the system locale's decimal separator. Blanks around the number are
 // accepted; anything else (including "nan", "inf", hexadecimal and values out of range) raises
 // ConversionError with "'%s' は浮動小数点数ではありません". The general-format text of the largest

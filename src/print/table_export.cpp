@@ -1,5 +1,7 @@
 #include "print/table_export.h"
 
+#include "platform/svg_canvas.h"
+
 namespace varnoka {
 namespace {
 
@@ -10,35 +12,11 @@ std::string CellForTabSeparated(const std::string& text) {
   return cell;
 }
 
-std::string EscapedHtml(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string HtmlCell(const CellTable& table, int col, int row) {
   const char* tag = row == 0 ? "th" : "td";
   const char* align = row == 0 || col == 0 ? "center" : "right";
-  return std::string("<") + tag + " style=\"text-align:" + align + "\">" + EscapedHtml(table.Cell(col, row)) +
-         "</" + tag + ">";
+  return std::string("<") + tag + " style=\"text-align:" + align + "\">" +
+         EscapedXmlText(table.Cell(col, row)) + "</" + tag + ">";
 }
 
 }  // namespace

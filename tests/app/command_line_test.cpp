@@ -10,7 +10,8 @@ const std::vector<OptionSpec> kSpecs = {
 
 TEST(CommandLineTest, OptionsAndFilesInAnyOrder) {
   const auto parsed = CommandLine::Parse(
-      {"a.dat", "--class-min", "-5", "--table", "--relative", "--class-min=130", "-", "--", "--table"}, kSpecs);
+      {"a.dat", "--class-min", "-5", "--table", "--relative", "--class-min=130", "-", "--", "--table"},
+      kSpecs);
   ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
   const CommandLine& line = std::get<CommandLine>(parsed);
   EXPECT_TRUE(line.IsSet("table"));

@@ -132,11 +132,12 @@ std::string BytesOf(const val& bytes) {
 // The file's contents with the column `column` of a file of several (an index into the columns the
 // reader offers); nothing, with `offered` set to those columns, when `column` is none of them.
 std::optional<DataFileContents> ReadBytes(const val& bytes, int column, std::vector<ColumnPreview>& offered) {
-  return ReadDataBytes(BytesOf(bytes), [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
-    if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
-    offered = columns;
-    return std::nullopt;
-  });
+  return ReadDataBytes(BytesOf(bytes),
+                       [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
+                         if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
+                         offered = columns;
+                         return std::nullopt;
+                       });
 }
 
 // The session as the app sees it. A load answers {columns} when the file has several data columns and
@@ -196,8 +197,8 @@ class WebSession {
   // The values grid: both sets side by side under their names in a comparison.
   val ValuesGrid() const {
     if (!session_.Compared()) return val::null();
-    return Rows(varnoka::ValuesSideBySide(session_.First().name, session_.ValueRows(), session_.Compared()->name,
-                                          session_.ComparedValueRows()));
+    return Rows(varnoka::ValuesSideBySide(session_.First().name, session_.ValueRows(),
+                                          session_.Compared()->name, session_.ComparedValueRows()));
   }
   bool HasGraph() const { return session_.Graph() != nullptr; }
   std::string GraphNote() const { return GraphNoteText(session_.GraphNoteShown()); }
