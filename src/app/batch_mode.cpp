@@ -93,10 +93,11 @@ ColumnChooser ChooseColumnOption(const std::string& choice) {
                                     [&choice](const ColumnPreview& column) { return column.name == choice; });
     if (named != columns.end()) return static_cast<std::size_t>(named - columns.begin());
     if (!IsWholeNumberText(choice)) throw InputError("「" + choice + "」という見出しの数の列はありません");
-    if (choice.size() > 9 || std::stoul(choice) > columns.size())
+    const std::size_t number = choice.size() > 9 ? columns.size() + 1 : std::stoul(choice);
+    if (number > columns.size())
       throw InputError("--column " + choice + " の列はありません（数の列は " +
                        std::to_string(columns.size()) + " 個です）");
-    return std::stoul(choice) - 1;
+    return number - 1;
   };
 }
 
@@ -126,7 +127,7 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& 
 }
 
 // The rows of the values grid headed by the count: with the table's values for --table.
-std::vector<LabelledValue> SummaryRows(const Lesson& lesson, std::vector<LabelledValue> session_rows,
+std::vector<LabelledValue> SummaryRows(const Lesson& lesson, const std::vector<LabelledValue>& session_rows,
                                        bool with_table) {
   std::vector<LabelledValue> rows{{"データ数", std::to_string(lesson.Count())}};
   const std::vector<LabelledValue>& values = with_table ? session_rows : lesson.RepresentativeValueRows();
@@ -172,6 +173,20 @@ void LoadSets(const BatchCommand& command, LessonSession& session, LoadAnswer& f
   warn(session.Compared()->name, compared.warnings);
 }
 
+// The graph of the table with the picture options (the x unit of the column's header unless given),
+// written by `write_pictures`.
+void WritePictures(const GraphExport& pictures, const std::string& unit, LessonInputs inputs,
+                   LessonSession& session, const GraphPictureWriter& write_pictures) {
+  inputs.x_unit = pictures.x_unit.value_or(unit);
+  inputs.y_unit = pictures.y_unit;
+  inputs.tick_step = pictures.tick_step;
+  inputs.graph_kind = pictures.kind;
+  inputs.show_markers = pictures.markers;
+  inputs.show_boxplot = pictures.with_boxplot;
+  session.DrawGraph(inputs);
+  write_pictures(pictures, *session.Graph());
+}
+
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
 // The values are printed before the table is checked, so that a refused table still leaves them. The
 // table is built as the window builds it; its graph, for pictures, with the picture options.
@@ -200,16 +215,8 @@ int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write
   if (command.summary && command.table) out << '\n';
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
-  if (command.pictures.files.empty()) return 0;
-  const GraphExport& pictures = command.pictures;
-  inputs.x_unit = pictures.x_unit.value_or(loaded.unit);
-  inputs.y_unit = pictures.y_unit;
-  inputs.tick_step = pictures.tick_step;
-  inputs.graph_kind = pictures.kind;
-  inputs.show_markers = pictures.markers;
-  inputs.show_boxplot = pictures.with_boxplot;
-  session.DrawGraph(inputs);
-  write_pictures(pictures, *session.Graph());
+  if (!command.pictures.files.empty())
+    WritePictures(command.pictures, loaded.unit, inputs, session, write_pictures);
   return 0;
 }
 
