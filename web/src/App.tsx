@@ -31,7 +31,8 @@ function Lesson({ session }: { session: LessonSession }) {
   const [markers, setMarkers] = useState(false);
   const [boxplot, setBoxplot] = useState(false);
   const [tableRows, setTableRows] = useState<string[][] | null>(null);
-  const [valueRows, setValueRows] = useState<string[][] | null>(null);
+  // Shown once asked for, until the next load; the rows are the session's, so that a new table adds its values.
+  const [valuesShown, setValuesShown] = useState(false);
   const [drawing, setDrawing] = useState(0);
   const fileInput = useRef<HTMLInputElement>(null);
 
@@ -54,7 +55,7 @@ function Lesson({ session }: { session: LessonSession }) {
     setCount(String(session.firstSet().count));
     setFirstBound(answer.firstBound);
     setWidth(answer.width);
-    setValueRows(null);
+    setValuesShown(false);
     setWarnings(answer.warnings);
     showSession();
   };
@@ -65,7 +66,7 @@ function Lesson({ session }: { session: LessonSession }) {
     event.preventDefault();
     void loadFile(event.dataTransfer?.files[0]);
   };
-  const computeValues = () => setValueRows(session.valueRows().map(({ label, text }) => [label, text]));
+  const valueRows = () => session.valueRows().map(({ label, text }) => [label, text]);
 
   return (
     <main onDragOver={(event) => event.preventDefault()} onDrop={dropFile}>
@@ -87,8 +88,8 @@ function Lesson({ session }: { session: LessonSession }) {
           データ数
           <input value={count} readOnly />
         </label>
-        <button type="button" onClick={computeValues}>代表値の計算</button>
-        {valueRows && <CaptionedTable caption="代表値" rows={valueRows} headed={false} />}
+        <button type="button" onClick={() => setValuesShown(true)}>代表値の計算</button>
+        {valuesShown && <CaptionedTable caption="代表値" rows={valueRows()} headed={false} />}
       </section>
       <section class="table" aria-label="度数分布表">
         <label>

@@ -63,7 +63,8 @@ test('the lesson of the README: table, values and histogram of the heights', asy
 
   await page.getByRole('button', { name: '代表値の計算' }).click();
   const values = page.getByRole('table', { name: '代表値' });
-  await expect(values.getByRole('row').first()).toBeVisible();
+  await expect(values.locator('tr', { hasText: '最小値' })).toContainText('133.1');
+  await expect(values.locator('tr', { hasText: '平均値(度数分布表)' })).toContainText('150.5');
 
   expect(await canvasHasInk(page)).toBe(false);
   await page.getByRole('radio', { name: 'ヒストグラム' }).check();
