@@ -1,0 +1,3 @@
+declare module '@core/varnoka_core.mjs' {
+  export default function createVarnoka(options: { locateFile: (name: string) => string }): Promise<any>;
+}
