@@ -5,6 +5,7 @@ import { ColumnChoice } from './components/ColumnChoice';
 import { GraphCanvas } from './components/GraphCanvas';
 import { WarningBox } from './components/WarningBox';
 import { type ColumnPreview, type LessonSession, type TableAnswer, type Failure, isFailure } from './core';
+import { type Choices, loadChoices, saveChoices } from './choices';
 import { graphKindNames } from './graphKinds';
 
 interface DataFile {
@@ -26,17 +27,14 @@ function Lesson({ session }: { session: LessonSession }) {
   const [count, setCount] = useState('');
   const [firstBound, setFirstBound] = useState('');
   const [width, setWidth] = useState('');
-  const [relative, setRelative] = useState(false);
-  const [graphKind, setGraphKind] = useState(0);
-  const [markers, setMarkers] = useState(false);
-  const [boxplot, setBoxplot] = useState(false);
+  const [choices, setChoices] = useState<Choices>(loadChoices);
   const [tableRows, setTableRows] = useState<string[][] | null>(null);
   // Shown once asked for, until the next load; the rows are the session's, so that a new table adds its values.
   const [valuesShown, setValuesShown] = useState(false);
   const [drawing, setDrawing] = useState(0);
   const fileInput = useRef<HTMLInputElement>(null);
 
-  const inputs = () => ({ firstBound, width, count, relative, tickStep: 5, graphKind, markers, boxplot });
+  const inputs = (chosen: Choices = choices) => ({ firstBound, width, count, tickStep: 5, ...chosen });
   const showSession = () => {
     setTableRows(session.tableRows());
     setDrawing((last) => last + 1);
@@ -45,6 +43,14 @@ function Lesson({ session }: { session: LessonSession }) {
     const answer = command();
     setWarnings(isFailure(answer) ? [answer.error] : answer.warnings);
     showSession();
+  };
+
+  // A changed choice is kept; one that changes the graph shown draws it again, as the desktop does.
+  const choose = (change: Partial<Choices>) => {
+    const chosen = { ...choices, ...change };
+    setChoices(chosen);
+    saveChoices(chosen);
+    if (!('relative' in change)) run(() => session.redrawGraph(inputs(chosen)));
   };
 
   const load = (file: DataFile, column: number) => {
@@ -101,7 +107,11 @@ function Lesson({ session }: { session: LessonSession }) {
           <input value={width} onInput={(event) => setWidth(event.currentTarget.value)} />
         </label>
         <label>
-          <input type="checkbox" checked={relative} onChange={(event) => setRelative(event.currentTarget.checked)} />
+          <input
+            type="checkbox"
+            checked={choices.relative}
+            onChange={(event) => choose({ relative: event.currentTarget.checked })}
+          />
           相対度数付き
         </label>
         <button type="button" onClick={() => run(() => session.buildTable(inputs()))}>度数分布表の作成</button>
@@ -112,17 +122,30 @@ function Lesson({ session }: { session: LessonSession }) {
           <legend>グラフの種類</legend>
           {graphKindNames.map((name, kind) => (
             <label>
-              <input type="radio" name="graph-kind" checked={graphKind === kind} onChange={() => setGraphKind(kind)} />
+              <input
+                type="radio"
+                name="graph-kind"
+                checked={choices.graphKind === kind}
+                onChange={() => choose({ graphKind: kind })}
+              />
               {name}
             </label>
           ))}
         </fieldset>
         <label>
-          <input type="checkbox" checked={markers} onChange={(event) => setMarkers(event.currentTarget.checked)} />
+          <input
+            type="checkbox"
+            checked={choices.markers}
+            onChange={(event) => choose({ markers: event.currentTarget.checked })}
+          />
           代表値付き
         </label>
         <label>
-          <input type="checkbox" checked={boxplot} onChange={(event) => setBoxplot(event.currentTarget.checked)} />
+          <input
+            type="checkbox"
+            checked={choices.boxplot}
+            onChange={(event) => choose({ boxplot: event.currentTarget.checked })}
+          />
           箱ひげ図も表示
         </label>
         <button type="button" onClick={() => run(() => session.drawGraph(inputs()))}>グラフの作成</button>

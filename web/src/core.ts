@@ -39,6 +39,7 @@ export interface LessonSession {
   load(bytes: Uint8Array, name: string, column: number): LoadAnswer | ColumnQuestion | Failure;
   buildTable(inputs: LessonInputs): TableAnswer | Failure;
   drawGraph(inputs: LessonInputs): TableAnswer | Failure;
+  redrawGraph(inputs: LessonInputs): TableAnswer | Failure;
   firstSet(): { count: number };
   tableRows(): string[][] | null;
   valueRows(): { label: string; text: string }[];

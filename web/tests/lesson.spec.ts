@@ -93,3 +93,17 @@ test('a bad file shows the message under 警告', async ({ page }) => {
   const alert = page.getByRole('alert', { name: '警告' });
   await expect(alert).toContainText('3 行目の「x」は数ではありません。');
 });
+
+test('a changed graph kind draws the graph again and is kept for the next visit', async ({ page }) => {
+  await page.goto('/');
+  await chooseFile(page, heights);
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await expect.poll(() => canvasHasInk(page)).toBe(true);
+  const picture = () => page.locator('canvas').evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
+  const histogram = await picture();
+  const polygon = page.getByRole('radio', { name: '度数多角形', exact: true });
+  await polygon.check();
+  await expect.poll(picture).not.toEqual(histogram);
+  await page.reload();
+  await expect(polygon).toBeChecked();
+});
