@@ -9,7 +9,7 @@
 namespace varnoka {
 namespace {
 
-const std::vector<OptionSpec> kOptions = {
+const std::vector<KnownOption> kOptions = {
     {"summary"},
     {"table"},
     {"class-min", OptionValue::kRequired},

@@ -15,7 +15,7 @@ std::optional<std::string> CommandLine::ValueIfSet(const std::string& name) cons
 }
 
 std::variant<CommandLine, std::string> CommandLine::Parse(const std::vector<std::string>& arguments,
-                                                          const std::vector<OptionSpec>& specs) {
+                                                          const std::vector<KnownOption>& known_options) {
   CommandLine line;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -30,15 +30,15 @@ std::variant<CommandLine, std::string> CommandLine::Parse(const std::vector<std:
     const std::size_t dashes = argument[1] == '-' ? 2 : 1;
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(dashes, equals == std::string::npos ? equals : equals - dashes);
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& known) {
-      return dashes == 2 && known.name == name;
-    });
-    if (spec == specs.end()) return "不明なオプション「" + argument.substr(0, equals) + "」";
+    const auto option =
+        std::find_if(known_options.begin(), known_options.end(),
+                     [&](const KnownOption& known) { return dashes == 2 && known.name == name; });
+    if (option == known_options.end()) return "不明なオプション「" + argument.substr(0, equals) + "」";
     const bool has_value = equals != std::string::npos;
-    if (spec->value == OptionValue::kNone && has_value) return "--" + name + " には値を付けられません";
+    if (option->value == OptionValue::kNone && has_value) return "--" + name + " には値を付けられません";
     if (has_value) {
       line.values_[name] = argument.substr(equals + 1);
-    } else if (spec->value == OptionValue::kRequired) {
+    } else if (option->value == OptionValue::kRequired) {
       if (i + 1 == arguments.size()) return "--" + name + " の後に値がありません";
       line.values_[name] = arguments[++i];
     } else {

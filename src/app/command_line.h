@@ -15,7 +15,7 @@ enum class OptionValue {
   kOptional,  // --relative or --relative=decimal2 (a value only after "=")
 };
 
-struct OptionSpec {
+struct KnownOption {
   std::string name;  // without the leading "--"
   OptionValue value = OptionValue::kNone;
 };
@@ -30,10 +30,10 @@ class CommandLine {
   std::optional<std::string> ValueIfSet(const std::string& name) const;
   const std::vector<std::string>& Positional() const { return positional_; }
 
-  // The arguments read with `specs`, or what is wrong with them, in Japanese: an option the program
+  // The arguments read with `known_options`, or what is wrong with them, in Japanese: an option the program
   // does not know, one that lacks its value, or a value given to an option that takes none.
   static std::variant<CommandLine, std::string> Parse(const std::vector<std::string>& arguments,
-                                                      const std::vector<OptionSpec>& specs);
+                                                      const std::vector<KnownOption>& known_options);
 
  private:
   std::map<std::string, std::string> values_;

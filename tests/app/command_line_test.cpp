@@ -5,13 +5,13 @@
 namespace varnoka {
 namespace {
 
-const std::vector<OptionSpec> kSpecs = {
+const std::vector<KnownOption> kKnownOptions = {
     {"table"}, {"class-min", OptionValue::kRequired}, {"relative", OptionValue::kOptional}};
 
 TEST(CommandLineTest, OptionsAndFilesInAnyOrder) {
   const auto parsed = CommandLine::Parse(
       {"a.dat", "--class-min", "-5", "--table", "--relative", "--class-min=130", "-", "--", "--table"},
-      kSpecs);
+      kKnownOptions);
   ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << std::get<std::string>(parsed);
   const CommandLine& line = std::get<CommandLine>(parsed);
   EXPECT_TRUE(line.IsSet("table"));
@@ -31,11 +31,11 @@ TEST(CommandLineTest, ProblemsAreNamedInJapanese) {
       {{"--table=yes"}, "--table には値を付けられません"},
   };
   for (const auto& [arguments, problem] : cases) {
-    const auto parsed = CommandLine::Parse(arguments, kSpecs);
+    const auto parsed = CommandLine::Parse(arguments, kKnownOptions);
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << arguments.front();
     EXPECT_EQ(std::get<std::string>(parsed), problem);
   }
-  const auto optional = CommandLine::Parse({"--relative=decimal2", "decimal3"}, kSpecs);
+  const auto optional = CommandLine::Parse({"--relative=decimal2", "decimal3"}, kKnownOptions);
   EXPECT_EQ(std::get<CommandLine>(optional).Value("relative"), "decimal2");
   EXPECT_EQ(std::get<CommandLine>(optional).Positional(), std::vector<std::string>{"decimal3"});
 }

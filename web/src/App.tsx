@@ -8,6 +8,16 @@ import { type ColumnPreview, type LessonSession, type TableAnswer, type Failure,
 import { type Choices, loadChoices, saveChoices } from './choices';
 import { graphKindNames } from './graphKinds';
 
+// A check box with its caption as its accessible name.
+function Switch(props: { label: string; checked: boolean; onChange: (checked: boolean) => void }) {
+  return (
+    <label>
+      <input type="checkbox" checked={props.checked} onChange={(event) => props.onChange(event.currentTarget.checked)} />
+      {props.label}
+    </label>
+  );
+}
+
 interface DataFile {
   bytes: Uint8Array;
   name: string;
@@ -106,14 +116,7 @@ function Lesson({ session }: { session: LessonSession }) {
           階級の幅
           <input value={width} onInput={(event) => setWidth(event.currentTarget.value)} />
         </label>
-        <label>
-          <input
-            type="checkbox"
-            checked={choices.relative}
-            onChange={(event) => choose({ relative: event.currentTarget.checked })}
-          />
-          相対度数付き
-        </label>
+        <Switch label="相対度数付き" checked={choices.relative} onChange={(on) => choose({ relative: on })} />
         <button type="button" onClick={() => run(() => session.buildTable(inputs()))}>度数分布表の作成</button>
         {tableRows && <CaptionedTable caption="度数分布表" rows={tableRows} headed />}
       </section>
@@ -132,22 +135,8 @@ function Lesson({ session }: { session: LessonSession }) {
             </label>
           ))}
         </fieldset>
-        <label>
-          <input
-            type="checkbox"
-            checked={choices.markers}
-            onChange={(event) => choose({ markers: event.currentTarget.checked })}
-          />
-          代表値付き
-        </label>
-        <label>
-          <input
-            type="checkbox"
-            checked={choices.boxplot}
-            onChange={(event) => choose({ boxplot: event.currentTarget.checked })}
-          />
-          箱ひげ図も表示
-        </label>
+        <Switch label="代表値付き" checked={choices.markers} onChange={(on) => choose({ markers: on })} />
+        <Switch label="箱ひげ図も表示" checked={choices.boxplot} onChange={(on) => choose({ boxplot: on })} />
         <button type="button" onClick={() => run(() => session.drawGraph(inputs()))}>グラフの作成</button>
         <GraphCanvas session={session} drawing={drawing} />
       </section>
