@@ -1,20 +1,24 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace varnoka {
 
 // One step of the lesson "資料を活用しよう": its item in the step menu, and the title and lines that
-// the guide window shows for it.
+// the guide shows for it.
 struct LessonStep {
-  QString item;
-  QString title;
-  QStringList lines;
+  std::string item;
+  std::string title;
+  std::vector<std::string> lines;
 };
 
-// The six steps, in the order of the step menu's items.
-const std::array<LessonStep, 6>& LessonSteps();
+// The screen the guide speaks of: its lines name that screen's buttons, boxes and menus.
+enum class LessonScreen { kDesktop, kBrowser };
+
+// The six steps, in the order of the step menu's items. Both screens share items and titles; lines
+// about commands that only one screen has differ.
+const std::array<LessonStep, 6>& LessonSteps(LessonScreen screen = LessonScreen::kDesktop);
 
 }  // namespace varnoka

@@ -10,7 +10,7 @@ namespace {
 
 QStringList StepItems() {
   QStringList items;
-  for (const LessonStep& step : LessonSteps()) items << step.item;
+  for (const LessonStep& step : LessonSteps()) items << QString::fromStdString(step.item);
   return items;
 }
 
@@ -34,9 +34,9 @@ void StepMenuWindow::ShowChosenStep() {
   const int index = step_group_->ItemIndex();
   if (index < 0) return;
   const LessonStep& step = LessonSteps()[index];
-  guide.SetTitle(step.title);
+  guide.SetTitle(QString::fromStdString(step.title));
   guide.explanation_memo_->clear();
-  for (const QString& line : step.lines) AppendLine(guide.explanation_memo_, line);
+  for (const std::string& line : step.lines) AppendLine(guide.explanation_memo_, QString::fromStdString(line));
   ShowWindow(&guide);
 }
 

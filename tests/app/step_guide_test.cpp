@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <algorithm>
+#include <ranges>
 
 #include "app/guide_window.h"
 #include "app/lesson_steps.h"
@@ -149,7 +150,7 @@ TEST_F(StepGuideTest, LinesNameTheMainWindowsControlsByTheirCaptions) {
   const QRegularExpression quoted(QStringLiteral("「(.+?)」"));
   int names = 0;
   for (const LessonStep& step : LessonSteps()) {
-    for (const QString& line : step.lines) {
+    for (const QString line : step.lines | std::views::transform(QString::fromStdString)) {
       for (const QRegularExpressionMatch& name : quoted.globalMatch(line)) {
         EXPECT_TRUE(captions.contains(name.captured(1))) << name.captured(1).toStdString();
         ++names;

@@ -7,18 +7,6 @@
 namespace varnoka {
 namespace {
 
-// The cells of a table given row by row.
-class RowsTable final : public CellTable {
- public:
-  explicit RowsTable(std::vector<std::vector<std::string>> rows) : rows_(std::move(rows)) {}
-  int ColCount() const override { return static_cast<int>(rows_.front().size()); }
-  int RowCount() const override { return static_cast<int>(rows_.size()); }
-  const std::string& Cell(int col, int row) const override { return rows_[row][col]; }
-
- private:
-  std::vector<std::vector<std::string>> rows_;
-};
-
 const char kCentred[] = "style=\"text-align:center\">";
 const char kRight[] = "style=\"text-align:right\">";
 

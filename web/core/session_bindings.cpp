@@ -8,9 +8,13 @@
 #include <new>
 
 #include "app/lesson_session.h"
+#include "app/lesson_steps.h"
 #include "platform/errors.h"
 #include "platform/html_canvas.h"
 #include "platform/svg_canvas.h"
+#include "print/frequency_table_drawing.h"
+#include "print/print_layout.h"
+#include "print/table_export.h"
 #include "stats/compared_values.h"
 
 namespace varnoka {
@@ -204,6 +208,25 @@ class WebSession {
   std::string GraphNote() const { return GraphNoteText(session_.GraphNoteShown()); }
   std::string SetsTitle() const { return session_.SetsTitle(); }
 
+  // The table as tab-separated text for a spreadsheet and as an HTML document for a word processor, the
+  // desktop's clipboard texts; "" while no table stands.
+  std::string TableText() const { return session_.Table() ? TabSeparatedText(RowsTable(session_.Table()->rows)) : ""; }
+  std::string TableHtml() const { return session_.Table() ? HtmlTable(RowsTable(session_.Table()->rows)) : ""; }
+  // The table drawn as on a printed page, its title "度数分布表" above it, from (1, 1) of a 2D context;
+  // answers {width, height} of what it drew (0 × 0 while no table stands), so that the caller can size a
+  // canvas to it and draw again.
+  val PaintTable(const val& context) const {
+    val extent = val::object();
+    TableExtent reach;
+    if (session_.Table()) {
+      HtmlCanvas canvas(context);
+      reach = DrawFrequencyTable(canvas, 1, 1, RowsTable(session_.Table()->rows));
+    }
+    extent.set("width", reach.Right == 0 ? 0 : reach.Right + 2);
+    extent.set("height", reach.Bottom == 0 ? 0 : reach.Bottom + 2);
+    return extent;
+  }
+
   // The graph shown on a CanvasRenderingContext2D, in CSS pixels (the caller scales the context for the
   // device's pixel ratio).
   void PaintGraph(const val& context, int width, int height) const {
@@ -237,6 +260,19 @@ class WebSession {
   LessonSession session_;
 };
 
+// The step guide in the browser's words: [{item, title, lines}].
+val BrowserLessonSteps() {
+  val steps = val::array();
+  for (const LessonStep& step : LessonSteps(LessonScreen::kBrowser)) {
+    val item = val::object();
+    item.set("item", step.item);
+    item.set("title", step.title);
+    item.set("lines", Strings(step.lines));
+    steps.call<void>("push", item);
+  }
+  return steps;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(varnoka_session) {
@@ -259,7 +295,12 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .function("graphNote", &WebSession::GraphNote)
       .function("setsTitle", &WebSession::SetsTitle)
       .function("paintGraph", &WebSession::PaintGraph)
-      .function("graphSvg", &WebSession::GraphSvg);
+      .function("graphSvg", &WebSession::GraphSvg)
+      .function("tableText", &WebSession::TableText)
+      .function("tableHtml", &WebSession::TableHtml)
+      .function("paintTable", &WebSession::PaintTable);
+  emscripten::function("lessonSteps", &BrowserLessonSteps);
+  emscripten::function("japaneseDate", &JapaneseDate);
 }
 
 }  // namespace varnoka

@@ -1,36 +1,90 @@
+import type { RelativeForm } from './core';
 import { graphKindNames } from './graphKinds';
 
-// The pupil's choices of graph and table, kept in this browser between visits; nothing leaves the device.
+// The pupil's choices of table, graph and screen, kept in this browser between visits; nothing leaves
+// the device.
 export interface Choices {
   graphKind: number;
   markers: boolean;
   boxplot: boolean;
+  classMark: boolean;
   relative: boolean;
+  cumulative: boolean;
+  cumulativeRelative: boolean;
+  relativeForm: RelativeForm;
+  xUnit: string;
+  yUnit: string;
+  tickStep: number;
+  largeText: boolean;
 }
 
 const storageKey = 'varnoka.choices';
-const defaults: Choices = { graphKind: 0, markers: false, boxplot: false, relative: false };
+export const defaultChoices: Choices = {
+  graphKind: 0,
+  markers: false,
+  boxplot: false,
+  classMark: false,
+  relative: false,
+  cumulative: false,
+  cumulativeRelative: false,
+  relativeForm: 'percent',
+  xUnit: '',
+  yUnit: '',
+  tickStep: 5,
+  largeText: false,
+};
 
-// The choices last kept, or the defaults where none or an unusable one is stored.
+const relativeForms: RelativeForm[] = ['percent', 'decimal2', 'decimal3'];
+export const tickStepLimits = { min: 0, max: 20 };
+
+function wholeNumberIn(value: unknown, min: number, max: number): value is number {
+  return Number.isInteger(value) && (value as number) >= min && (value as number) <= max;
+}
+
+// Each stored choice that has the right form, the default for the others: a choice kept by an older
+// or newer version, or edited by hand, never breaks the screen.
+function checked(stored: Record<string, unknown>): Choices {
+  const choices: Choices = { ...defaultChoices };
+  for (const key of Object.keys(defaultChoices) as (keyof Choices)[]) {
+    const value = stored[key];
+    if (typeof value === typeof defaultChoices[key]) (choices as unknown as Record<string, unknown>)[key] = value;
+  }
+  if (!wholeNumberIn(choices.graphKind, 0, graphKindNames.length - 1)) choices.graphKind = defaultChoices.graphKind;
+  if (!wholeNumberIn(choices.tickStep, tickStepLimits.min, tickStepLimits.max)) choices.tickStep = defaultChoices.tickStep;
+  if (!relativeForms.includes(choices.relativeForm)) choices.relativeForm = defaultChoices.relativeForm;
+  return choices;
+}
+
 export function loadChoices(): Choices {
   try {
-    const stored = { ...defaults, ...JSON.parse(localStorage.getItem(storageKey) ?? '{}') };
-    const kindKnown = Number.isInteger(stored.graphKind) && stored.graphKind >= 0 && stored.graphKind < graphKindNames.length;
-    return {
-      graphKind: kindKnown ? stored.graphKind : defaults.graphKind,
-      markers: stored.markers === true,
-      boxplot: stored.boxplot === true,
-      relative: stored.relative === true,
-    };
+    const stored: unknown = JSON.parse(localStorage.getItem(storageKey) ?? '{}');
+    return checked(typeof stored === 'object' && stored !== null ? (stored as Record<string, unknown>) : {});
   } catch {
-    return defaults;
+    return { ...defaultChoices };
   }
 }
 
 export function saveChoices(choices: Choices): void {
+  keep(storageKey, JSON.stringify(choices));
+}
+
+// A text kept in this browser (the 問題 the pupil wrote), "" when none is.
+export function loadText(key: string): string {
   try {
-    localStorage.setItem(storageKey, JSON.stringify(choices));
+    return localStorage.getItem(key) ?? '';
   } catch {
-    // Storage refused (a private window, a full disk): the choices last for this visit.
+    return '';
+  }
+}
+
+export function saveText(key: string, text: string): void {
+  keep(key, text);
+}
+
+function keep(key: string, text: string): void {
+  try {
+    localStorage.setItem(key, text);
+  } catch {
+    // Storage refused (a private window, a full disk): the text lasts for this visit.
   }
 }

@@ -2,11 +2,20 @@
 import createVarnoka from '@core/varnoka_core.mjs';
 import wasmUrl from '@core/varnoka_core.wasm?url';
 
+export type RelativeForm = 'percent' | 'decimal2' | 'decimal3';
+
+// The boxes and choices of the screen that every table and graph command reads.
 export interface LessonInputs {
   firstBound: string;
   width: string;
   count: string;
+  classMark: boolean;
   relative: boolean;
+  cumulative: boolean;
+  cumulativeRelative: boolean;
+  relativeForm: RelativeForm;
+  xUnit: string;
+  yUnit: string;
   tickStep: number;
   graphKind: number;
   markers: boolean;
@@ -30,25 +39,55 @@ export interface LoadAnswer {
   warnings: string[];
   firstBound: string;
   width: string;
+  unit: string;
+  table: TableAnswer;
 }
 export interface ColumnQuestion {
   columns: ColumnPreview[];
 }
+export type LoadResult = LoadAnswer | ColumnQuestion | Failure;
+
+export interface SetInfo {
+  count: number;
+  name: string;
+  source: string;
+  column: string;
+}
+
+export interface LessonStep {
+  item: string;
+  title: string;
+  lines: string[];
+}
 
 export interface LessonSession {
-  load(bytes: Uint8Array, name: string, column: number): LoadAnswer | ColumnQuestion | Failure;
+  load(bytes: Uint8Array, name: string, column: number): LoadResult;
+  loadComparison(bytes: Uint8Array, name: string, column: number, inputs: LessonInputs): LoadResult;
+  stopComparison(inputs: LessonInputs): TableAnswer | Failure;
+  renameSets(first: string, compared: string, inputs: LessonInputs): TableAnswer | Failure;
   buildTable(inputs: LessonInputs): TableAnswer | Failure;
   drawGraph(inputs: LessonInputs): TableAnswer | Failure;
   redrawGraph(inputs: LessonInputs): TableAnswer | Failure;
-  firstSet(): { count: number };
+  firstSet(): SetInfo;
+  comparedSet(): SetInfo | null;
+  valueTexts(start: number, count: number): string[];
   tableRows(): string[][] | null;
   valueRows(): { label: string; text: string }[];
+  valuesGrid(): string[][] | null;
   hasGraph(): boolean;
+  graphNote(): string;
+  setsTitle(): string;
   paintGraph(context: CanvasRenderingContext2D, width: number, height: number): void;
+  graphSvg(width: number, height: number): string;
+  tableText(): string;
+  tableHtml(): string;
+  paintTable(context: CanvasRenderingContext2D): { width: number; height: number };
 }
 
-interface Core {
+export interface Core {
   LessonSession: new () => LessonSession;
+  lessonSteps(): LessonStep[];
+  japaneseDate(year: number, month: number, day: number): string;
 }
 
 export function isFailure(answer: object): answer is Failure {
@@ -56,7 +95,6 @@ export function isFailure(answer: object): answer is Failure {
 }
 
 // The glue looks for its .wasm beside the page; the bundle has it under a hashed name.
-export async function newLessonSession(): Promise<LessonSession> {
-  const core: Core = await createVarnoka({ locateFile: () => wasmUrl });
-  return new core.LessonSession();
+export function loadCore(): Promise<Core> {
+  return createVarnoka({ locateFile: () => wasmUrl });
 }

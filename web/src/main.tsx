@@ -1,7 +1,7 @@
 import { render } from 'preact';
 
 import { App } from './App';
-import { newLessonSession } from './core';
+import { loadCore } from './core';
 import './style.css';
 
-render(<App sessionReady={newLessonSession()} />, document.getElementById('app')!);
+render(<App coreReady={loadCore()} />, document.getElementById('app')!);

@@ -1,16 +1,19 @@
-// The README's lesson in the browser: load, table, values, histogram; and the column question of a
-// file of several columns. The table's cells must be the native batch mode's when that program is
-// built.
-import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+// The lessons of the README in the browser, through the controls' accessible names, with the native
+// batch mode's numbers where that program is built.
+import { expect, test } from '@playwright/test';
 
-import { expect, type Page, test } from '@playwright/test';
+import {
+  canvasHasInk,
+  cellsOf,
+  chooseFile,
+  example,
+  expectNoSidewaysScrolling,
+  graphPicture,
+  nativeRows,
+} from './support';
 
-const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-const heights = path.join(root, 'examples', 'heights_cm.dat');
-const native = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
+const heights = example('heights_cm.dat');
+const load = '保存データの読み込み';
 
 // The frequency table of heights_cm.dat with the proposed classes, as a pupil counts it.
 const heightsTable = [
@@ -25,41 +28,18 @@ const heightsTable = [
   ['合計', '40'],
 ];
 
-function expectedTable(): string[][] {
-  if (!existsSync(native)) return heightsTable;
-  const result = spawnSync(native, ['--table', heights], { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
-  expect(result.status, result.stderr).toBe(0);
-  return result.stdout.trimEnd().split('\n').map((line) => line.split('\t'));
-}
-
-async function chooseFile(page: Page, file: string | { name: string; mimeType: string; buffer: Buffer }) {
-  const chooser = page.waitForEvent('filechooser');
-  await page.getByRole('button', { name: '保存データの読み込み' }).click();
-  await (await chooser).setFiles(file);
-}
-
-async function canvasHasInk(page: Page): Promise<boolean> {
-  return page.locator('canvas').evaluate((canvas: HTMLCanvasElement) => {
-    const { data } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
-    for (let i = 0; i < data.length; i += 4) {
-      if (data[i + 3] > 0 && (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200)) return true;
-    }
-    return false;
-  });
-}
-
 test('the lesson of the README: table, values and histogram of the heights', async ({ page }, info) => {
   await page.goto('/');
-  await chooseFile(page, heights);
+  await chooseFile(page, load, heights);
   await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await expect(page.getByLabel('ファイル名')).toHaveValue('heights_cm.dat');
   await expect(page.getByLabel('最初の階級の最小値')).toHaveValue('130');
-  await expect(page.getByLabel('階級の幅')).toHaveValue('5');
+  await expect(page.getByLabel('階級の幅', { exact: true })).toHaveValue('5');
+  await expect(page.getByRole('region', { name: 'データの一覧' })).toContainText('133.1');
 
   await page.getByRole('button', { name: '度数分布表の作成' }).click();
   const table = page.getByRole('table', { name: '度数分布表' });
-  const cells = await table.locator('tr').evaluateAll((rows) =>
-    rows.map((row) => Array.from(row.children, (cell) => cell.textContent ?? '')));
-  expect(cells).toEqual(expectedTable());
+  expect(await cellsOf(table)).toEqual(nativeRows(['--table', heights], heightsTable));
 
   await page.getByRole('button', { name: '代表値の計算' }).click();
   const values = page.getByRole('table', { name: '代表値' });
@@ -71,39 +51,146 @@ test('the lesson of the README: table, values and histogram of the heights', asy
   await page.getByRole('button', { name: 'グラフの作成' }).click();
   await expect.poll(() => canvasHasInk(page)).toBe(true);
   await expect(page.getByRole('alert')).toBeHidden();
+  await expectNoSidewaysScrolling(page);
+  await page.screenshot({ path: info.outputPath('lesson.png') });
+});
 
-  const scrollsSideways = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
-  expect(scrollsSideways).toBe(false);
-  await page.screenshot({ path: info.outputPath('lesson.png'), fullPage: true });
+test('every column of 度数分布表の列 and the relative form reach the table', async ({ page }) => {
+  await page.goto('/');
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  await page.getByText('度数分布表の列', { exact: true }).first().click();
+  for (const name of ['階級値', '累積度数', '累積相対度数']) await page.getByRole('checkbox', { name }).check();
+  await page.getByRole('checkbox', { name: '相対度数付き' }).check();
+  await page.getByLabel('相対度数の表し方').selectOption({ label: '小数第2位まで' });
+  const table = page.getByRole('table', { name: '度数分布表' });
+  const args = ['--table', '--class-mark', '--relative=decimal2', '--cumulative', '--cumulative-relative', heights];
+  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(args, await cellsOf(table)));
+  expect((await cellsOf(table))[0]).toEqual(['以上　未満', '階級値', '度数', '相対度数', '累積度数', '累積相対度数']);
+  await expectNoSidewaysScrolling(page);
+});
+
+test('the comparison of two classes under their names, with both sets of values', async ({ page }, info) => {
+  await page.goto('/');
+  await chooseFile(page, load, example('50m_times.dat'));
+  await expect(page.getByLabel('データ数')).not.toHaveValue('');
+  await chooseFile(page, '比較するデータの読み込み', example('50m_times_class2.dat'));
+  const comparison = page.getByRole('group', { name: '比較' });
+  await expect(comparison).toContainText('32 個');
+  await comparison.getByLabel('最初のデータの名前').fill('1組');
+  await comparison.getByLabel('比較するデータの名前').fill('2組');
+  await comparison.getByLabel('比較するデータの名前').press('Enter');
+  await expect(comparison).toContainText('32 個');
+
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  const table = page.getByRole('table', { name: '度数分布表' });
+  const args = ['--table', example('50m_times.dat'), '--compare', example('50m_times_class2.dat'), '--name', '1組', '--compare-name', '2組'];
+  expect(await cellsOf(table)).toEqual(nativeRows(args, await cellsOf(table)));
+  expect((await cellsOf(table))[0].join(' ')).toContain('2組');
+
+  await page.getByRole('button', { name: '代表値の計算' }).click();
+  const values = page.getByRole('table', { name: '代表値' });
+  await expect(values.locator('thead')).toContainText('1組');
+  await expect(values.locator('thead')).toContainText('2組');
+
+  await page.getByRole('radio', { name: '度数多角形', exact: true }).check();
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await expect(page.getByText('個数がちがうので')).toBeVisible();
+  await page.getByRole('button', { name: '相対度数多角形' }).click();
+  await expect(page.getByRole('radio', { name: '相対度数多角形' })).toBeChecked();
+  await expectNoSidewaysScrolling(page);
+  await page.screenshot({ path: info.outputPath('comparison.png') });
+
+  await page.getByRole('button', { name: '比較をやめる' }).click();
+  await expect(comparison).toBeHidden();
+  expect((await cellsOf(table))[0]).toEqual(['以上　未満', '度数']);
 });
 
 test('a file of several columns asks which one, then loads it', async ({ page }) => {
   await page.goto('/');
-  const csv = Buffer.from('出席番号,身長,体重\n1,150.5,40\n2,148,38.5\n3,155,44\n');
-  await chooseFile(page, { name: 'class.csv', mimeType: 'text/csv', buffer: csv });
+  const csv = Buffer.from('出席番号,身長(cm),体重\n1,150.5,40\n2,148,38.5\n3,155,44\n');
+  await chooseFile(page, load, { name: 'class.csv', mimeType: 'text/csv', buffer: csv });
   const choice = page.getByRole('group', { name: '列の選択' });
-  await choice.getByRole('button', { name: /^身長:/ }).click();
+  await choice.getByRole('button', { name: /^身長/ }).click();
   await expect(choice).toBeHidden();
   await expect(page.getByLabel('データ数')).toHaveValue('3');
+  await expect(page.getByLabel('X軸の単位')).toHaveValue('cm');
 });
 
-test('a bad file shows the message under 警告', async ({ page }) => {
+test('rows pasted from a spreadsheet load at once', async ({ page }) => {
   await page.goto('/');
-  await chooseFile(page, { name: 'words.dat', mimeType: 'text/plain', buffer: Buffer.from('記録\n1\nx\n') });
+  const box = page.getByLabel('データの貼り付け');
+  await box.focus();
+  await box.evaluate((element, text) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', text);
+    element.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, '記録\n12.5\n13\n14.25\n');
+  await expect(page.getByLabel('データ数')).toHaveValue('3');
+  await expect(page.getByLabel('ファイル名')).toHaveValue('貼り付けたデータ');
+  await page.getByRole('button', { name: '代表値の計算' }).click();
+  await expect(page.getByRole('table', { name: '代表値' }).locator('tr', { hasText: '最大値' })).toContainText('14.25');
+});
+
+test('bad input shows the message under 警告, and the table stays away', async ({ page }) => {
+  await page.goto('/');
+  await chooseFile(page, load, { name: 'words.dat', mimeType: 'text/plain', buffer: Buffer.from('記録\n1\nx\n') });
   const alert = page.getByRole('alert', { name: '警告' });
   await expect(alert).toContainText('3 行目の「x」は数ではありません。');
+  await alert.getByRole('button', { name: 'OK' }).click();
+
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await page.getByLabel('階級の幅', { exact: true }).fill('0');
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  await expect(alert).toBeVisible();
+  await expect(page.getByRole('table', { name: '度数分布表' })).toBeHidden();
 });
 
-test('a changed graph kind draws the graph again and is kept for the next visit', async ({ page }) => {
+test('a changed choice draws the graph again and is kept for the next visit', async ({ page }) => {
   await page.goto('/');
-  await chooseFile(page, heights);
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
   await page.getByRole('button', { name: 'グラフの作成' }).click();
   await expect.poll(() => canvasHasInk(page)).toBe(true);
-  const picture = () => page.locator('canvas').evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
-  const histogram = await picture();
+  const histogram = await graphPicture(page);
   const polygon = page.getByRole('radio', { name: '度数多角形', exact: true });
   await polygon.check();
-  await expect.poll(picture).not.toEqual(histogram);
+  await expect.poll(() => graphPicture(page)).not.toEqual(histogram);
+  await page.getByLabel('Ｙ軸の単位').fill('人');
+  await page.getByLabel('Ｙ軸の単位').press('Enter');
+  await page.getByRole('checkbox', { name: '大きな文字' }).check();
   await page.reload();
   await expect(polygon).toBeChecked();
+  await expect(page.getByLabel('Ｙ軸の単位')).toHaveValue('人');
+  await expect(page.getByRole('checkbox', { name: '大きな文字' })).toBeChecked();
+});
+
+test('graphs kept side by side with their class widths', async ({ page }) => {
+  await page.goto('/');
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await page.getByRole('button', { name: 'グラフを残す' }).click();
+  await page.getByLabel('階級の幅', { exact: true }).fill('10');
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await page.getByRole('button', { name: 'グラフを残す' }).click();
+  const kept = page.getByRole('region', { name: '残したグラフ' });
+  await expect(kept.getByRole('img')).toHaveCount(2);
+  await expect(kept.getByRole('img', { name: 'ヒストグラム　階級の幅 5' })).toBeVisible();
+  await kept.getByRole('button', { name: 'ヒストグラム　階級の幅 10 を消す' }).click();
+  await expect(kept.getByRole('img')).toHaveCount(1);
+});
+
+test('the step guide shows each step and closes with OK', async ({ page }) => {
+  await page.goto('/');
+  await page.getByRole('button', { name: '使い方' }).click();
+  const guide = page.getByRole('dialog', { name: '資料を活用しよう' });
+  await guide.getByRole('radio', { name: '問題を書いてみよう' }).check();
+  await expect(guide.getByRole('heading', { name: '問題を解いてみよう' })).toBeVisible();
+  await guide.getByRole('radio', { name: 'ヒストグラムを作成しよう' }).check();
+  await expect(guide).toContainText('「グラフを残す」');
+  await guide.getByRole('button', { name: 'OK' }).click();
+  await expect(guide).toBeHidden();
 });

@@ -1,26 +1,41 @@
-import { useEffect, useRef } from 'preact/hooks';
+import type { RefObject } from 'preact';
+import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 import type { LessonSession } from '../core';
+import { type GraphSize, preparedCanvas } from '../pictures';
 
-// The session's graph painted at the canvas's CSS size, sharp on screens of any pixel ratio. A new
-// `drawing` number paints it again.
+// The session's graph on the screen, sharp at any pixel ratio. The core draws it at a size of its own
+// (CSS pixels) and the canvas shows that enlarged to fill its room: on a projector, and more with
+// 大きな文字, the labels grow with the graph. `drawnSize` tells others that size, for saving and keeping
+// the graph as the pupil sees it. A new `drawing` number paints it again.
 interface Props {
   session: LessonSession;
   drawing: number;
+  largeText: boolean;
+  drawnSize: RefObject<GraphSize>;
 }
 
-export function GraphCanvas({ session, drawing }: Props) {
+// Up to this width the graph is drawn at the canvas's own size; wider canvases enlarge it.
+const naturalWidth = 720;
+const largeTextFactor = 1.5;
+
+export function GraphCanvas({ session, drawing, largeText, drawnSize }: Props) {
   const canvas = useRef<HTMLCanvasElement>(null);
-  useEffect(() => {
+  const [room, setRoom] = useState({ width: 0, height: 0 });
+  useLayoutEffect(() => {
     const element = canvas.current!;
-    const ratio = window.devicePixelRatio || 1;
-    const { clientWidth: width, clientHeight: height } = element;
-    element.width = Math.round(width * ratio);
-    element.height = Math.round(height * ratio);
-    const context = element.getContext('2d')!;
-    context.setTransform(ratio, 0, 0, ratio, 0, 0);
-    context.clearRect(0, 0, width, height);
-    if (session.hasGraph()) session.paintGraph(context, width, height);
-  }, [session, drawing]);
+    const measure = () => setRoom({ width: element.clientWidth, height: element.clientHeight });
+    const observer = new ResizeObserver(measure);
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, []);
+  useEffect(() => {
+    if (room.width === 0) return;
+    const enlargement = Math.max(1, room.width / naturalWidth) * (largeText ? largeTextFactor : 1);
+    const size = { width: Math.round(room.width / enlargement), height: Math.round(room.height / enlargement) };
+    drawnSize.current = size;
+    const context = preparedCanvas(canvas.current!, size, (room.width / size.width) * (window.devicePixelRatio || 1));
+    if (session.hasGraph()) session.paintGraph(context, size.width, size.height);
+  }, [session, drawing, room, largeText, drawnSize]);
   return <canvas ref={canvas} aria-label="グラフ" role="img" />;
 }

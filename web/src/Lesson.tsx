@@ -1,0 +1,312 @@
+import { render } from 'preact';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+
+import { CaptionedTable } from './components/CaptionedTable';
+import { ColumnChoice } from './components/ColumnChoice';
+import { ComparisonRow } from './components/ComparisonRow';
+import { DataList } from './components/DataList';
+import { FileButton } from './components/FileButton';
+import { GraphCanvas } from './components/GraphCanvas';
+import { GraphNote } from './components/GraphNote';
+import { KeptGraphs, type KeptGraph } from './components/KeptGraphs';
+import { StepGuide } from './components/StepGuide';
+import { Switch } from './components/Switch';
+import { TableColumns } from './components/TableColumns';
+import { TextBox } from './components/TextBox';
+import { WarningBox } from './components/WarningBox';
+import { ValuesTable, Worksheet } from './components/Worksheet';
+import { type Choices, loadChoices, loadText, saveChoices, saveText, tickStepLimits } from './choices';
+import {
+  type ColumnPreview,
+  type Core,
+  type LessonInputs,
+  type LoadResult,
+  type SetInfo,
+  type TableAnswer,
+  type Failure,
+  isFailure,
+} from './core';
+import { graphKindNames } from './graphKinds';
+import { type GraphSize, graphCanvas, graphPng, graphSvg, saveAs, tablePng } from './pictures';
+
+interface DataFile {
+  bytes: Uint8Array;
+  name: string;
+}
+interface ColumnQuestion {
+  file: DataFile;
+  columns: ColumnPreview[];
+  comparison: boolean;
+}
+
+const pastedSource = '貼り付けたデータ';
+const problemKey = 'varnoka.problem';
+// Choices that change the table's columns, and those that change only the graph.
+const tableChoices: (keyof Choices)[] = ['classMark', 'relative', 'cumulative', 'cumulativeRelative', 'relativeForm', 'xUnit', 'yUnit'];
+const graphChoices: (keyof Choices)[] = ['graphKind', 'markers', 'boxplot', 'tickStep'];
+
+// The lesson on one screen: the data on the left, the classes and the table in the middle, the graph on
+// the right, the graphs kept below. Every command goes to the session, and the screen shows what the
+// session then holds.
+export function Lesson({ core }: { core: Core }) {
+  const session = useMemo(() => new core.LessonSession(), [core]);
+  const steps = useMemo(() => core.lessonSteps(), [core]);
+  const [warnings, setWarnings] = useState<string[]>([]);
+  const [question, setQuestion] = useState<ColumnQuestion | null>(null);
+  const [count, setCount] = useState('');
+  const [firstBound, setFirstBound] = useState('');
+  const [width, setWidth] = useState('');
+  const [choices, setChoices] = useState<Choices>(loadChoices);
+  const [sets, setSets] = useState<{ first: SetInfo; compared: SetInfo | null } | null>(null);
+  const [names, setNames] = useState({ first: '', compared: '' });
+  const [tableRows, setTableRows] = useState<string[][] | null>(null);
+  // Shown once asked for, until the next load; the rows are the session's, so that a new table adds its values.
+  const [valuesShown, setValuesShown] = useState(false);
+  const [drawing, setDrawing] = useState(0);
+  const [loads, setLoads] = useState(0);
+  const [kept, setKept] = useState<KeptGraph[]>([]);
+  const [problem, setProblem] = useState(() => loadText(problemKey));
+  const [pasted, setPasted] = useState('');
+  const [guideOpen, setGuideOpen] = useState(false);
+  const graphSize = useRef<GraphSize>({ width: 480, height: 360 });
+
+  const inputs = (chosen: Choices = choices): LessonInputs => ({ firstBound, width, count, ...chosen });
+  const showSession = () => {
+    setTableRows(session.tableRows());
+    setDrawing((last) => last + 1);
+    const first = session.firstSet();
+    const compared = session.comparedSet();
+    setSets(first.count > 0 ? { first, compared } : null);
+    setNames({ first: first.name, compared: compared?.name ?? '' });
+  };
+  const run = (command: () => TableAnswer | Failure) => {
+    const answer = command();
+    setWarnings(isFailure(answer) ? [answer.error] : answer.warnings);
+    showSession();
+  };
+
+  // A changed choice is kept; one that changes a table or graph shown builds or draws it again.
+  const choose = (change: Partial<Choices>) => {
+    const chosen = { ...choices, ...change };
+    setChoices(chosen);
+    saveChoices(chosen);
+    const changes = (keys: (keyof Choices)[]) => keys.some((key) => key in change);
+    if (changes(tableChoices) && session.tableRows()) run(() => session.buildTable(inputs(chosen)));
+    else if (changes(graphChoices)) run(() => session.redrawGraph(inputs(chosen)));
+  };
+
+  const answerLoad = (file: DataFile, comparison: boolean, answer: LoadResult) => {
+    if (isFailure(answer)) return setWarnings([answer.error]);
+    if ('columns' in answer) return setQuestion({ file, columns: answer.columns, comparison });
+    setQuestion(null);
+    if (!comparison) {
+      setCount(String(session.firstSet().count));
+      setFirstBound(answer.firstBound);
+      setWidth(answer.width);
+      setValuesShown(false);
+      setLoads((last) => last + 1);
+      choose({ xUnit: answer.unit });
+    }
+    setWarnings([...answer.warnings, ...answer.table.warnings]);
+    showSession();
+  };
+  const load = (file: DataFile, column: number, comparison: boolean) =>
+    answerLoad(file, comparison, comparison
+      ? session.loadComparison(file.bytes, file.name, column, inputs())
+      : session.load(file.bytes, file.name, column));
+  const loadFile = async (file: File, comparison: boolean) =>
+    load({ bytes: new Uint8Array(await file.arrayBuffer()), name: file.name }, -1, comparison);
+  const loadPasted = (text: string) => {
+    if (text.trim()) load({ bytes: new TextEncoder().encode(text), name: pastedSource }, -1, false);
+  };
+  const dropFile = (event: DragEvent) => {
+    event.preventDefault();
+    const file = event.dataTransfer?.files[0];
+    if (file) void loadFile(file, false);
+  };
+
+  const keepGraph = () => {
+    if (!session.hasGraph()) return setWarnings(['まずグラフを作成してください']);
+    const picture = graphCanvas(session, graphSize.current, 2).toDataURL('image/png');
+    const caption = `${graphKindNames[choices.graphKind]}　階級の幅 ${width}`;
+    setKept((last) => [...last, { picture, caption, id: Date.now() + Math.random() }]);
+  };
+  const saveGraph = async (format: 'png' | 'svg') => {
+    if (!session.hasGraph()) return setWarnings(['まずグラフを作成してください']);
+    const name = `${graphKindNames[choices.graphKind]}.${format}`;
+    saveAs(format === 'png' ? await graphPng(session, graphSize.current) : graphSvg(session, graphSize.current), name);
+  };
+  const copyTable = async () => {
+    const picture = tablePng(session);
+    if (!picture) return setWarnings(['まず度数分布表を作成してください']);
+    try {
+      await navigator.clipboard.write([
+        new ClipboardItem({
+          'text/plain': new Blob([session.tableText()], { type: 'text/plain' }),
+          'text/html': new Blob([session.tableHtml()], { type: 'text/html' }),
+          'image/png': picture,
+        }),
+      ]);
+    } catch {
+      setWarnings(['クリップボードにコピーできませんでした。ブラウザがクリップボードの使用を許していません。']);
+    }
+  };
+  const saveTablePicture = async () => {
+    const picture = tablePng(session);
+    if (!picture) return setWarnings(['まず度数分布表を作成してください']);
+    saveAs(await picture, '度数分布表.png');
+  };
+
+  usePrintedWorksheet(() => (
+    <Worksheet session={session} problem={problem} date={todayInJapanese(core)} graphSize={graphSize.current} />
+  ));
+  useEffect(() => {
+    document.documentElement.classList.toggle('large-text', choices.largeText);
+  }, [choices.largeText]);
+
+  return (
+    <div class="lesson" onDragOver={(event) => event.preventDefault()} onDrop={dropFile}>
+      <header class="toolbar">
+        <h1>Varnoka</h1>
+        <button type="button" onClick={() => setGuideOpen(true)}>使い方</button>
+        <button type="button" onClick={() => window.print()}>印刷</button>
+        <Switch label="大きな文字" checked={choices.largeText} onChange={(on) => choose({ largeText: on })} />
+      </header>
+      <StepGuide steps={steps} open={guideOpen} onClose={() => setGuideOpen(false)} />
+      <label class="problem">
+        問題
+        <textarea
+          value={problem}
+          rows={2}
+          onInput={(event) => {
+            setProblem(event.currentTarget.value);
+            saveText(problemKey, event.currentTarget.value);
+          }}
+        />
+      </label>
+      <WarningBox messages={warnings} onClose={() => setWarnings([])} />
+      <main>
+        <section class="data" aria-label="データ">
+          <h2>データ</h2>
+          <FileButton label="保存データの読み込み" onFile={(file) => void loadFile(file, false)} />
+          <label class="paste">
+            データの貼り付け
+            <textarea
+              value={pasted}
+              rows={2}
+              placeholder="表計算ソフトの列をここに貼り付け"
+              onInput={(event) => setPasted(event.currentTarget.value)}
+              onPaste={(event) => {
+                const text = event.clipboardData?.getData('text/plain') ?? '';
+                event.preventDefault();
+                setPasted(text);
+                loadPasted(text);
+              }}
+            />
+          </label>
+          <button type="button" onClick={() => loadPasted(pasted)}>貼り付けたデータの読み込み</button>
+          {question && (
+            <ColumnChoice columns={question.columns} onChoose={(index) => load(question.file, index, question.comparison)} />
+          )}
+          <TextBox label="ファイル名" value={sets?.first.source ?? ''} readOnly size="long" />
+          <TextBox label="データ数" value={count} readOnly />
+          {sets && <DataList count={sets.first.count} textsAt={(start, n) => session.valueTexts(start, n)} loading={loads} />}
+          <FileButton label="比較するデータの読み込み" disabled={!sets} onFile={(file) => void loadFile(file, true)} />
+          {sets?.compared && (
+            <ComparisonRow
+              names={names}
+              compared={sets.compared}
+              onType={setNames}
+              onRename={() => run(() => session.renameSets(names.first, names.compared, inputs()))}
+              onStop={() => run(() => session.stopComparison(inputs()))}
+            />
+          )}
+          <button type="button" onClick={() => setValuesShown(true)}>代表値の計算</button>
+          {valuesShown && sets && <ValuesTable session={session} />}
+        </section>
+        <section class="table" aria-label="度数分布表">
+          <h2>度数分布表</h2>
+          <TextBox label="最初の階級の最小値" value={firstBound} onInput={setFirstBound} inputMode="decimal" />
+          <TextBox label="階級の幅" value={width} onInput={setWidth} inputMode="decimal" />
+          <Switch label="相対度数付き" checked={choices.relative} onChange={(on) => choose({ relative: on })} />
+          <TableColumns choices={choices} onChoose={choose} />
+          <button type="button" class="primary" onClick={() => run(() => session.buildTable(inputs()))}>度数分布表の作成</button>
+          {tableRows && (
+            <>
+              <CaptionedTable caption="度数分布表" rows={tableRows} headed />
+              <div class="actions">
+                <button type="button" onClick={() => void copyTable()}>クリップボードへコピー</button>
+                <button type="button" onClick={() => void saveTablePicture()}>画像として保存</button>
+              </div>
+            </>
+          )}
+        </section>
+        <section class="graph" aria-label="グラフ">
+          <h2>グラフ</h2>
+          <fieldset class="graph-kinds">
+            <legend>グラフの種類</legend>
+            {graphKindNames.map((name, kind) => (
+              <label>
+                <input type="radio" name="graph-kind" checked={choices.graphKind === kind} onChange={() => choose({ graphKind: kind })} />
+                {name}
+              </label>
+            ))}
+          </fieldset>
+          <div class="graph-options">
+            <Switch label="代表値付き" checked={choices.markers} onChange={(on) => choose({ markers: on })} />
+            <Switch label="箱ひげ図も表示" checked={choices.boxplot} onChange={(on) => choose({ boxplot: on })} />
+            <label class="text-box">
+              Y軸の刻み幅
+              <input
+                type="number"
+                class="short"
+                min={tickStepLimits.min}
+                max={tickStepLimits.max}
+                value={choices.tickStep}
+                onChange={(event) => {
+                  const step = event.currentTarget.valueAsNumber;
+                  if (Number.isInteger(step) && step >= tickStepLimits.min && step <= tickStepLimits.max) choose({ tickStep: step });
+                  else event.currentTarget.value = String(choices.tickStep);
+                }}
+              />
+            </label>
+            <TextBox label="X軸の単位" value={choices.xUnit} onInput={(text) => setChoices({ ...choices, xUnit: text })} onCommit={() => choose({ xUnit: choices.xUnit })} />
+            <TextBox label="Ｙ軸の単位" value={choices.yUnit} onInput={(text) => setChoices({ ...choices, yUnit: text })} onCommit={() => choose({ yUnit: choices.yUnit })} />
+          </div>
+          <div class="actions">
+            <button type="button" class="primary" onClick={() => run(() => session.drawGraph(inputs()))}>グラフの作成</button>
+            <button type="button" onClick={keepGraph}>グラフを残す</button>
+            <button type="button" onClick={() => void saveGraph('png')}>PNGで保存</button>
+            <button type="button" onClick={() => void saveGraph('svg')}>SVGで保存</button>
+          </div>
+          <GraphCanvas session={session} drawing={drawing} largeText={choices.largeText} drawnSize={graphSize} />
+          <GraphNote text={session.graphNote()} onChooseRelativePolygon={() => choose({ graphKind: 2 })} />
+        </section>
+      </main>
+      <KeptGraphs graphs={kept} onRemove={(id) => setKept(kept.filter((graph) => graph.id !== id))} />
+    </div>
+  );
+}
+
+function todayInJapanese(core: Core): string {
+  const today = new Date();
+  return core.japaneseDate(today.getFullYear(), today.getMonth() + 1, today.getDate());
+}
+
+// The worksheet is drawn into its own root just before the browser prints (from 「印刷」 or the browser's
+// own print command) and taken away after: it is never built on screen, where nobody sees it.
+function usePrintedWorksheet(worksheet: () => preact.VNode) {
+  const latest = useRef(worksheet);
+  latest.current = worksheet;
+  useEffect(() => {
+    const root = document.getElementById('worksheet')!;
+    const before = () => render(latest.current(), root);
+    const after = () => render(null, root);
+    window.addEventListener('beforeprint', before);
+    window.addEventListener('afterprint', after);
+    return () => {
+      window.removeEventListener('beforeprint', before);
+      window.removeEventListener('afterprint', after);
+    };
+  }, []);
+}

@@ -1,0 +1,55 @@
+// What the browser tests share: the examples, the native program's answers for the same files, and
+// ways to reach the screen as a pupil does.
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { expect, type Locator, type Page } from '@playwright/test';
+
+export const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const example = (name: string) => path.join(root, 'examples', name);
+const native = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
+
+// The native batch mode's tab-separated answer for `args`, as rows of cells; `fallback` where the
+// native program is not built (the browser tests alone).
+export function nativeRows(args: string[], fallback: string[][]): string[][] {
+  if (!existsSync(native)) return fallback;
+  const result = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+  expect(result.status, result.stderr).toBe(0);
+  return result.stdout.trimEnd().split('\n').map((line) => line.split('\t'));
+}
+
+export async function chooseFile(
+  page: Page,
+  button: string,
+  file: string | { name: string; mimeType: string; buffer: Buffer },
+) {
+  const chooser = page.waitForEvent('filechooser');
+  await page.getByRole('button', { name: button }).click();
+  await (await chooser).setFiles(file);
+}
+
+// The texts of a table's cells, row by row, header included.
+export function cellsOf(table: Locator): Promise<string[][]> {
+  return table.locator('tr').evaluateAll((rows) => rows.map((row) => Array.from(row.children, (cell) => cell.textContent ?? '')));
+}
+
+// Whether the graph's canvas holds anything darker than a light grey.
+export function canvasHasInk(page: Page): Promise<boolean> {
+  return page.getByRole('img', { name: 'グラフ' }).evaluate((canvas: HTMLCanvasElement) => {
+    const { data } = canvas.getContext('2d')!.getImageData(0, 0, canvas.width, canvas.height);
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] < 200 || data[i + 1] < 200 || data[i + 2] < 200) return true;
+    }
+    return false;
+  });
+}
+
+export const graphPicture = (page: Page) =>
+  page.getByRole('img', { name: 'グラフ' }).evaluate((canvas: HTMLCanvasElement) => canvas.toDataURL());
+
+export async function expectNoSidewaysScrolling(page: Page) {
+  const scrolls = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
+  expect(scrolls).toBe(false);
+}
