@@ -8,8 +8,9 @@
 //    empty page of the same server (the app's own session cannot be reached from outside it).
 // Run from the repository root after `npm run build` in web/ (the core from build-wasm/web):
 //   node bench/web/browser_figures.mjs [--fast] [--profile]
-// --fast: the lesson commands at full speed only; --profile: a CPU profile of each command at each size.
-import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+// --fast: the lesson commands at full speed only; --profile: a CPU profile of each command at each size and
+// of a cold load, summed up here and written to $TMPDIR/varnoka-browser-profiles.
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -27,6 +28,7 @@ const sizes = [10_000, 1_000_000];
 const coldLoads = 5;
 const commandRuns = 3;
 const throttle = 4;
+const profileFolder = path.join(os.tmpdir(), 'varnoka-browser-profiles');
 const loadButton = '保存データの読み込み';
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -255,19 +257,28 @@ async function lessonCommands(browser, base, files, cpuRate) {
 }
 
 // --- 4. The core's session in the page without the screen: load + table, and the table's rows to JS.
+// Only a comparison with the app when the module is the one the app was built with.
+function sameCoreAsApp() {
+  const assets = path.join(dist, 'assets');
+  const appCore = readdirSync(assets).find((name) => /^varnoka_core.*\.wasm$/.test(name));
+  return appCore !== undefined && readFileSync(path.join(assets, appCore)).equals(readFileSync(path.join(coreFolder, 'varnoka_core.wasm')));
+}
+
+// Each size in a fresh context and a page of the same origin without the app, so that the first run finds
+// the core's code as the app's first load does: compiled, but not yet optimised by a run before it.
 async function sessionDirect(browser, base, files) {
-  const { context, page } = await newPage(browser);
-  // A page of the same origin without the app, so that the app's compiled core is not at hand.
-  await page.goto(`${base}blank`);
   const rows = [];
   for (const [count] of files) {
+    const { context, page } = await newPage(browser);
+    await page.goto(`${base}blank`);
     rows.push(await page.evaluate(async ([count, runs]) => {
       const { default: createVarnoka } = await import('/core/varnoka_core.mjs');
       const bytes = new Uint8Array(await (await fetch(`/data/heights_${count}.dat`)).arrayBuffer());
       const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
       const load = [], table = [], tableRows = [];
       for (let i = 0; i < runs; ++i) {
-        // A fresh instance each time, as the app has on each visit: its memory grows during the first load.
+        // A fresh instance each time, as the app has on each visit: its memory grows during the first load;
+        // the compiled code is shared with the instances before it.
         const core = await createVarnoka({ locateFile: (name) => `/core/${name}` });
         const session = new core.LessonSession();
         let t = performance.now();
@@ -285,8 +296,8 @@ async function sessionDirect(browser, base, files) {
       }
       return { count, load, table: median(table), tableRows: median(tableRows) };
     }, [count, commandRuns]));
+    await context.close();
   }
-  await context.close();
   return rows;
 }
 
@@ -317,6 +328,7 @@ function profileSummary({ nodes, samples, timeDeltas, startTime, endTime }, wind
   return { kinds: top(kinds, 6), functions: top(functions, 5) };
 }
 
+// Each profile is also written to `profileFolder`, for the browser's developer tools.
 async function profileCommands(browser, base, file, count) {
   const profiles = [];
   const around = async (cdp, command, measure) => {
@@ -325,6 +337,7 @@ async function profileCommands(browser, base, file, count) {
     const finished = new Promise((resolve) => cdp.once('Profiler.consoleProfileFinished', resolve));
     const time = await measure(true);
     const { profile } = await finished;
+    writeFileSync(path.join(profileFolder, `${count}-${commands.indexOf(command) + 1}.cpuprofile`), JSON.stringify(profile));
     profiles.push({ name: command.name, time, ...profileSummary(profile, time) });
     return time;
   };
@@ -340,6 +353,7 @@ async function profileStartup(browser, base) {
   await page.goto(base);
   const ready = await waitReady(page);
   const { profile } = await cdp.send('Profiler.stop');
+  writeFileSync(path.join(profileFolder, 'start-up.cpuprofile'), JSON.stringify(profile));
   await context.close();
   return { name: `start-up, CPU ÷${throttle} (whole profile)`, time: ready.painted, ...profileSummary(profile, Infinity) };
 }
@@ -377,6 +391,10 @@ function printReport({ version, visit, ready, lessons, direct }) {
     console.log(`| ${name} | ${lessons.map(({ times }) => ms(times[index])).join(' | ')} |`));
 
   console.log(`\n### 4. The core's session in a page without the app, a fresh instance each run (${commandRuns} runs)\n`);
+  if (!direct) {
+    console.log('Not measured: build-wasm/web holds another core than web/dist; run `npm run build` in web/ again.');
+    return;
+  }
   console.log('| values | load, each run | buildTable, median | tableRows(), median |\n|---:|---:|---:|---:|');
   for (const row of direct) {
     const loads = row.load.map(ms).join(', ');
@@ -395,12 +413,14 @@ try {
   const lessons = [];
   for (const rate of fast ? [1] : [1, throttle])
     for (const row of await lessonCommands(browser, base, files, rate)) lessons.push({ rate, ...row });
-  const direct = await sessionDirect(browser, base, files);
+  const direct = sameCoreAsApp() ? await sessionDirect(browser, base, files) : null;
   printReport({ version: browser.version(), visit, ready, lessons, direct });
   if (profile) {
+    mkdirSync(profileFolder, { recursive: true });
     for (const [count, file] of files)
       printProfiles(`at ${count.toLocaleString('en')} values`, await profileCommands(browser, base, file, count));
     printProfiles('of a cold load', [await profileStartup(browser, base)]);
+    console.log(`\nThe profiles, for the developer tools' Performance panel: ${profileFolder}`);
   }
   console.log(`\nload average (1, 5, 15 min) at the end: ${os.loadavg().map((v) => v.toFixed(2)).join(', ')}`);
 } finally {
