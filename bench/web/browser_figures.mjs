@@ -104,15 +104,17 @@ function pageProbes(loadButtonName) {
   };
   const afterTwoFrames = (done) => requestAnimationFrame(() => requestAnimationFrame(done));
 
-  // The time since navigation start at which the load button is in the page, enabled, and painted.
+  // The time since navigation start at which the load button is in the page, enabled, and painted; the
+  // look is kept cheap, as it runs during the start-up it measures.
+  const buttons = document.getElementsByTagName('button');
   const watcher = new MutationObserver(() => {
-    const button = [...document.querySelectorAll('button')].find((b) => b.textContent.trim() === loadButtonName);
+    const button = Array.prototype.find.call(buttons, (b) => b.textContent.trim() === loadButtonName);
     if (!button || button.disabled) return;
     watcher.disconnect();
     const inDom = performance.now();
     afterTwoFrames(() => (figures.ready = { inDom, painted: performance.now() }));
   });
-  watcher.observe(document, { childList: true, subtree: true, attributes: true });
+  watcher.observe(document, { childList: true, subtree: true, attributeFilter: ['disabled'] });
 
   const labelled = (text) =>
     [...document.querySelectorAll('label')].find((label) => label.textContent.trim().startsWith(text));
