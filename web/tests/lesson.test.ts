@@ -183,14 +183,24 @@ test('graphs kept side by side with their class widths', async ({ page }) => {
   await expect(kept.getByRole('img')).toHaveCount(1);
 });
 
-test('the step guide shows each step and closes with OK', async ({ page }) => {
+test('the step guide shows each step, names only controls of this screen, and closes with OK', async ({ page }) => {
   await page.goto('/');
   await page.getByRole('button', { name: '使い方' }).click();
   const guide = page.getByRole('dialog', { name: '資料を活用しよう' });
   await guide.getByRole('radio', { name: '問題を書いてみよう' }).check();
   await expect(guide.getByRole('heading', { name: '問題を解いてみよう' })).toBeVisible();
-  await guide.getByRole('radio', { name: 'ヒストグラムを作成しよう' }).check();
-  await expect(guide).toContainText('「グラフを残す」');
+
+  const named = new Set<string>();
+  for (const step of await guide.getByRole('radio').all()) {
+    await step.check();
+    const text = (await guide.locator('section').textContent()) ?? '';
+    for (const [, name] of text.matchAll(/「(.+?)」/g)) named.add(name);
+  }
+  expect(named).toContain('グラフを残す');
   await guide.getByRole('button', { name: 'OK' }).click();
   await expect(guide).toBeHidden();
+  for (const name of named) {
+    const control = page.getByRole('button', { name, exact: true }).or(page.getByLabel(name, { exact: true }));
+    await expect(control.first(), name).toBeVisible();
+  }
 });

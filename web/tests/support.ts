@@ -17,7 +17,7 @@ export function nativeRows(args: string[], fallback: string[][]): string[][] {
   if (!existsSync(native)) return fallback;
   const result = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
   expect(result.status, result.stderr).toBe(0);
-  return result.stdout.trimEnd().split('\n').map((line) => line.split('\t'));
+  return result.stdout.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
 }
 
 export async function chooseFile(
