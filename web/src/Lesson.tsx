@@ -52,6 +52,8 @@ export function Lesson({ core }: { core: Core }) {
   const session = useMemo(() => new core.LessonSession(), [core]);
   const steps = useMemo(() => core.lessonSteps(), [core]);
   const [warnings, setWarnings] = useState<string[]>([]);
+  // What a command without anything to show did, such as a copy: 「度数分布表をコピーしました」.
+  const [notice, setNotice] = useState('');
   const [question, setQuestion] = useState<ColumnQuestion | null>(null);
   const [count, setCount] = useState('');
   const [firstBound, setFirstBound] = useState('');
@@ -80,6 +82,7 @@ export function Lesson({ core }: { core: Core }) {
     setNames({ first: first.name, compared: compared?.name ?? '' });
   };
   const run = (command: () => TableAnswer | Failure) => {
+    setNotice('');
     const answer = command();
     setWarnings(isFailure(answer) ? [answer.error] : answer.warnings);
     showSession();
@@ -96,6 +99,7 @@ export function Lesson({ core }: { core: Core }) {
   };
 
   const answerLoad = (file: DataFile, comparison: boolean, answer: LoadResult) => {
+    setNotice('');
     if (isFailure(answer)) return setWarnings([answer.error]);
     if ('columns' in answer) return setQuestion({ file, columns: answer.columns, comparison });
     setQuestion(null);
@@ -147,6 +151,7 @@ export function Lesson({ core }: { core: Core }) {
           'image/png': picture,
         }),
       ]);
+      setNotice('度数分布表をコピーしました');
     } catch {
       setWarnings(['クリップボードにコピーできませんでした。ブラウザがクリップボードの使用を許していません。']);
     }
@@ -185,6 +190,7 @@ export function Lesson({ core }: { core: Core }) {
         />
       </label>
       <WarningBox messages={warnings} onClose={() => setWarnings([])} />
+      <p role="status" class="notice">{notice}</p>
       <main>
         <section class="data" aria-label="データ">
           <h2>データ</h2>

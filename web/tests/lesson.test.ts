@@ -107,6 +107,24 @@ test('the comparison of two classes under their names, with both sets of values'
   expect((await cellsOf(table))[0]).toEqual(['以上　未満', '度数']);
 });
 
+test('a million values load and scroll to the last one', async ({ page }) => {
+  await page.goto('/');
+  const lines = Array.from({ length: 999_999 }, (_, index) => String(100 + (index % 1000) / 10));
+  const buffer = Buffer.from(`${lines.join('\n')}\n1234.5\n`);
+  await chooseFile(page, load, { name: 'million.dat', mimeType: 'text/plain', buffer });
+  await expect(page.getByLabel('データ数')).toHaveValue('1000000');
+  const list = page.getByRole('region', { name: 'データの一覧' });
+  await expect(list).toContainText('100.1');
+  await list.evaluate((box) => box.scrollTo({ top: box.scrollHeight }));
+  await expect(list).toContainText('1234.5');
+  await list.evaluate((box) => box.scrollTo({ top: box.scrollHeight / 2 }));
+  await expect(list).not.toContainText('1234.5');
+  // Larger rows make a list taller than a browser lets a box be: the end is still reached.
+  await page.getByRole('checkbox', { name: '大きな文字' }).check();
+  await list.evaluate((box) => box.scrollTo({ top: box.scrollHeight }));
+  await expect(list).toContainText('1234.5');
+});
+
 test('a file of several columns asks which one, then loads it', async ({ page }) => {
   await page.goto('/');
   const csv = Buffer.from('出席番号,身長(cm),体重\n1,150.5,40\n2,148,38.5\n3,155,44\n');

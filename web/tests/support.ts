@@ -9,13 +9,13 @@ import { expect, type Locator, type Page } from '@playwright/test';
 
 export const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const example = (name: string) => path.join(root, 'examples', name);
-const native = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
+export const nativeProgram = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
 
 // The native batch mode's tab-separated answer for `args`, as rows of cells; `fallback` where the
 // native program is not built (the browser tests alone).
 export function nativeRows(args: string[], fallback: string[][]): string[][] {
-  if (!existsSync(native)) return fallback;
-  const result = spawnSync(native, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+  if (!existsSync(nativeProgram)) return fallback;
+  const result = spawnSync(nativeProgram, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
   expect(result.status, result.stderr).toBe(0);
   return result.stdout.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
 }
