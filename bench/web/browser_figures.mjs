@@ -199,22 +199,31 @@ async function firstVisit(browser, base, server) {
   });
 }
 
-// --- 2. Cold loads with the CPU slowed: navigation start until the load button is shown and enabled.
-async function timeToReady(browser, base, cpuRate) {
+// --- 2. Cold loads with the CPU slowed: navigation start until the load button is shown and enabled,
+// and until a class's file chosen at that moment is loaded (its count shown): the screen comes before
+// the core has started, and a load waits for the core.
+async function timeToReady(browser, base, cpuRate, classFile, classCount) {
   const times = [];
   for (let i = 0; i < coldLoads; ++i) {
     const { context, page } = await newPage(browser, { cpuRate, cacheOff: true });
     await page.goto(base);
-    times.push(await waitReady(page));
+    const ready = await waitReady(page);
+    await page.locator('input[type=file]').first().setInputFiles(classFile);
+    const loaded = await page.waitForFunction((count) => {
+      const label = [...document.querySelectorAll('label')].find((l) => l.textContent.trim().startsWith('データ数'));
+      return label?.querySelector('input')?.value === count && performance.now();
+    }, String(classCount), { timeout: 60_000 }).then((handle) => handle.jsonValue());
+    times.push({ ...ready, loaded });
     await context.close();
   }
-  return { cpuRate, painted: median(times.map((t) => t.painted)), inDom: median(times.map((t) => t.inDom)), all: times };
+  const middle = (key) => median(times.map((t) => t[key]));
+  return { cpuRate, painted: middle('painted'), inDom: middle('inDom'), loaded: middle('loaded'), all: times };
 }
 
 // --- 3. The lesson's commands, in the order a pupil gives them, each timed inside the page.
 const commands = [
   { name: '読み込み (setFiles → データ数)', event: 'change', shown: 'count',
-    act: (page, file) => page.locator('input[type=file]').setInputFiles(file) },
+    act: (page, file) => page.locator('input[type=file]').first().setInputFiles(file) },
   { name: '度数分布表の作成 (→ 合計の行)', event: 'click', shown: 'table',
     act: (page) => page.getByRole('button', { name: '度数分布表の作成' }).click() },
   { name: '代表値の計算 (→ 代表値の表)', event: 'click', shown: 'values',
@@ -381,9 +390,9 @@ function printReport({ version, visit, ready, lessons, direct }) {
   console.log(`### 2. Until the app answers input, CPU slowed ${throttle}× (goal: under 1.5 s)\n`);
   console.log(`Navigation start until "${loadButton}" is in the page and enabled, and until that frame is painted; ` +
     `median of ${coldLoads} cold loads (fresh context, cache off):\n`);
-  console.log('| CPU | painted | in the DOM | each load, painted |\n|---|---:|---:|---|');
-  for (const { cpuRate, painted, inDom, all } of ready)
-    console.log(`| ${cpuRate === 1 ? 'full speed' : `÷${cpuRate}`} | **${ms(painted)}** | ${ms(inDom)} | ${all.map((t) => ms(t.painted)).join(', ')} |`);
+  console.log('| CPU | painted | in the DOM | a class file chosen then, loaded | each load, painted |\n|---|---:|---:|---:|---|');
+  for (const { cpuRate, painted, inDom, loaded, all } of ready)
+    console.log(`| ${cpuRate === 1 ? 'full speed' : `÷${cpuRate}`} | **${ms(painted)}** | ${ms(inDom)} | ${ms(loaded)} | ${all.map((t) => ms(t.painted)).join(', ')} |`);
   console.log();
 
   console.log(`### 3. Lesson commands, click to the painted result, median of ${commandRuns}\n`);
@@ -411,7 +420,9 @@ const base = `http://127.0.0.1:${server.server.address().port}/`;
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
 try {
   const visit = await firstVisit(browser, base, server);
-  const ready = [await timeToReady(browser, base, throttle), await timeToReady(browser, base, 1)];
+  const classFile = path.join(root, 'examples', 'heights_cm.dat');
+  const ready = [];
+  for (const rate of [throttle, 1]) ready.push(await timeToReady(browser, base, rate, classFile, 40));
   const lessons = [];
   for (const rate of fast ? [1] : [1, throttle])
     for (const row of await lessonCommands(browser, base, files, rate)) lessons.push({ rate, ...row });

@@ -1,5 +1,5 @@
 import { render } from 'preact';
-import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { CaptionedTable } from './components/CaptionedTable';
 import { ColumnChoice } from './components/ColumnChoice';
@@ -19,6 +19,8 @@ import { type Choices, loadChoices, loadText, saveChoices, saveText, tickStepLim
 import {
   type ColumnPreview,
   type Core,
+  type LessonSession,
+  type LessonStep,
   type LessonInputs,
   type LoadResult,
   type SetInfo,
@@ -45,12 +47,23 @@ const problemKey = 'varnoka.problem';
 const tableChoices: (keyof Choices)[] = ['classMark', 'relative', 'cumulative', 'cumulativeRelative', 'relativeForm', 'xUnit', 'yUnit'];
 const graphChoices: (keyof Choices)[] = ['graphKind', 'markers', 'boxplot', 'tickStep'];
 
+// The core started, with the lesson's session and the guide's steps.
+export interface Started {
+  core: Core;
+  session: LessonSession;
+  steps: LessonStep[];
+}
+
+export function startLesson(core: Core): Started {
+  return { core, session: new core.LessonSession(), steps: core.lessonSteps() };
+}
+
 // The lesson on one screen: the data on the left, the classes and the table in the middle, the graph on
 // the right, the graphs kept below. Every command goes to the session, and the screen shows what the
-// session then holds.
-export function Lesson({ core }: { core: Core }) {
-  const session = useMemo(() => new core.LessonSession(), [core]);
-  const steps = useMemo(() => core.lessonSteps(), [core]);
+// session then holds. The screen is there before the core has started (`started` is null until then),
+// so that a pupil can already pick a file: its load waits for the core.
+export function Lesson({ started, whenStarted }: { started: Started | null; whenStarted: Promise<Started> }) {
+  const session = started?.session;
   const [warnings, setWarnings] = useState<string[]>([]);
   // What a command without anything to show did, such as a copy: 「度数分布表をコピーしました」.
   const [notice, setNotice] = useState('');
@@ -73,7 +86,7 @@ export function Lesson({ core }: { core: Core }) {
   const graphSize = useRef<GraphSize>({ width: 480, height: 360 });
 
   const inputs = (chosen: Choices = choices): LessonInputs => ({ firstBound, width, count, ...chosen });
-  const showSession = () => {
+  const showSession = (session: LessonSession) => {
     setTableRows(session.tableRows());
     setDrawing((last) => last + 1);
     const first = session.firstSet();
@@ -81,11 +94,12 @@ export function Lesson({ core }: { core: Core }) {
     setSets(first.count > 0 ? { first, compared } : null);
     setNames({ first: first.name, compared: compared?.name ?? '' });
   };
-  const run = (command: () => TableAnswer | Failure) => {
+  const run = (command: (session: LessonSession) => TableAnswer | Failure) => {
+    if (!session) return;
     setNotice('');
-    const answer = command();
+    const answer = command(session);
     setWarnings(isFailure(answer) ? [answer.error] : answer.warnings);
-    showSession();
+    showSession(session);
   };
 
   // A changed choice is kept; one that changes a table or graph shown builds or draws it again.
@@ -94,11 +108,11 @@ export function Lesson({ core }: { core: Core }) {
     setChoices(chosen);
     saveChoices(chosen);
     const changes = (keys: (keyof Choices)[]) => keys.some((key) => key in change);
-    if (changes(tableChoices) && session.tableRows()) run(() => session.buildTable(inputs(chosen)));
-    else if (changes(graphChoices)) run(() => session.redrawGraph(inputs(chosen)));
+    if (changes(tableChoices) && session?.tableRows()) run((s) => s.buildTable(inputs(chosen)));
+    else if (changes(graphChoices)) run((s) => s.redrawGraph(inputs(chosen)));
   };
 
-  const answerLoad = (file: DataFile, comparison: boolean, answer: LoadResult) => {
+  const answerLoad = (session: LessonSession, file: DataFile, comparison: boolean, answer: LoadResult) => {
     setNotice('');
     if (isFailure(answer)) return setWarnings([answer.error]);
     if ('columns' in answer) return setQuestion({ file, columns: answer.columns, comparison });
@@ -112,16 +126,18 @@ export function Lesson({ core }: { core: Core }) {
       choose({ xUnit: answer.unit });
     }
     setWarnings([...answer.warnings, ...answer.table.warnings]);
-    showSession();
+    showSession(session);
   };
-  const load = (file: DataFile, column: number, comparison: boolean) =>
-    answerLoad(file, comparison, comparison
+  const load = async (file: DataFile, column: number, comparison: boolean) => {
+    const { session } = await whenStarted;
+    answerLoad(session, file, comparison, comparison
       ? session.loadComparison(file.bytes, file.name, column, inputs())
       : session.load(file.bytes, file.name, column));
+  };
   const loadFile = async (file: File, comparison: boolean) =>
     load({ bytes: new Uint8Array(await file.arrayBuffer()), name: file.name }, -1, comparison);
   const loadPasted = (text: string) => {
-    if (text.trim()) load({ bytes: new TextEncoder().encode(text), name: pastedSource }, -1, false);
+    if (text.trim()) void load({ bytes: new TextEncoder().encode(text), name: pastedSource }, -1, false);
   };
   const dropFile = (event: DragEvent) => {
     event.preventDefault();
@@ -130,18 +146,18 @@ export function Lesson({ core }: { core: Core }) {
   };
 
   const keepGraph = () => {
-    if (!session.hasGraph()) return setWarnings(['まずグラフを作成してください']);
+    if (!session?.hasGraph()) return setWarnings(['まずグラフを作成してください']);
     const picture = graphCanvas(session, graphSize.current, 2).toDataURL('image/png');
     const caption = `${graphKindNames[choices.graphKind]}　階級の幅 ${width}`;
     setKept((last) => [...last, { picture, caption, id: Date.now() + Math.random() }]);
   };
   const saveGraph = async (format: 'png' | 'svg') => {
-    if (!session.hasGraph()) return setWarnings(['まずグラフを作成してください']);
+    if (!session?.hasGraph()) return setWarnings(['まずグラフを作成してください']);
     const name = `${graphKindNames[choices.graphKind]}.${format}`;
     saveAs(format === 'png' ? await graphPng(session, graphSize.current) : graphSvg(session, graphSize.current), name);
   };
   const copyTable = async () => {
-    const picture = tablePng(session);
+    const picture = session && tablePng(session);
     if (!picture) return setWarnings(['まず度数分布表を作成してください']);
     try {
       await navigator.clipboard.write([
@@ -157,13 +173,13 @@ export function Lesson({ core }: { core: Core }) {
     }
   };
   const saveTablePicture = async () => {
-    const picture = tablePng(session);
+    const picture = session && tablePng(session);
     if (!picture) return setWarnings(['まず度数分布表を作成してください']);
     saveAs(await picture, '度数分布表.png');
   };
 
-  usePrintedWorksheet(() => (
-    <Worksheet session={session} problem={problem} date={todayInJapanese(core)} graphSize={graphSize.current} />
+  usePrintedWorksheet(() => started && (
+    <Worksheet session={started.session} problem={problem} date={todayInJapanese(started.core)} graphSize={graphSize.current} />
   ));
   useEffect(() => {
     document.documentElement.classList.toggle('large-text', choices.largeText);
@@ -177,7 +193,7 @@ export function Lesson({ core }: { core: Core }) {
         <button type="button" onClick={() => window.print()}>印刷</button>
         <Switch label="大きな文字" checked={choices.largeText} onChange={(on) => choose({ largeText: on })} />
       </header>
-      <StepGuide steps={steps} open={guideOpen} onClose={() => setGuideOpen(false)} />
+      <StepGuide steps={started?.steps ?? []} open={guideOpen} onClose={() => setGuideOpen(false)} />
       <label class="problem">
         問題
         <textarea
@@ -216,19 +232,19 @@ export function Lesson({ core }: { core: Core }) {
           )}
           <TextBox label="ファイル名" value={sets?.first.source ?? ''} readOnly size="long" />
           <TextBox label="データ数" value={count} readOnly />
-          {sets && <DataList count={sets.first.count} textsAt={(start, n) => session.valueTexts(start, n)} loading={loads} />}
+          {session && sets && <DataList count={sets.first.count} textsAt={(start, n) => session.valueTexts(start, n)} loading={loads} />}
           <FileButton label="比較するデータの読み込み" disabled={!sets} onFile={(file) => void loadFile(file, true)} />
           {sets?.compared && (
             <ComparisonRow
               names={names}
               compared={sets.compared}
               onType={setNames}
-              onRename={() => run(() => session.renameSets(names.first, names.compared, inputs()))}
-              onStop={() => run(() => session.stopComparison(inputs()))}
+              onRename={() => run((s) => s.renameSets(names.first, names.compared, inputs()))}
+              onStop={() => run((s) => s.stopComparison(inputs()))}
             />
           )}
           <button type="button" onClick={() => setValuesShown(true)}>代表値の計算</button>
-          {valuesShown && sets && <ValuesTable session={session} />}
+          {session && valuesShown && sets && <ValuesTable session={session} />}
         </section>
         <section class="table" aria-label="度数分布表">
           <h2>度数分布表</h2>
@@ -236,7 +252,7 @@ export function Lesson({ core }: { core: Core }) {
           <TextBox label="階級の幅" value={width} onInput={setWidth} inputMode="decimal" />
           <Switch label="相対度数付き" checked={choices.relative} onChange={(on) => choose({ relative: on })} />
           <TableColumns choices={choices} onChoose={choose} />
-          <button type="button" class="primary" onClick={() => run(() => session.buildTable(inputs()))}>度数分布表の作成</button>
+          <button type="button" class="primary" onClick={() => run((s) => s.buildTable(inputs()))}>度数分布表の作成</button>
           {tableRows && (
             <>
               <CaptionedTable caption="度数分布表" rows={tableRows} headed />
@@ -280,13 +296,13 @@ export function Lesson({ core }: { core: Core }) {
             <TextBox label="Ｙ軸の単位" value={choices.yUnit} onInput={(text) => setChoices({ ...choices, yUnit: text })} onCommit={() => choose({ yUnit: choices.yUnit })} />
           </div>
           <div class="actions">
-            <button type="button" class="primary" onClick={() => run(() => session.drawGraph(inputs()))}>グラフの作成</button>
+            <button type="button" class="primary" onClick={() => run((s) => s.drawGraph(inputs()))}>グラフの作成</button>
             <button type="button" onClick={keepGraph}>グラフを残す</button>
             <button type="button" onClick={() => void saveGraph('png')}>PNGで保存</button>
             <button type="button" onClick={() => void saveGraph('svg')}>SVGで保存</button>
           </div>
           <GraphCanvas session={session} drawing={drawing} largeText={choices.largeText} drawnSize={graphSize} />
-          <GraphNote text={session.graphNote()} onChooseRelativePolygon={() => choose({ graphKind: 2 })} />
+          <GraphNote text={session?.graphNote() ?? ''} onChooseRelativePolygon={() => choose({ graphKind: 2 })} />
         </section>
       </main>
       <KeptGraphs graphs={kept} onRemove={(id) => setKept(kept.filter((graph) => graph.id !== id))} />
@@ -301,7 +317,7 @@ function todayInJapanese(core: Core): string {
 
 // The worksheet is drawn into its own root just before the browser prints (from 「印刷」 or the browser's
 // own print command) and taken away after: it is never built on screen, where nobody sees it.
-function usePrintedWorksheet(worksheet: () => preact.VNode) {
+function usePrintedWorksheet(worksheet: () => preact.VNode | null) {
   const latest = useRef(worksheet);
   latest.current = worksheet;
   useEffect(() => {

@@ -1,6 +1,7 @@
 // The lesson session of the WebAssembly core, typed as the app uses it.
 import createVarnoka from '@core/varnoka_core.mjs';
-import wasmUrl from '@core/varnoka_core.wasm?url';
+
+import { compiledCore } from './coreDownload';
 
 export type RelativeForm = 'percent' | 'decimal2' | 'decimal3';
 
@@ -94,7 +95,13 @@ export function isFailure(answer: object): answer is Failure {
   return 'error' in answer;
 }
 
-// The glue looks for its .wasm beside the page; the bundle has it under a hashed name.
+// The core started on the module compiled in advance: the glue hands over its imports and is handed
+// the instance.
 export function loadCore(): Promise<Core> {
-  return createVarnoka({ locateFile: () => wasmUrl });
+  return createVarnoka({
+    instantiateWasm(imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) {
+      compiledCore.then((module) => WebAssembly.instantiate(module, imports)).then(started);
+      return {};
+    },
+  });
 }

@@ -1,15 +1,21 @@
+// First, so that the core's download and compiling start before anything else runs.
+import './coreDownload';
+
 import { render } from 'preact';
 
 import { App } from './App';
 import { loadCore } from './core';
+import { startLesson } from './Lesson';
 import './style.css';
 
-render(<App coreReady={loadCore()} />, document.getElementById('app')!);
+const whenStarted = loadCore().then(startLesson);
+render(<App whenStarted={whenStarted} />, document.getElementById('app')!);
 
 // The built app keeps its files in a service worker (sw.js next to index.html) so that it opens
-// offline after the first visit; `vite dev` serves the sources and has no worker.
+// offline after the first visit; `vite dev` serves the sources and has no worker. It is registered
+// once the lesson can start, so that its copying of every file does not slow the first start.
 if (import.meta.env.PROD && 'serviceWorker' in navigator) {
-  window.addEventListener('load', () => {
+  void whenStarted.finally(() => {
     navigator.serviceWorker.register('./sw.js').catch((error: unknown) => {
       // Without https (or localhost) browsers refuse workers; the app still works online.
       console.warn('service worker not registered:', error);

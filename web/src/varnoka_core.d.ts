@@ -1,3 +1,5 @@
 declare module '@core/varnoka_core.mjs' {
-  export default function createVarnoka(options: { locateFile: (name: string) => string }): Promise<any>;
+  export default function createVarnoka(options: {
+    instantiateWasm: (imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) => object;
+  }): Promise<any>;
 }

@@ -9,7 +9,8 @@ import { type GraphSize, preparedCanvas } from '../pictures';
 // 大きな文字, the labels grow with the graph. `drawnSize` tells others that size, for saving and keeping
 // the graph as the pupil sees it. A new `drawing` number paints it again.
 interface Props {
-  session: LessonSession;
+  // None until the core has started.
+  session: LessonSession | undefined;
   drawing: number;
   largeText: boolean;
   drawnSize: RefObject<GraphSize>;
@@ -21,6 +22,8 @@ const largeTextFactor = 1.5;
 
 export function GraphCanvas({ session, drawing, largeText, drawnSize }: Props) {
   const canvas = useRef<HTMLCanvasElement>(null);
+  // The canvas gets its pixels with the first graph: an empty one costs nothing at start-up.
+  const painted = useRef(false);
   const [room, setRoom] = useState({ width: 0, height: 0 });
   useLayoutEffect(() => {
     const element = canvas.current!;
@@ -34,8 +37,11 @@ export function GraphCanvas({ session, drawing, largeText, drawnSize }: Props) {
     const enlargement = Math.max(1, room.width / naturalWidth) * (largeText ? largeTextFactor : 1);
     const size = { width: Math.round(room.width / enlargement), height: Math.round(room.height / enlargement) };
     drawnSize.current = size;
+    const hasGraph = session?.hasGraph() ?? false;
+    if (!hasGraph && !painted.current) return;
+    painted.current = true;
     const context = preparedCanvas(canvas.current!, size, (room.width / size.width) * (window.devicePixelRatio || 1));
-    if (session.hasGraph()) session.paintGraph(context, size.width, size.height);
+    if (hasGraph) session!.paintGraph(context, size.width, size.height);
   }, [session, drawing, room, largeText, drawnSize]);
   return <canvas ref={canvas} aria-label="グラフ" role="img" />;
 }
