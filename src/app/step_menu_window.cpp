@@ -36,7 +36,8 @@ void StepMenuWindow::ShowChosenStep() {
   const LessonStep& step = LessonSteps()[index];
   guide.SetTitle(QString::fromStdString(step.title));
   guide.explanation_memo_->clear();
-  for (const std::string& line : step.lines) AppendLine(guide.explanation_memo_, QString::fromStdString(line));
+  for (const std::string& line : step.lines)
+    AppendLine(guide.explanation_memo_, QString::fromStdString(line));
   ShowWindow(&guide);
 }
 

@@ -210,8 +210,12 @@ class WebSession {
 
   // The table as tab-separated text for a spreadsheet and as an HTML document for a word processor, the
   // desktop's clipboard texts; "" while no table stands.
-  std::string TableText() const { return session_.Table() ? TabSeparatedText(RowsTable(session_.Table()->rows)) : ""; }
-  std::string TableHtml() const { return session_.Table() ? HtmlTable(RowsTable(session_.Table()->rows)) : ""; }
+  std::string TableText() const {
+    return session_.Table() ? TabSeparatedText(RowsTable(session_.Table()->rows)) : "";
+  }
+  std::string TableHtml() const {
+    return session_.Table() ? HtmlTable(RowsTable(session_.Table()->rows)) : "";
+  }
   // The table drawn as on a printed page, its title "度数分布表" above it, from (1, 1) of a 2D context;
   // answers {width, height} of what it drew (0 × 0 while no table stands), so that the caller can size a
   // canvas to it and draw again.
