@@ -7,6 +7,7 @@ import { ComparisonRow } from './components/ComparisonRow';
 import { DataList } from './components/DataList';
 import { FileButton } from './components/FileButton';
 import { GraphCanvas } from './components/GraphCanvas';
+import { GraphChoices } from './components/GraphChoices';
 import { GraphNote } from './components/GraphNote';
 import { KeptGraphs, type KeptGraph } from './components/KeptGraphs';
 import { StepGuide } from './components/StepGuide';
@@ -15,7 +16,7 @@ import { TableColumns } from './components/TableColumns';
 import { TextBox } from './components/TextBox';
 import { WarningBox } from './components/WarningBox';
 import { ValuesTable, Worksheet } from './components/Worksheet';
-import { type Choices, loadChoices, loadText, saveChoices, saveText, tickStepLimits } from './choices';
+import { type Choices, loadChoices, loadText, saveChoices, saveText } from './choices';
 import {
   type ColumnPreview,
   type Core,
@@ -44,7 +45,15 @@ interface ColumnQuestion {
 const pastedSource = '貼り付けたデータ';
 const problemKey = 'varnoka.problem';
 // Choices that change the table's columns, and those that change only the graph.
-const tableChoices: (keyof Choices)[] = ['classMark', 'relative', 'cumulative', 'cumulativeRelative', 'relativeForm', 'xUnit', 'yUnit'];
+const tableChoices: (keyof Choices)[] = [
+  'classMark',
+  'relative',
+  'cumulative',
+  'cumulativeRelative',
+  'relativeForm',
+  'xUnit',
+  'yUnit',
+];
 const graphChoices: (keyof Choices)[] = ['graphKind', 'markers', 'boxplot', 'tickStep'];
 
 // The core started, with the lesson's session and the guide's steps.
@@ -130,9 +139,14 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
   };
   const load = async (file: DataFile, column: number, comparison: boolean) => {
     const { session } = await whenStarted;
-    answerLoad(session, file, comparison, comparison
-      ? session.loadComparison(file.bytes, file.name, column, inputs())
-      : session.load(file.bytes, file.name, column));
+    answerLoad(
+      session,
+      file,
+      comparison,
+      comparison
+        ? session.loadComparison(file.bytes, file.name, column, inputs())
+        : session.load(file.bytes, file.name, column),
+    );
   };
   const loadFile = async (file: File, comparison: boolean) =>
     load({ bytes: new Uint8Array(await file.arrayBuffer()), name: file.name }, -1, comparison);
@@ -178,9 +192,17 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     saveAs(await picture, '度数分布表.png');
   };
 
-  usePrintedWorksheet(() => started && (
-    <Worksheet session={started.session} problem={problem} date={todayInJapanese(started.core)} graphSize={graphSize.current} />
-  ));
+  usePrintedWorksheet(
+    () =>
+      started && (
+        <Worksheet
+          session={started.session}
+          problem={problem}
+          date={todayInJapanese(started.core)}
+          graphSize={graphSize.current}
+        />
+      ),
+  );
   useEffect(() => {
     document.documentElement.classList.toggle('large-text', choices.largeText);
   }, [choices.largeText]);
@@ -189,8 +211,12 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     <div class="lesson" onDragOver={(event) => event.preventDefault()} onDrop={dropFile}>
       <header class="toolbar">
         <h1>Varnoka</h1>
-        <button type="button" onClick={() => setGuideOpen(true)}>使い方</button>
-        <button type="button" onClick={() => window.print()}>印刷</button>
+        <button type="button" onClick={() => setGuideOpen(true)}>
+          使い方
+        </button>
+        <button type="button" onClick={() => window.print()}>
+          印刷
+        </button>
         <Switch label="大きな文字" checked={choices.largeText} onChange={(on) => choose({ largeText: on })} />
       </header>
       <StepGuide steps={started?.steps ?? []} open={guideOpen} onClose={() => setGuideOpen(false)} />
@@ -206,7 +232,9 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
         />
       </label>
       <WarningBox messages={warnings} onClose={() => setWarnings([])} />
-      <p role="status" class="notice">{notice}</p>
+      <p role="status" class="notice">
+        {notice}
+      </p>
       <main>
         <section class="data" aria-label="データ">
           <h2>データ</h2>
@@ -226,13 +254,20 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
               }}
             />
           </label>
-          <button type="button" onClick={() => loadPasted(pasted)}>貼り付けたデータの読み込み</button>
+          <button type="button" onClick={() => loadPasted(pasted)}>
+            貼り付けたデータの読み込み
+          </button>
           {question && (
-            <ColumnChoice columns={question.columns} onChoose={(index) => load(question.file, index, question.comparison)} />
+            <ColumnChoice
+              columns={question.columns}
+              onChoose={(index) => load(question.file, index, question.comparison)}
+            />
           )}
           <TextBox label="ファイル名" value={sets?.first.source ?? ''} readOnly size="long" />
           <TextBox label="データ数" value={count} readOnly />
-          {session && sets && <DataList count={sets.first.count} textsAt={(start, n) => session.valueTexts(start, n)} loading={loads} />}
+          {session && sets && (
+            <DataList count={sets.first.count} textsAt={(start, n) => session.valueTexts(start, n)} loading={loads} />
+          )}
           <FileButton label="比較するデータの読み込み" disabled={!sets} onFile={(file) => void loadFile(file, true)} />
           {sets?.compared && (
             <ComparisonRow
@@ -243,7 +278,9 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
               onStop={() => run((s) => s.stopComparison(inputs()))}
             />
           )}
-          <button type="button" onClick={() => setValuesShown(true)}>代表値の計算</button>
+          <button type="button" onClick={() => setValuesShown(true)}>
+            代表値の計算
+          </button>
           {session && valuesShown && sets && <ValuesTable session={session} />}
         </section>
         <section class="table" aria-label="度数分布表">
@@ -252,54 +289,43 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
           <TextBox label="階級の幅" value={width} onInput={setWidth} inputMode="decimal" />
           <Switch label="相対度数付き" checked={choices.relative} onChange={(on) => choose({ relative: on })} />
           <TableColumns choices={choices} onChoose={choose} />
-          <button type="button" class="primary" onClick={() => run((s) => s.buildTable(inputs()))}>度数分布表の作成</button>
+          <button type="button" class="primary" onClick={() => run((s) => s.buildTable(inputs()))}>
+            度数分布表の作成
+          </button>
           {tableRows && (
             <>
               <CaptionedTable caption="度数分布表" rows={tableRows} headed />
               <div class="actions">
-                <button type="button" onClick={() => void copyTable()}>クリップボードへコピー</button>
-                <button type="button" onClick={() => void saveTablePicture()}>画像として保存</button>
+                <button type="button" onClick={() => void copyTable()}>
+                  クリップボードへコピー
+                </button>
+                <button type="button" onClick={() => void saveTablePicture()}>
+                  画像として保存
+                </button>
               </div>
             </>
           )}
         </section>
         <section class="graph" aria-label="グラフ">
           <h2>グラフ</h2>
-          <fieldset class="graph-kinds">
-            <legend>グラフの種類</legend>
-            {graphKindNames.map((name, kind) => (
-              <label>
-                <input type="radio" name="graph-kind" checked={choices.graphKind === kind} onChange={() => choose({ graphKind: kind })} />
-                {name}
-              </label>
-            ))}
-          </fieldset>
-          <div class="graph-options">
-            <Switch label="代表値付き" checked={choices.markers} onChange={(on) => choose({ markers: on })} />
-            <Switch label="箱ひげ図も表示" checked={choices.boxplot} onChange={(on) => choose({ boxplot: on })} />
-            <label class="text-box">
-              Y軸の刻み幅
-              <input
-                type="number"
-                class="short"
-                min={tickStepLimits.min}
-                max={tickStepLimits.max}
-                value={choices.tickStep}
-                onChange={(event) => {
-                  const step = event.currentTarget.valueAsNumber;
-                  if (Number.isInteger(step) && step >= tickStepLimits.min && step <= tickStepLimits.max) choose({ tickStep: step });
-                  else event.currentTarget.value = String(choices.tickStep);
-                }}
-              />
-            </label>
-            <TextBox label="X軸の単位" value={choices.xUnit} onInput={(text) => setChoices({ ...choices, xUnit: text })} onCommit={() => choose({ xUnit: choices.xUnit })} />
-            <TextBox label="Ｙ軸の単位" value={choices.yUnit} onInput={(text) => setChoices({ ...choices, yUnit: text })} onCommit={() => choose({ yUnit: choices.yUnit })} />
-          </div>
+          <GraphChoices
+            choices={choices}
+            onChoose={choose}
+            onType={(change) => setChoices({ ...choices, ...change })}
+          />
           <div class="actions">
-            <button type="button" class="primary" onClick={() => run((s) => s.drawGraph(inputs()))}>グラフの作成</button>
-            <button type="button" onClick={keepGraph}>グラフを残す</button>
-            <button type="button" onClick={() => void saveGraph('png')}>PNGで保存</button>
-            <button type="button" onClick={() => void saveGraph('svg')}>SVGで保存</button>
+            <button type="button" class="primary" onClick={() => run((s) => s.drawGraph(inputs()))}>
+              グラフの作成
+            </button>
+            <button type="button" onClick={keepGraph}>
+              グラフを残す
+            </button>
+            <button type="button" onClick={() => void saveGraph('png')}>
+              PNGで保存
+            </button>
+            <button type="button" onClick={() => void saveGraph('svg')}>
+              SVGで保存
+            </button>
           </div>
           <GraphCanvas session={session} drawing={drawing} largeText={choices.largeText} drawnSize={graphSize} />
           <GraphNote text={session?.graphNote() ?? ''} onChooseRelativePolygon={() => choose({ graphKind: 2 })} />

@@ -1,20 +1,9 @@
-import type { RelativeForm } from './core';
+import type { LessonInputs, RelativeForm } from './core';
 import { graphKindNames } from './graphKinds';
 
 // The pupil's choices of table, graph and screen, kept in this browser between visits; nothing leaves
 // the device.
-export interface Choices {
-  graphKind: number;
-  markers: boolean;
-  boxplot: boolean;
-  classMark: boolean;
-  relative: boolean;
-  cumulative: boolean;
-  cumulativeRelative: boolean;
-  relativeForm: RelativeForm;
-  xUnit: string;
-  yUnit: string;
-  tickStep: number;
+export interface Choices extends Omit<LessonInputs, 'firstBound' | 'width' | 'count'> {
   largeText: boolean;
 }
 
@@ -50,7 +39,8 @@ function checked(stored: Record<string, unknown>): Choices {
     if (typeof value === typeof defaultChoices[key]) (choices as unknown as Record<string, unknown>)[key] = value;
   }
   if (!wholeNumberIn(choices.graphKind, 0, graphKindNames.length - 1)) choices.graphKind = defaultChoices.graphKind;
-  if (!wholeNumberIn(choices.tickStep, tickStepLimits.min, tickStepLimits.max)) choices.tickStep = defaultChoices.tickStep;
+  if (!wholeNumberIn(choices.tickStep, tickStepLimits.min, tickStepLimits.max))
+    choices.tickStep = defaultChoices.tickStep;
   if (!relativeForms.includes(choices.relativeForm)) choices.relativeForm = defaultChoices.relativeForm;
   return choices;
 }

@@ -23,7 +23,8 @@ export function preparedCanvas(canvas: HTMLCanvasElement, size: GraphSize, scale
 
 function pngOf(canvas: HTMLCanvasElement): Promise<Blob> {
   return new Promise((resolve, reject) =>
-    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('PNG'))), 'image/png'));
+    canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('PNG'))), 'image/png'),
+  );
 }
 
 // The graph shown, at `size` and `scale` times as many pixels.

@@ -7,14 +7,23 @@ import { chooseFile, example } from './support';
 test('Tab walks the lesson in order, and the focus ring is plain to see', async ({ page }) => {
   await page.goto('/');
   await page.getByRole('button', { name: '使い方' }).focus();
-  const order = ['印刷', '大きな文字', '問題', '保存データの読み込み', 'データの貼り付け', '貼り付けたデータの読み込み'];
+  const order = [
+    '印刷',
+    '大きな文字',
+    '問題',
+    '保存データの読み込み',
+    'データの貼り付け',
+    '貼り付けたデータの読み込み',
+  ];
   const reached: string[] = [];
   for (let step = 0; step < order.length; step++) {
     await page.keyboard.press('Tab');
-    reached.push(await page.evaluate(() => {
-      const focused = document.activeElement as HTMLElement;
-      return (focused.closest('label') ?? focused).textContent?.trim() ?? '';
-    }));
+    reached.push(
+      await page.evaluate(() => {
+        const focused = document.activeElement as HTMLElement;
+        return (focused.closest('label') ?? focused).textContent?.trim() ?? '';
+      }),
+    );
   }
   expect(reached).toEqual(order);
   const ring = await page.evaluate(() => {
@@ -41,11 +50,14 @@ test.describe('on a touch screen', () => {
     await page.goto('/');
     await chooseFile(page, '保存データの読み込み', example('heights_cm.dat'));
     await page.getByRole('button', { name: '度数分布表の作成' }).click();
-    const targets = page.locator('button:visible, input:visible:not([type=checkbox]):not([type=radio]), select:visible, label:visible:has(> input[type=checkbox]), label:visible:has(> input[type=radio])');
+    const targets = page.locator(
+      'button:visible, input:visible:not([type=checkbox]):not([type=radio]), select:visible, label:visible:has(> input[type=checkbox]), label:visible:has(> input[type=radio])',
+    );
     const small = await targets.evaluateAll((elements) =>
       elements
         .filter((element) => element.getBoundingClientRect().height < 44)
-        .map((element) => element.textContent || element.getAttribute('aria-label') || element.outerHTML.slice(0, 60)));
+        .map((element) => element.textContent || element.getAttribute('aria-label') || element.outerHTML.slice(0, 60)),
+    );
     expect(small).toEqual([]);
   });
 });

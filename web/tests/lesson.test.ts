@@ -85,7 +85,16 @@ test('the comparison of two classes under their names, with both sets of values'
 
   await page.getByRole('button', { name: '度数分布表の作成' }).click();
   const table = page.getByRole('table', { name: '度数分布表' });
-  const args = ['--table', example('50m_times.dat'), '--compare', example('50m_times_class2.dat'), '--name', '1組', '--compare-name', '2組'];
+  const args = [
+    '--table',
+    example('50m_times.dat'),
+    '--compare',
+    example('50m_times_class2.dat'),
+    '--name',
+    '1組',
+    '--compare-name',
+    '2組',
+  ];
   expect(await cellsOf(table)).toEqual(nativeRows(args, await cellsOf(table)));
   expect((await cellsOf(table))[0].join(' ')).toContain('2組');
 

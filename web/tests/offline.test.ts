@@ -7,7 +7,11 @@ import { chooseFile, example } from './support';
 
 const heights = example('heights_cm.dat');
 
-test('after the first visit the lesson works offline, and nothing goes to another origin', async ({ context, page, baseURL }) => {
+test('after the first visit the lesson works offline, and nothing goes to another origin', async ({
+  context,
+  page,
+  baseURL,
+}) => {
   const origin = new URL(baseURL!).origin;
   // The context sees the page's requests and the service worker's own (its precaching).
   const requests: string[] = [];
@@ -20,7 +24,12 @@ test('after the first visit the lesson works offline, and nothing goes to anothe
   await page.reload();
   expect(await page.evaluate(() => navigator.serviceWorker.controller !== null)).toBe(true);
   // The network is really off: a file the worker does not keep cannot be fetched.
-  const uncached = await page.evaluate(() => fetch('./not-in-the-build.txt').then(() => 'fetched', () => 'failed'));
+  const uncached = await page.evaluate(() =>
+    fetch('./not-in-the-build.txt').then(
+      () => 'fetched',
+      () => 'failed',
+    ),
+  );
   expect(uncached).toBe('failed');
 
   await chooseFile(page, '保存データの読み込み', heights);
@@ -74,7 +83,10 @@ test('the manifest is linked, parses and names icons that exist', async ({ page 
     if (icon.type === 'image/png') expect(pngSize(await response.body()), icon.src).toBe(icon.sizes);
   }
   const pngs = icons.filter((icon) => icon.type === 'image/png');
-  expect(pngs.map((icon) => `${icon.sizes} ${icon.purpose ?? 'any'}`).sort()).toEqual(
-    ['192x192 any', '512x512 any', '512x512 maskable']);
+  expect(pngs.map((icon) => `${icon.sizes} ${icon.purpose ?? 'any'}`).sort()).toEqual([
+    '192x192 any',
+    '512x512 any',
+    '512x512 maskable',
+  ]);
   expect(pngSize(await (await fetchOk(page.request, links.touchIcon!)).body())).toBe('180x180');
 });

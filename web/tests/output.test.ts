@@ -23,7 +23,9 @@ async function download(page: Page, button: string) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-test('the graph saved as SVG is the desktop program’s picture, and as PNG at twice its size', async ({ page }, info) => {
+test('the graph saved as SVG is the desktop program’s picture, and as PNG at twice its size', async ({
+  page,
+}, info) => {
   await lessonWithGraph(page);
   const svg = await download(page, 'SVGで保存');
   expect(svg.name).toBe('ヒストグラム.svg');
@@ -36,7 +38,9 @@ test('the graph saved as SVG is the desktop program’s picture, and as PNG at t
 
   test.skip(!existsSync(nativeProgram), 'the native program is not built');
   const nativeSvg = info.outputPath('native.svg');
-  const native = spawnSync(nativeProgram, ['--export-svg', nativeSvg, '--size', `${width}x${height}`, heights], { encoding: 'utf8' });
+  const native = spawnSync(nativeProgram, ['--export-svg', nativeSvg, '--size', `${width}x${height}`, heights], {
+    encoding: 'utf8',
+  });
   expect(native.status, native.stderr).toBe(0);
   expect(text).toBe(readFileSync(nativeSvg, 'utf8'));
 });
@@ -51,10 +55,18 @@ test('the table goes to the clipboard as text, HTML and a picture at once', asyn
     const [item] = await navigator.clipboard.read();
     const text = async (type: string) => (await item.getType(type)).text();
     const picture = await createImageBitmap(await item.getType('image/png'));
-    return { types: [...item.types].sort(), text: await text('text/plain'), html: await text('text/html'), width: picture.width };
+    return {
+      types: [...item.types].sort(),
+      text: await text('text/plain'),
+      html: await text('text/html'),
+      width: picture.width,
+    };
   });
   expect(copied.types).toEqual(['image/png', 'text/html', 'text/plain']);
-  const rows = copied.text.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
+  const rows = copied.text
+    .replace(/\n$/, '')
+    .split('\n')
+    .map((line) => line.split('\t'));
   expect(rows).toEqual(nativeRows(['--table', heights], rows));
   expect(copied.html).toContain('130～135');
   expect(copied.width).toBeGreaterThan(100);

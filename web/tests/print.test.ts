@@ -34,8 +34,10 @@ test('the worksheet page carries the lesson and nothing of the screen', async ({
     '代表値',
     '平均値(度数分布表)',
     '150.5',
-  ]) expect(text).toContain(expected);
-  for (const screenOnly of ['保存データの読み込み', 'グラフの作成', '大きな文字']) expect(text).not.toContain(screenOnly);
+  ])
+    expect(text).toContain(expected);
+  for (const screenOnly of ['保存データの読み込み', 'グラフの作成', '大きな文字'])
+    expect(text).not.toContain(screenOnly);
   // The graph is on the page as a picture with its axis labels.
   await expect(page.locator('#worksheet')).toBeEmpty();
   execFileSync('pdftoppm', ['-png', '-r', '60', '-singlefile', pdf, info.outputPath('worksheet')]);

@@ -17,7 +17,10 @@ export function nativeRows(args: string[], fallback: string[][]): string[][] {
   if (!existsSync(nativeProgram)) return fallback;
   const result = spawnSync(nativeProgram, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
   expect(result.status, result.stderr).toBe(0);
-  return result.stdout.replace(/\n$/, '').split('\n').map((line) => line.split('\t'));
+  return result.stdout
+    .replace(/\n$/, '')
+    .split('\n')
+    .map((line) => line.split('\t'));
 }
 
 export async function chooseFile(
@@ -32,7 +35,9 @@ export async function chooseFile(
 
 // The texts of a table's cells, row by row, header included.
 export function cellsOf(table: Locator): Promise<string[][]> {
-  return table.locator('tr').evaluateAll((rows) => rows.map((row) => Array.from(row.children, (cell) => cell.textContent ?? '')));
+  return table
+    .locator('tr')
+    .evaluateAll((rows) => rows.map((row) => Array.from(row.children, (cell) => cell.textContent ?? '')));
 }
 
 // Whether the graph's canvas holds anything darker than a light grey.

@@ -13,14 +13,20 @@ export function CaptionedTable({ caption, rows, headed }: Props) {
       <caption>{caption}</caption>
       {head && (
         <thead>
-          <tr>{head.map((cell) => <th scope="col">{cell}</th>)}</tr>
+          <tr>
+            {head.map((cell) => (
+              <th scope="col">{cell}</th>
+            ))}
+          </tr>
         </thead>
       )}
       <tbody>
         {body.map(([name, ...cells]) => (
           <tr>
             <th scope="row">{name}</th>
-            {cells.map((cell) => <td>{cell}</td>)}
+            {cells.map((cell) => (
+              <td>{cell}</td>
+            ))}
           </tr>
         ))}
       </tbody>

@@ -28,7 +28,9 @@ export function ComparisonRow({ names, compared, onType, onRename, onStop }: Pro
         onChange={onRename}
       />
       <span>{compared.count} 個</span>
-      <button type="button" onClick={onStop}>比較をやめる</button>
+      <button type="button" onClick={onStop}>
+        比較をやめる
+      </button>
     </div>
   );
 }

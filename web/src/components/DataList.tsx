@@ -64,8 +64,14 @@ export function DataList({ count, textsAt, loading }: Props) {
     >
       <div style={{ height: `${boxHeight}px`, position: 'relative' }}>
         {Array.from({ length: last - first }, (_, offset) => (
-          <div class="data-row" style={{ top: `${scrollTop + (first + offset) * view.rowHeight - listTop}px` }} key={first + offset}>
-            {texts.slice(offset * perRow, (offset + 1) * perRow).map((text) => <span>{text}</span>)}
+          <div
+            class="data-row"
+            style={{ top: `${scrollTop + (first + offset) * view.rowHeight - listTop}px` }}
+            key={first + offset}
+          >
+            {texts.slice(offset * perRow, (offset + 1) * perRow).map((text) => (
+              <span>{text}</span>
+            ))}
           </div>
         ))}
       </div>

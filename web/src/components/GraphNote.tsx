@@ -14,7 +14,11 @@ export function GraphNote({ text, onChooseRelativePolygon }: Props) {
       {before}
       {after !== undefined && (
         <>
-          「<button type="button" class="link" onClick={onChooseRelativePolygon}>相対度数多角形</button>」{after}
+          「
+          <button type="button" class="link" onClick={onChooseRelativePolygon}>
+            相対度数多角形
+          </button>
+          」{after}
         </>
       )}
     </p>

@@ -20,7 +20,9 @@ export function KeptGraphs({ graphs, onRemove }: Props) {
           <img src={picture} alt={caption} />
           <figcaption>
             {caption}
-            <button type="button" aria-label={`${caption} を消す`} onClick={() => onRemove(id)}>×</button>
+            <button type="button" aria-label={`${caption} を消す`} onClick={() => onRemove(id)}>
+              ×
+            </button>
           </figcaption>
         </figure>
       ))}

@@ -37,12 +37,16 @@ export function StepGuide({ steps, open, onClose }: Props) {
           {step && (
             <>
               <h3>{step.title}</h3>
-              {step.lines.map((line) => <p>{line}</p>)}
+              {step.lines.map((line) => (
+                <p>{line}</p>
+              ))}
             </>
           )}
         </section>
       </div>
-      <button type="button" onClick={onClose}>OK</button>
+      <button type="button" onClick={onClose}>
+        OK
+      </button>
     </dialog>
   );
 }

@@ -34,7 +34,9 @@ export function TableColumns({ choices, onChoose }: Props) {
             value={choices.relativeForm}
             onChange={(event) => onChoose({ relativeForm: event.currentTarget.value as RelativeForm })}
           >
-            {forms.map(({ form, name }) => <option value={form}>{name}</option>)}
+            {forms.map(({ form, name }) => (
+              <option value={form}>{name}</option>
+            ))}
           </select>
         </label>
       </fieldset>

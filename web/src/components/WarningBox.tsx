@@ -10,8 +10,12 @@ export function WarningBox({ messages, onClose }: Props) {
       {messages.length > 0 && (
         <>
           <h2 id="warning-title">警告</h2>
-          {messages.map((message) => <p>{message}</p>)}
-          <button type="button" onClick={onClose}>OK</button>
+          {messages.map((message) => (
+            <p>{message}</p>
+          ))}
+          <button type="button" onClick={onClose}>
+            OK
+          </button>
         </>
       )}
     </div>
