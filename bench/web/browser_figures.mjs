@@ -62,6 +62,8 @@ const compressible = (type) => /^(text\/|application\/(wasm|json)|image\/svg)/.t
 
 function startServer(dataFolder) {
   const sent = new Map();
+  // Every response's bytes, the service worker's own requests included.
+  const total = { bytes: 0 };
   const mounts = [['/core/', coreFolder], ['/data/', dataFolder], ['/', dist]];
   const server = createServer((request, response) => {
     const url = new URL(request.url, 'http://localhost');
@@ -88,8 +90,9 @@ function startServer(dataFolder) {
     });
     response.end(body);
     sent.set(url.pathname, { raw: raw.length, sent: body.length });
+    total.bytes += body.length;
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, sent })));
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({ server, sent, total })));
 }
 
 // --- In the page: measuring probes installed before the app's own scripts run.
@@ -185,6 +188,7 @@ const waitReady = (page) => page.waitForFunction(() => window.__figures.ready, n
 // --- 1. A first visit's bytes, as the network carried them.
 async function firstVisit(browser, base, server) {
   server.sent.clear();
+  server.total.bytes = 0;
   const { context, page, cdp } = await newPage(browser, { cacheOff: true });
   const urls = new Map();
   const transferred = new Map();
@@ -192,11 +196,15 @@ async function firstVisit(browser, base, server) {
   cdp.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => transferred.set(requestId, encodedDataLength));
   await page.goto(base, { waitUntil: 'networkidle' });
   await waitReady(page);
+  // The service worker, registered once the core has started, then keeps a copy of every file.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForLoadState('networkidle');
   await context.close();
-  return [...transferred].map(([id, bytes]) => {
+  const files = [...transferred].map(([id, bytes]) => {
     const file = new URL(urls.get(id)).pathname;
     return { file, bytes, raw: server.sent.get(file)?.raw ?? 0 };
   });
+  return { files, withWorker: server.total.bytes };
 }
 
 // --- 2. Cold loads with the CPU slowed: navigation start until the load button is shown and enabled,
@@ -383,9 +391,11 @@ function printReport({ version, visit, ready, lessons, direct }) {
   console.log(`Chromium ${version}, headless; web/dist served gzipped (zlib level 6) from 127.0.0.1\n`);
   console.log('### 1. First visit: bytes over the network (goal: at most 400 KB)\n');
   console.log('| file | size | transferred |\n|---|---:|---:|');
-  for (const { file, raw, bytes } of visit) console.log(`| \`${file}\` | ${kb(raw)} | ${kb(bytes)} |`);
-  const total = (key) => visit.reduce((sum, row) => sum + row[key], 0);
+  for (const { file, raw, bytes } of visit.files) console.log(`| \`${file}\` | ${kb(raw)} | ${kb(bytes)} |`);
+  const total = (key) => visit.files.reduce((sum, row) => sum + row[key], 0);
   console.log(`| **all** | ${kb(total('raw'))} | **${kb(total('bytes'))}** |\n`);
+  console.log(`With the service worker's copy of every file for offline use (the server's count, no cache ` +
+    `validation): **${kb(visit.withWorker)}**\n`);
 
   console.log(`### 2. Until the app answers input, CPU slowed ${throttle}× (goal: under 1.5 s)\n`);
   console.log(`Navigation start until "${loadButton}" is in the page and enabled, and until that frame is painted; ` +

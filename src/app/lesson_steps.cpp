@@ -35,7 +35,7 @@ const ScreenLines kBrowserLines{
 std::array<LessonStep, 6> StepsWith(const ScreenLines& screen) {
   return {{
       {"問題を書いてみよう",
-       "問題を解いてみよう",
+       "問題を書いてみよう",
        {"統計資料を使って解決したい問題を，「問題」の欄に書いてみましょう。"}},
       {"データを読み込もう",
        "データを読み込もう",

@@ -119,16 +119,16 @@ void MainWindow::CreateControls() {
   graph_note_label_ = MakeLabel(c, {}, kGraphNoteGeometry);
   graph_note_label_->setGeometry(kGraphNoteGeometry);
   graph_note_label_->setTextFormat(Qt::RichText);
-  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み"), {88, 80, 161, 25});
-  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成"), {544, 120, 105, 25});
+  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み(&L)"), {88, 80, 161, 25});
+  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成(&T)"), {540, 120, 125, 25});
   class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
   class_width_edit_ = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
   class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
   class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
-  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
+  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成(&D)"), {704, 8, 113, 33});
   graph_panel_ = new PaintBox(c);
   graph_panel_->setGeometry(kGraphPanelGeometry);
-  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
+  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算(&R)"), {112, 360, 113, 25});
   guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
   guide_button_->hide();
   problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
@@ -139,7 +139,7 @@ void MainWindow::CreateControls() {
   table_clipboard_picture_ = new Picture(c);
   table_clipboard_picture_->setGeometry(416, 384, 97, 49);
   relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
-  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー"), kCopyGraphButtonGeometry);
+  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー(&C)"), kCopyGraphButtonGeometry);
   graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
   graph_kind_group_->setGeometry(704, 64, 217, 73);
   graph_kind_group_->SetItemIndex(0);
@@ -192,6 +192,9 @@ void MainWindow::CreateMenus() {
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
   print_table_and_graph_action_ =
       print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  view_menu_ = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  summary_action_ =
+      view_menu_->addAction(QStringLiteral("代表値の計算(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
   graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));
   options_action_ = graph_menu_->addAction(QStringLiteral("オプション(&O)"));
   help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
@@ -245,6 +248,8 @@ void MainWindow::NameControls() {
       {problem_memo_, "problem_memo"},
       {print_menu_, "print_menu"},
       {print_window_action_, "print_window_action"},
+      {view_menu_, "view_menu"},
+      {summary_action_, "summary_action"},
       {markers_check_, "markers_check"},
       {boxplot_check_, "boxplot_check"},
       {graph_popup_, "graph_popup"},
@@ -269,14 +274,15 @@ void MainWindow::NameControls() {
 }
 
 void MainWindow::SetTabOrder() {
-  // The lesson's order: load, the classes, the table, the graph; then the other controls.
-  const QWidget* order[] = {load_button_,        class_min_edit_,    class_width_edit_, build_table_button_,
-                            relative_check_,     draw_graph_button_, markers_check_,    boxplot_check_,
-                            graph_kind_group_,   copy_graph_button_, table_grid_,       summary_button_,
-                            data_grid_,          file_name_edit_,    data_count_edit_,  set_name_edit_,
-                            compared_name_edit_, problem_memo_,      guide_button_};
-  for (size_t i = 0; i + 1 < std::size(order); ++i)
-    QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+  // The lesson's order: load, the values, the classes, the table, the graph's kind and options, the graph;
+  // then the grids (left by Tab, read with the arrow keys) and the other boxes.
+  std::vector<QWidget*> order = {load_button_,      summary_button_, class_min_edit_,
+                                 class_width_edit_, relative_check_, build_table_button_};
+  for (QAbstractButton* kind : graph_kind_group_->Buttons().buttons()) order.push_back(kind);
+  order.insert(order.end(), {markers_check_, boxplot_check_, draw_graph_button_, copy_graph_button_,
+                             table_grid_, data_grid_, file_name_edit_, data_count_edit_, set_name_edit_,
+                             compared_name_edit_, problem_memo_, guide_button_});
+  for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
 void MainWindow::ConnectCommands() {
@@ -292,6 +298,7 @@ void MainWindow::ConnectCommands() {
   OnClick(copy_table_action_, this, [this] { CopyTableToClipboard(); });
   OnClick(save_table_action_, this, [this] { SaveTablePicture(); });
   OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
+  OnClick(summary_action_, this, [this] { RevealRepresentativeValues(); });
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
   OnClick(save_graph_action_, this, [this] { SaveGraphImage(); });

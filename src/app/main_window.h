@@ -181,6 +181,8 @@ class MainWindow : public QMainWindow {
   QAction* copy_graph_action_;
   QAction* save_graph_action_;
   Picture* graph_clipboard_picture_;
+  QMenu* view_menu_;
+  QAction* summary_action_;
   QMenu* graph_menu_;
   QAction* options_action_;
   QMenu* help_menu_;

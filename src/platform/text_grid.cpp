@@ -138,6 +138,8 @@ TextGrid::TextGrid(QWidget* parent) : QTableView(parent), model_(this) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   setWordWrap(false);
+  // Tab and Shift+Tab go on to the next control; the arrow keys move within the grid.
+  setTabKeyNavigation(false);
   SetDefaultRowHeight(24);
 }
 

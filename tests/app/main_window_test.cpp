@@ -2,6 +2,8 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRadioButton>
+#include <QTest>
 #include <QUrl>
 
 #include "app/guide_window.h"
@@ -9,6 +11,7 @@
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
+#include "platform/focus_ring.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -74,16 +77,57 @@ TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
 }
 
 // Tab walks the lesson: load, the class boxes, the table, the graph.
-TEST_F(MainWindowTest, TabOrderFollowsTheLesson) {
+// The control that has the focus, a radio button standing for its group.
+QString FocusedControl() {
+  QWidget* focused = QApplication::focusWidget();
+  if (qobject_cast<QRadioButton*>(focused)) focused = focused->parentWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+// Tab walks the lesson's order and leaves the grids (their cells are for the arrow keys); the focus
+// ring shows where it is.
+TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
+  ShowFocusRing(*qApp);
   MainWindow& f = form();
-  const char* const expected[] = {"load_button",        "class_min_edit", "class_width_edit",
-                                  "build_table_button", "relative_check", "draw_graph_button"};
-  QWidget* control = &Control<QWidget>(f, expected[0]);
-  for (const char* next : expected) {
-    while (control->focusPolicy() == Qt::NoFocus) control = control->nextInFocusChain();
-    EXPECT_EQ(control->objectName(), next);
-    control = control->nextInFocusChain();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  Control<QWidget>(f, "load_button").setFocus();
+  QStringList walked;
+  for (int step = 0; step < 12; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << FocusedControl();
   }
+  EXPECT_EQ(walked, QStringList({"summary_button", "class_min_edit", "class_width_edit", "relative_check",
+                                 "build_table_button", "graph_kind_group", "markers_check", "boxplot_check",
+                                 "draw_graph_button", "copy_graph_button", "table_grid", "data_grid"}));
+
+  QWidget& load = Control<QWidget>(f, "load_button");
+  load.setFocus();
+  QApplication::processEvents();
+  const QImage window = f.grab().toImage();
+  const QRect around = QRect(load.mapTo(&f, QPoint(0, 0)), load.size()).adjusted(-3, -3, 3, 3);
+  int ring = 0;
+  for (int x = around.left(); x <= around.right(); ++x)
+    for (int y : {around.top(), around.top() + 1, around.bottom() - 1, around.bottom()})
+      ring += QColor(window.pixel(x, y)).red() > 200 && QColor(window.pixel(x, y)).blue() < 80;
+  EXPECT_GT(ring, around.width()) << "no orange ring along the focused button's edges";
+}
+
+// Every button has an access key of its own, none taken by a menu; 「代表値の計算」 is also a menu item.
+TEST_F(MainWindowTest, ButtonsHaveTheirOwnAccessKeysAndTheValuesAShortcut) {
+  QStringList keys;
+  for (QAction* menu : form().menuBar()->actions()) keys << QKeySequence::mnemonic(menu->text()).toString();
+  for (const char* name :
+       {"load_button", "summary_button", "build_table_button", "draw_graph_button", "copy_graph_button"}) {
+    const QKeySequence key = QKeySequence::mnemonic(Control<QAbstractButton>(form(), name).text());
+    EXPECT_FALSE(key.isEmpty()) << name;
+    EXPECT_FALSE(keys.contains(key.toString())) << name << " shares " << key.toString().toStdString();
+    keys << key.toString();
+  }
+  LoadData("130\n131\n140\n");
+  Control<QAction>(form(), "summary_action").trigger();
+  EXPECT_TRUE(Control<QWidget>(form(), "summary_grid").isVisibleTo(&form()));
 }
 
 TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
@@ -139,8 +183,9 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
   EXPECT_EQ(captions,
             QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
                          "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  終了(&X) Ctrl+Q",
-                         "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P", "ヒストグラム(&G)",
-                         "  オプション(&O) ", "ヘルプ(&H)", "  使い方(&U) F1", "  バージョン情報(&A) "}));
+                         "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P", "表示(&V)",
+                         "  代表値の計算(&R) Ctrl+R", "ヒストグラム(&G)", "  オプション(&O) ", "ヘルプ(&H)",
+                         "  使い方(&U) F1", "  バージョン情報(&A) "}));
   EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
   EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
 }

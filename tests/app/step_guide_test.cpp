@@ -40,7 +40,7 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
   };
   const Step steps[] = {
       {"問題を書いてみよう",
-       "問題を解いてみよう",
+       "問題を書いてみよう",
        {"統計資料を使って解決したい問題を，「問題」の欄に書いてみましょう。"}},
       {"データを読み込もう",
        "データを読み込もう",
@@ -138,15 +138,14 @@ TEST_F(StepGuideTest, EveryStepShowsWholeInBlackAtTheShowingSize) {
 }
 
 // Everything a line names in 「」 is a caption the main window shows: a button, box, label or menu item
-// (a menu's access key, "ファイル(&F)", is not part of its name).
+// (an access key, "ファイル(&F)", is not part of its name).
 TEST_F(StepGuideTest, LinesNameTheMainWindowsControlsByTheirCaptions) {
   QStringList captions;
   for (const QAbstractButton* button : windows_.Main().findChildren<QAbstractButton*>())
-    captions << button->text();
+    captions << WithoutAccessKey(button->text());
   for (const QLabel* label : windows_.Main().findChildren<QLabel*>()) captions << label->text();
-  const QRegularExpression access_key(QStringLiteral("\\(&.\\)$"));
   for (const QAction* action : windows_.Main().findChildren<QAction*>())
-    captions << action->text().remove(access_key);
+    captions << WithoutAccessKey(action->text());
   const QRegularExpression quoted(QStringLiteral("「(.+?)」"));
   int names = 0;
   for (const LessonStep& step : LessonSteps()) {

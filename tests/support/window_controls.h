@@ -7,7 +7,10 @@
 
 namespace varnoka {
 
-// The one button of `window` that shows `caption`, as the pupil finds it.
+// A caption without its access key: "保存データの読み込み" of "保存データの読み込み(&L)".
+QString WithoutAccessKey(QString caption);
+
+// The one button of `window` that shows `caption` (its access key aside), as the pupil finds it.
 QAbstractButton& Button(const QWidget& window, const QString& caption);
 
 }  // namespace varnoka

@@ -215,7 +215,7 @@ test('the step guide shows each step, names only controls of this screen, and cl
   await page.getByRole('button', { name: '使い方' }).click();
   const guide = page.getByRole('dialog', { name: '資料を活用しよう' });
   await guide.getByRole('radio', { name: '問題を書いてみよう' }).check();
-  await expect(guide.getByRole('heading', { name: '問題を解いてみよう' })).toBeVisible();
+  await expect(guide.getByRole('heading', { name: '問題を書いてみよう' })).toBeVisible();
 
   const named = new Set<string>();
   for (const step of await guide.getByRole('radio').all()) {
