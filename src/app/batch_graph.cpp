@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
 #include "graph/graph_image.h"
+#include "platform/errors.h"
 #include "platform/text_file_writer.h"
 #include "platform/window.h"
+#include "print/print_pages.h"
 
 namespace varnoka {
 namespace {
@@ -27,9 +31,28 @@ void WithGui(const std::function<void()>& work) {
   work();
 }
 
+// The worksheet printed into a PDF file of an A4 portrait page, as the print preview's PDF would be,
+// read back so that it is written with the pictures.
+QByteArray WorksheetPdfBytes(const Worksheet& worksheet) {
+  const QTemporaryDir folder;
+  if (!folder.isValid()) throw InOutError("ワークシートを作る一時フォルダを作れません");
+  const QString path = folder.filePath("worksheet.pdf");
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    PrintWorksheetPage(printer, worksheet);
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw InOutError("ワークシートの PDF を作れません");
+  return file.readAll();
+}
+
 }  // namespace
 
-void WriteGraphPictures(const GraphExport& request, const BuiltGraph& graph) {
+void WriteGraphPictures(const GraphExport& request, const BuiltGraph& graph, const Worksheet* worksheet) {
   // Every picture is drawn before the first file is written, and the files replace their targets
   // together: a failure leaves none of them written.
   std::vector<std::pair<QString, QByteArray>> files;
@@ -37,6 +60,8 @@ void WriteGraphPictures(const GraphExport& request, const BuiltGraph& graph) {
     for (const auto& [format, path] : request.files)
       files.emplace_back(QFile::decodeName(path.c_str()),
                          GraphImageBytes(graph, format, {request.width, request.height}, request.png_scale));
+    if (worksheet)
+      files.emplace_back(QFile::decodeName(request.worksheet_file.c_str()), WorksheetPdfBytes(*worksheet));
   });
   WriteFilesReplacing(files);
 }

@@ -1,6 +1,7 @@
 #include "app/batch_mode.h"
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <optional>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "app/lesson_session.h"
+#include "app/worksheet_content.h"
 #include "data/data_file.h"
 #include "platform/errors.h"
 #include "platform/number_text.h"
+#include "print/print_layout.h"
 #include "stats/class_proposal.h"
 #include "stats/compared_values.h"
 
@@ -22,7 +25,8 @@ constexpr char kUsage[] =
     "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
     "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--compare FILE2] [--name NAME] "
     "[--compare-name NAME] [--export-png OUT] "
-    "[--export-svg OUT] [--export-pdf OUT] [--graph KIND] [--markers] [--with-boxplot] [--tick-step N] "
+    "[--export-svg OUT] [--export-pdf OUT] [--export-worksheet OUT [--problem TEXT]] [--graph KIND] "
+    "[--markers] [--with-boxplot] [--tick-step N] "
     "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--column N|NAME] FILE | --help";
 
 constexpr char kHelp[] =
@@ -60,7 +64,13 @@ constexpr char kHelp[] =
     "                     表と同じです。ウィンドウの「画像として保存…」と同じ絵になります。\n"
     "--export-svg OUT     グラフを SVG 画像（拡大しても粗くならない形式）にして保存します\n"
     "--export-pdf OUT     グラフを 1 ページの PDF にして保存します\n"
-    "                     3 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
+    "--export-worksheet OUT  ウィンドウの「印刷」>「ヒストグラム」と同じ 1 枚（A4 縦）を PDF "
+    "にして保存します。\n"
+    "                     ファイル名と日付、問題、度数分布表、代表値、グラフが入ります。表の列は --table、\n"
+    "                     グラフは --export-pdf と同じオプションで選びます（--size と --scale "
+    "は使いません）\n"
+    "  --problem TEXT     ワークシートの「問題」の欄に書く文（省略すると問題の欄は付けません）\n"
+    "                     4 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
     "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
     "                     relative-polygon（相対度数多角形）、boxplot（箱ひげ図）、\n"
     "                     dotplot（ドットプロット）。\n"
@@ -173,10 +183,19 @@ void LoadSets(const BatchCommand& command, LessonSession& session, LoadAnswer& f
   warn(session.Compared()->name, compared.warnings);
 }
 
+// Today's date as the worksheet's title line shows it.
+std::string DateOfToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return JapaneseDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
 // The graph of the table with the picture options (the x unit of the column's header unless given),
-// written by `write_pictures`.
-void WritePictures(const GraphExport& pictures, const std::string& unit, LessonInputs inputs,
+// written by `write_pictures` with the worksheet page when one is asked for.
+void WritePictures(const BatchCommand& command, const std::string& unit, LessonInputs inputs,
                    LessonSession& session, const GraphPictureWriter& write_pictures) {
+  const GraphExport& pictures = command.pictures;
   inputs.x_unit = pictures.x_unit.value_or(unit);
   inputs.y_unit = pictures.y_unit;
   inputs.tick_step = pictures.tick_step;
@@ -184,7 +203,10 @@ void WritePictures(const GraphExport& pictures, const std::string& unit, LessonI
   inputs.show_markers = pictures.markers;
   inputs.show_boxplot = pictures.with_boxplot;
   session.DrawGraph(inputs);
-  write_pictures(pictures, *session.Graph());
+  if (pictures.worksheet_file.empty()) return write_pictures(pictures, *session.Graph(), nullptr);
+  const RowsTable table(session.Table()->rows);
+  const Worksheet worksheet = SessionWorksheet(session, table, command.problem, DateOfToday());
+  write_pictures(pictures, *session.Graph(), &worksheet);
 }
 
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
@@ -215,8 +237,7 @@ int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write
   if (command.summary && command.table) out << '\n';
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
-  if (!command.pictures.files.empty())
-    WritePictures(command.pictures, loaded.unit, inputs, session, write_pictures);
+  if (command.pictures.Wanted()) WritePictures(command, loaded.unit, inputs, session, write_pictures);
   return 0;
 }
 
@@ -242,8 +263,11 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     out << kHelp;
     return 0;
   }
-  if (!command.pictures.files.empty() && !write_pictures)
-    return UsageError("この版では画像（--export-png、--export-svg、--export-pdf）を保存できません", err);
+  if (command.pictures.Wanted() && !write_pictures)
+    return UsageError(
+        "この版では画像（--export-png、--export-svg、--export-pdf）とワークシート（--export-"
+        "worksheet）を保存できません",
+        err);
   try {
     return RunBatchCommand(command, write_pictures, out, err);
   } catch (const PlatformError& error) {

@@ -7,6 +7,7 @@
 
 #include "app/batch_options.h"
 #include "graph/graph_renderers.h"
+#include "print/worksheet_page.h"
 
 namespace varnoka {
 
@@ -18,9 +19,10 @@ namespace varnoka {
 // such as "--platform" or "--style".
 bool WantsBatchMode(const std::vector<std::string>& arguments);
 
-// Writes the graph pictures a command asks for, all or none (raising InOutError for a file that cannot
-// be written).
-using GraphPictureWriter = std::function<void(const GraphExport& request, const BuiltGraph& graph)>;
+// Writes the graph pictures a command asks for, and its worksheet page when `worksheet` is given, all or
+// none (raising InOutError for a file that cannot be written).
+using GraphPictureWriter =
+    std::function<void(const GraphExport& request, const BuiltGraph& graph, const Worksheet* worksheet)>;
 
 // Runs the batch command on a lesson session: results on `out` (UTF-8, a line per row, cells separated
 // by TAB), warnings and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1

@@ -26,6 +26,8 @@ const std::vector<KnownOption> kOptions = {
     {"export-png", OptionValue::kRequired},
     {"export-svg", OptionValue::kRequired},
     {"export-pdf", OptionValue::kRequired},
+    {"export-worksheet", OptionValue::kRequired},
+    {"problem", OptionValue::kRequired},
     {"graph", OptionValue::kRequired},
     {"markers"},
     {"with-boxplot"},
@@ -79,6 +81,7 @@ std::optional<std::string> ReadGraphExport(const CommandLine& line, GraphExport&
                                                          {"export-pdf", ImageFormat::kPdf}};
   for (const auto& [option, format] : exports)
     if (line.IsSet(option)) request.files.emplace_back(format, line.Value(option));
+  request.worksheet_file = line.Value("export-worksheet");
   request.x_unit = line.ValueIfSet("x-unit");
   request.y_unit = line.Value("y-unit");
   request.markers = line.IsSet("markers");
@@ -148,10 +151,15 @@ std::variant<BatchCommand, std::string> ReadBatchCommand(const std::vector<std::
   command.column = line.Value("column");
   command.name = line.Value("name");
   command.compare_name = line.Value("compare-name");
+  command.problem = line.Value("problem");
   command.class_min = line.ValueIfSet("class-min");
   command.class_width = line.ValueIfSet("class-width");
   if (!command.summary && !command.NeedsTable())
-    return "--summary、--table、--export-png、--export-svg、--export-pdf のどれかを指定してください";
+    return "--summary、--table、--export-png、--export-svg、--export-pdf、--export-worksheet "
+           "のどれかを指定して"
+           "ください";
+  if (line.IsSet("problem") && command.pictures.worksheet_file.empty())
+    return "--problem は --export-worksheet と一緒に指定してください";
   const std::vector<std::string>& files = line.Positional();
   if (files.empty()) return "データファイルを指定してください";
   if (files.size() > 1) {

@@ -12,7 +12,7 @@
 
 namespace varnoka {
 
-// The graph pictures a batch command asks for and how to draw them.
+// The graph pictures and the worksheet page a batch command asks for, and how to draw the graph.
 struct GraphExport {
   int kind = kHistogram;
   std::int32_t tick_step = 5;
@@ -24,6 +24,9 @@ struct GraphExport {
   int height = kDesignedGraphHeight;
   double png_scale = kDefaultPngScale;
   std::vector<std::pair<ImageFormat, std::string>> files;
+  std::string worksheet_file;  // the worksheet page's PDF; empty for none
+
+  bool Wanted() const { return !files.empty() || !worksheet_file.empty(); }
 };
 
 // What the command line asks for, read and checked before any file is.
@@ -36,13 +39,14 @@ struct BatchCommand {
   std::string column;  // empty without --column
   std::string name;
   std::string compare_name;
+  std::string problem;  // the worksheet's 問題
   std::optional<std::string> class_min;
   std::optional<std::string> class_width;
   TableColumns columns;
   GraphExport pictures;
 
   bool Comparing() const { return !compare_file.empty(); }
-  bool NeedsTable() const { return table || !pictures.files.empty(); }
+  bool NeedsTable() const { return table || pictures.Wanted(); }
 };
 
 // The command, or what is wrong with the command line (for the usage error). The arguments are

@@ -1,6 +1,8 @@
 #include <QDate>
+#include <QPlainTextEdit>
 
 #include "app/main_window.h"
+#include "app/worksheet_content.h"
 #include "platform/command.h"
 #include "platform/dialog_service.h"
 #include "print/print_layout.h"
@@ -17,12 +19,10 @@ void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& pr
                          [form, &print](QPrinter* target) { RunCommand(form, [&] { print(*target); }); });
 }
 
-// The loaded file's name without its folder (the sets' names, "1組 と 2組", in a comparison), and
-// today's date.
-PageTitle TitleOfToday(const MainWindow& form) {
+// Today's date as the page's title line shows it.
+std::string DateOfToday() {
   const QDate today = QDate::currentDate();
-  return {.file_name = form.Session().SetsTitle(),
-          .date = JapaneseDate(today.year(), today.month(), today.day())};
+  return JapaneseDate(today.year(), today.month(), today.day());
 }
 
 }  // namespace
@@ -31,13 +31,16 @@ void MainWindow::PrintWindow() {
   PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, client_); });
 }
 
-// The frequency table with the graph shown beside it, of the kind chosen now; the table alone while no
-// graph is shown, so that the page never pairs a table with a graph of other classes.
+// The worksheet: the 問題, the frequency table and the values with the graph shown, of the kind chosen
+// now; no graph while none is shown, so that the page never pairs a table with a graph of other classes.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
+    Worksheet sheet =
+        SessionWorksheet(session_, *table_grid_, problem_memo_->toPlainText().toStdString(), DateOfToday());
     BuiltGraph graph = session_.Graph() ? *session_.Graph() : BuiltGraph{};
     graph.kind = graph_kind_group_->ItemIndex();
-    PrintTableAndGraphPage(printer, TitleOfToday(*this), *table_grid_, graph, graph_panel_->size());
+    sheet.graph = &graph;
+    PrintWorksheetPage(printer, sheet);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/cell_table.h"
@@ -19,5 +20,36 @@ struct TableExtent {
 // (down to 6) while the table would be wider than `max_width`, such as a page with many columns.
 TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& table,
                                int max_width = std::numeric_limits<int>::max());
+
+// How the header row's texts are set: whole on one line; split before the set's name (TwoLineHeader);
+// split so, with a long name broken onto further lines no wider than the column's other texts (at
+// least four full-width characters), as "(50m_times_class2)" does under "度数".
+enum class HeaderLines { kOne, kTwo, kNarrow };
+
+// How a titled ruled table is set on a page: the cells' size in points, its header lines, and the room
+// it takes from its title's top to its closing rule.
+struct RuledTableLayout {
+  int points = 12;
+  HeaderLines headers = HeaderLines::kOne;
+  int width = 0;
+  int height = 0;
+  bool fits = false;  // within the room it was fitted to
+};
+
+// A header text split before its last "(" not at its start, as a comparison's "相対度数(%)(2組)" becomes
+// "相対度数(%)" over "(2組)"; a text without one stays whole, its second line empty.
+std::pair<std::string, std::string> TwoLineHeader(const std::string& text);
+
+// The largest setting of the table under `title` within `max_width` × `max_height`: from 12 points
+// down to `smallest_points`, at each size first with one-line headers, then two-line ones; then from 12
+// points down again with narrow headers. When none fits, not `fits`: the smallest size with the first
+// headers whose width fits, or narrow ones.
+RuledTableLayout FitRuledTable(Canvas& canvas, const std::string& title, const CellTable& table,
+                               int max_width, int max_height, int smallest_points);
+
+// Draws `title` at (x, y) in 14 points and below it the table as DrawFrequencyTable does, set as
+// `layout` says.
+TableExtent DrawRuledTable(Canvas& canvas, int x, int y, const std::string& title, const CellTable& table,
+                           const RuledTableLayout& layout);
 
 }  // namespace varnoka

@@ -1,10 +1,12 @@
 // The batch mode end to end: the real program on the sample files, without a display.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -368,20 +370,85 @@ TEST(BatchModeTest, OptionsAnywhereAndAWindowWithoutADisplay) {
       "で出せます（varnoka --help）\n");
 }
 
+// The worksheet as a one-page PDF: the title line with today's date, the 問題, the table's rows, the
+// values and the graph's name, for one set and for two named sets; without --problem no 問題.
+TEST(BatchModeTest, WorksheetPdfCarriesTheWholePage) {
+  QTemporaryDir directory;
+  const QString pdf = directory.filePath("sheet.pdf");
+  const QDate today = QDate::currentDate();
+  const QString date = QStringLiteral("%1年%2月%3日").arg(today.year()).arg(today.month()).arg(today.day());
+  const struct {
+    QStringList options;
+    QStringList parts;
+  } cases[] = {
+      {{"heights_cm.dat", "--class-min", "130", "--class-width", "5", "--problem", "身長の分布を調べよう"},
+       {"heights_cm.dat", "問題", "身長の分布を調べよう", "130～135", "合計", "平均値", "150.4375",
+        "ヒストグラム"}},
+      {{"50m_times.dat", "--compare", "50m_times_class2.dat", "--relative", "--name", "1組", "--compare-name",
+        "2組", "--problem", "速いのはどちらの組", "--graph", "polygon"},
+       {"1組 と 2組", "速いのはどちらの組", "相対度数(%)", "(2組)", "8.5925", "度数多角形"}},
+      {{"test_scores.dat"}, {"test_scores.dat", "30～40", "70～80", "平均値"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.options.join(' ').toStdString());
+    QFile::remove(pdf);
+    const ProgramRun run = RunVarnoka(QStringList{"--export-worksheet", pdf} + c.options);
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    EXPECT_TRUE(info.readAllStandardOutput().contains("Pages:           1\n"));
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished());
+    // The PDF's font maps the full-width tilde of 「130～135」 to the wave dash.
+    const QString page =
+        QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0x301C), QChar(0xFF5E));
+    EXPECT_TRUE(page.section('\n', 0, 0).contains(date)) << page.toStdString();
+    for (const QString& part : c.parts) EXPECT_TRUE(page.contains(part)) << part.toStdString();
+    EXPECT_EQ(page.contains("問題"), c.options.contains("--problem")) << page.toStdString();
+  }
+}
+
+// The long headers of a comparison (「相対度数(%)(50m_times_class2)」) keep their text at 8 points or
+// more on the page: each word's box is at least 8 points high.
+TEST(BatchModeTest, WorksheetHeadersOfAComparisonStayLegible) {
+  QTemporaryDir directory;
+  const QString pdf = directory.filePath("sheet.pdf");
+  ASSERT_EQ(RunVarnoka({"--export-worksheet", pdf, "50m_times.dat", "--compare", "50m_times_class2.dat",
+                        "--relative", "--cumulative"})
+                .exit_code,
+            0);
+  QProcess boxes;
+  boxes.start("pdftotext", {"-bbox", pdf, "-"});
+  ASSERT_TRUE(boxes.waitForFinished());
+  const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+  const QRegularExpression word(
+      R"re(<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*50m_times_class2[^<]*)</word>)re");
+  int headers = 0;
+  for (const QRegularExpressionMatch& match : word.globalMatch(html)) {
+    ++headers;
+    EXPECT_GE(match.captured(2).toDouble() - match.captured(1).toDouble(), 8.0)
+        << match.captured(3).toStdString();
+  }
+  EXPECT_GE(headers, 3);
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunVarnoka({"--help"});
   EXPECT_EQ(help.exit_code, 0);
-  for (const char* option : {"--summary",    "--table",       "--class-min",    "--class-width",
-                             "--class-mark", "--relative",    "--cumulative",   "--cumulative-relative",
-                             "--column",     "--export-png",  "--export-svg",   "--export-pdf",
-                             "--graph",      "--markers",     "--with-boxplot", "--tick-step",
-                             "--x-unit",     "--y-unit",      "--size",         "--scale",
-                             "--name",       "--compare-name"})
+  for (const char* option : {"--summary",    "--table",        "--class-min",    "--class-width",
+                             "--class-mark", "--relative",     "--cumulative",   "--cumulative-relative",
+                             "--column",     "--export-png",   "--export-svg",   "--export-pdf",
+                             "--graph",      "--markers",      "--with-boxplot", "--tick-step",
+                             "--x-unit",     "--y-unit",       "--size",         "--scale",
+                             "--name",       "--compare-name", "--problem",      "--export-worksheet"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
         QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"},
-        QStringList{"--table", "--relative=tenths", "a.dat"}}) {
+        QStringList{"--table", "--relative=tenths", "a.dat"},
+        QStringList{"--table", "--problem", "調べよう", "heights_cm.dat"}}) {
     const ProgramRun run = RunVarnoka(arguments);
     EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("使い方: varnoka")) << run.err.toStdString();

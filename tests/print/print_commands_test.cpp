@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPageLayout>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -60,8 +61,7 @@ class PrintCommandsTest : public LessonFixture {
       printer.setResolution(kPrintDotsPerInch);
       printer.setOutputFileName(pdf_);
       run([&] {
-        PrintTableAndGraphPage(printer, {}, Control<TextGrid>(form(), "table_grid"), graph,
-                               Control<PaintBox>(form(), "graph_panel").size());
+        PrintWorksheetPage(printer, {.table = &Control<TextGrid>(form(), "table_grid"), .graph = &graph});
       });
     }
     return FirstPage();
@@ -141,33 +141,32 @@ TEST_F(PrintCommandsTest, TableWithTheGraphAcrossThePageBelowIt) {
 }
 
 // The title line names the data file without its folder (both sets' names in a comparison) and
-// today's date; a graph that does not fit below a long table goes to a second page.
-TEST_F(PrintCommandsTest, TitleLineAndPagesOfTheTableAndGraph) {
+// today's date; the 問題 and the values follow, and the graph of a long table stays on its page.
+TEST_F(PrintCommandsTest, TitleLineProblemAndValuesOfTheWorksheet) {
   const QDate today = QDate::currentDate();
   const QString date = QString::fromStdString(JapaneseDate(today.year(), today.month(), today.day()));
-  const struct {
-    const char* class_width;
-    int pages;
-  } cases[] = {{"2", 1}, {"0.25", 2}};
-  for (const auto& c : cases) {
+  Control<QPlainTextEdit>(form(), "problem_memo").setPlainText("1から10までの数を調べよう");
+  for (const char* class_width : {"2", "0.25"}) {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    Control<QLineEdit>(form(), "class_width_edit").setText(c.class_width);
+    Control<QLineEdit>(form(), "class_width_edit").setText(class_width);
     Click(&MainWindow::DrawGraph);
     Print(&MainWindow::PrintTableAndGraph);
-    const QString first_line = PdfTool("pdftotext", {"-layout", pdf_, "-"}).section('\n', 0, 0);
+    const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
+    const QString first_line = text.section('\n', 0, 0);
     EXPECT_TRUE(first_line.contains("data.dat")) << first_line.toStdString();
     EXPECT_TRUE(first_line.contains(date)) << first_line.toStdString();
     EXPECT_FALSE(first_line.contains(folder_.path())) << first_line.toStdString();
-    EXPECT_TRUE(
-        PdfTool("pdfinfo", {pdf_}).contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(c.pages))))
-        << c.class_width;
+    for (const char* part :
+         {"問題", "1から10までの数を調べよう", "度数分布表", "代表値", "平均値", "5.5", "ヒストグラム"})
+      EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+    EXPECT_TRUE(PdfTool("pdfinfo", {pdf_}).contains(QRegularExpression("Pages: +1\n"))) << class_width;
   }
   dialogs_.AnswerOpen(WriteFile("last_year.dat", "3\n4\n8\n"));
   Click(&MainWindow::LoadComparisonFile);
   Print(&MainWindow::PrintTableAndGraph);
   const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
   EXPECT_TRUE(text.section('\n', 0, 0).contains("data と last_year")) << text.toStdString();
-  EXPECT_TRUE(text.contains("度数(last_year)")) << text.toStdString();
+  EXPECT_TRUE(text.contains("(last_year)")) << text.toStdString();
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 

@@ -7,28 +7,25 @@
 namespace varnoka {
 namespace {
 
-TEST(PrintLayoutTest, GraphAcrossThePageBelowTheTableOrOnTheNextPage) {
+TEST(PrintLayoutTest, GraphTakesTheRestOfThePageOrTheNextPage) {
   const PageArea portrait{1140, 1600};
   const PageArea landscape{1600, 1140};
   const struct {
     const char* what;
     PageArea page;
-    int table_bottom;
-    int panel_width;
+    int top;
     GraphPlacement expected;
   } cases[] = {
-      // 1080 wide at the panel's 289:225, its title a margin below the table, the frame 31 lower.
-      {"below the table", portrait, 400, 289, {false, 430, {30, 461, 1080, 840}}},
-      // Room for 709 of its 840: still more than half the width.
-      {"below the table, smaller", portrait, 800, 289, {false, 830, {30, 861, 910, 709}}},
-      {"too little room: next page", portrait, 1200, 289, {true, 30, {30, 61, 1080, 840}}},
-      {"landscape: below the table, smaller", landscape, 200, 289, {false, 230, {30, 261, 1090, 849}}},
-      // The next page is shorter than the graph: as tall as the room, as wide as the proportions give.
-      {"landscape: next page, smaller", landscape, 700, 289, {true, 30, {30, 61, 1347, 1049}}},
-      {"no panel width", portrait, 400, 0, {false, 0, {0, 0, 0, 0}}},
+      // Its title a margin below the top, the frame 31 lower across the width, no taller than wide.
+      {"no taller than wide", portrait, 400, {false, 430, {30, 461, 1080, 1080}}},
+      {"down to the bottom margin", portrait, 800, {false, 830, {30, 861, 1080, 709}}},
+      // 309 left: less than a fifth of the page.
+      {"next page", portrait, 1200, {true, 30, {30, 61, 1080, 1080}}},
+      {"landscape: down to the bottom margin", landscape, 200, {false, 230, {30, 261, 1540, 849}}},
+      {"landscape: next page", landscape, 850, {true, 30, {30, 61, 1540, 1049}}},
   };
   for (const auto& c : cases) {
-    const GraphPlacement placement = PlaceGraphBelowTable(c.page, c.table_bottom, 29, c.panel_width, 225);
+    const GraphPlacement placement = PlaceGraphInRest(c.page, c.top, 29);
     EXPECT_EQ(placement.new_page, c.expected.new_page) << c.what;
     EXPECT_EQ(placement.title_top, c.expected.title_top) << c.what;
     const GraphRect& frame = placement.frame;
