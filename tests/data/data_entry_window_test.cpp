@@ -166,7 +166,7 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     const Message& box = dialogs_.messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Error);
-    EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2.").arg(path, reason));
+    EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2。").arg(path, reason));
     EXPECT_TRUE(form_.isVisible());
     EXPECT_EQ(form_.data_memo_->toPlainText(), "1\n2");
   }
@@ -180,7 +180,7 @@ TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
   SaveAs("2", path);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text,
-            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました.").arg(path));
+            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました。").arg(path));
   EXPECT_EQ(ReadBytes(path), "1");
 }
 
@@ -240,7 +240,7 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
     SaveAs(text, path);
   }
   ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます."));
+  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます。"));
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());

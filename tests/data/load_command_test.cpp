@@ -150,8 +150,8 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
     QString message;
   } cases[] = {
       {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
-      {"empty file", "", "データが入っていません."},
-      {"blank lines only", "\n \r\n", "データが入っていません."},
+      {"empty file", "", "データが入っていません。"},
+      {"blank lines only", "\n \r\n", "データが入っていません。"},
       {"overflow", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。"},
       {"nan", "5\nnan\n", "2 行目の「nan」は数ではありません。"},
       {"NUL byte", std::string("1\n2\0\n", 5), "2 行目の「2?」は数ではありません。"},
@@ -161,7 +161,7 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
                    "2\0\n\0"
                    "3",
                    11),
-       "3 行目に読めない文字があります."},
+       "3 行目に読めない文字があります。"},
       {"megabyte line", "1\n" + megabyte_line + "\n",
        "2 行目の「" + QString(64, '7') + "…」は大きすぎて扱えません。"},
   };
@@ -338,8 +338,8 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
 
 TEST_F(LoadCommandTest, FilesThatCannotBeOpenedShowAnInputOutputError) {
   const std::pair<QString, QString> cases[] = {
-      {folder_.filePath("missing.dat"), "ファイルが見つかりません."},
-      {folder_.path(), "フォルダーはデータファイルとして開けません."},
+      {folder_.filePath("missing.dat"), "ファイルが見つかりません。"},
+      {folder_.path(), "フォルダーはデータファイルとして開けません。"},
   };
   for (const auto& [path, message] : cases) {
     dialogs_.ClearMessages();
