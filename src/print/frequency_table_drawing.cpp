@@ -63,6 +63,7 @@ TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& ta
   canvas.font.size = kTitlePoints;
   canvas.TextOut(x, y, "度数分布表");
   const int title_height = canvas.TextHeight("度数分布表");
+  const int title_right = x + canvas.TextWidth("度数分布表");
 
   const CellColumns columns = FitCellFont(canvas, table, max_width);
   const int line_height = canvas.TextHeight("度数") + 2 * kCellPadding;
@@ -84,7 +85,7 @@ TableExtent DrawFrequencyTable(Canvas& canvas, int x, int y, const CellTable& ta
   }
   canvas.MoveTo(x, row_top);
   canvas.LineTo(right, row_top);
-  return {right, bottom};
+  return {right, bottom, title_right};
 }
 
 }  // namespace varnoka
