@@ -299,9 +299,11 @@ void ExpectWholeDrawnTable(const QImage& picture, const CellTable& cells, int sc
   const QRect inked = Inked(picture);
   ASSERT_FALSE(inked.isEmpty());
   EXPECT_EQ(picture.copy(inked).convertToFormat(QImage::Format_RGB32), DrawnTable(cells, scale));
+  // The rules bound the table exactly; the title's ink starts a little below its text's top.
   EXPECT_GT(inked.left(), 0);
   EXPECT_EQ(picture.width() - 1 - inked.right(), inked.left());
-  EXPECT_EQ(picture.height() - 1 - inked.bottom(), inked.top());
+  EXPECT_EQ(picture.height() - 1 - inked.bottom(), inked.left());
+  EXPECT_GE(inked.top(), inked.left());
 }
 
 // The pupil right-clicked a cell: it is selected and current, and the grid has the focus.
