@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "data/data_entry_window.h"
 #include "data/data_grid.h"
 #include "graph/graph_panel.h"
 #include "graph/options_window.h"
@@ -16,11 +17,23 @@
 namespace varnoka {
 namespace {
 
-const QString kDataFileFilter = QStringLiteral("データ|*.dat;*.csv;*.txt|すべてのファイル|*");
-
-// What the file at `path` holds, read whole; nothing when the choice of column was cancelled.
-std::optional<DataFileContents> ReadWholeFile(QWidget& window, const QString& path) {
-  return ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&window));
+// What the file at `path` holds, read whole; nothing when the choice of column was cancelled or the
+// load stopped at a line the pupil can mend. That error's box offers to open the file in the
+// data-entry window at the line; every other error goes on to the standard error box.
+std::optional<DataFileContents> ReadWholeFile(Windows& windows, const QString& path) {
+  MainWindow& window = windows.Main();
+  try {
+    return ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&window));
+  } catch (const BadLineError& error) {
+    const Message box{MessageKind::Error,
+                      QString::fromUtf8(kProgramName),
+                      QString::fromStdString(StandardErrorText(error.what())),
+                      {QStringLiteral("データの作成で直す"), QStringLiteral("OK")},
+                      1};
+    if (Dialogs().ShowMessage(&window, box) == 0 && windows.DataEntry().OpenFileAtLine(path, error.Line()))
+      ShowWindow(&windows.DataEntry());
+    return std::nullopt;
+  }
 }
 
 // After a load, what it left out of the file (cells that are not numbers, total rows), in one box.
@@ -37,7 +50,7 @@ void ShowLoadWarnings(QWidget& window, const std::vector<std::string>& warnings,
 // All or nothing: the window changes only once the chosen file has been read whole, so that Cancel
 // or a file that does not load leaves the lesson, its table and its graph as they were.
 void MainWindow::LoadDataFile() {
-  const auto chosen = Dialogs().ChooseFileToOpen(this, kDataFileFilter);
+  const auto chosen = Dialogs().ChooseFileToOpen(this, DataFileFilter());
   if (chosen) LoadDataFileAt(*chosen);
 }
 
@@ -71,7 +84,7 @@ void MainWindow::ShowProposal(const LoadAnswer& answer) {
 }
 
 void MainWindow::LoadDataFileAt(const QString& path) {
-  std::optional<DataFileContents> contents = ReadWholeFile(*this, path);
+  std::optional<DataFileContents> contents = ReadWholeFile(windows_, path);
   if (!contents) return;
 
   const LoadAnswer answer = session_.Load(std::move(*contents), QFile::encodeName(path).toStdString());
@@ -95,12 +108,12 @@ void MainWindow::LoadComparisonFile() {
               QString::fromUtf8(kNoFirstSetMessage));
     return;
   }
-  const auto chosen = Dialogs().ChooseFileToOpen(this, kDataFileFilter);
+  const auto chosen = Dialogs().ChooseFileToOpen(this, DataFileFilter());
   if (chosen) LoadComparisonFileAt(*chosen);
 }
 
 void MainWindow::LoadComparisonFileAt(const QString& path) {
-  std::optional<DataFileContents> contents = ReadWholeFile(*this, path);
+  std::optional<DataFileContents> contents = ReadWholeFile(windows_, path);
   if (!contents) return;
   const LoadAnswer answer =
       session_.LoadComparison(std::move(*contents), QFile::encodeName(path).toStdString(), ReadInputs());

@@ -10,7 +10,10 @@
 #include "platform/command.h"
 #include "platform/error_text.h"
 #include "platform/number_text.h"
+#include "platform/paint_box.h"
+#include "platform/qt_canvas.h"
 #include "platform/text_file_writer.h"
+#include "print/frequency_table_drawing.h"
 #include "print/table_export.h"
 #include "stats/compared_values.h"
 #include "stats/table_grids.h"
@@ -26,6 +29,29 @@ const QString kNoTableMessage = QStringLiteral("まず度数分布表を作成�
 
 // The table is saved at twice its size on screen, sharp enough for a printed worksheet.
 constexpr int kSavedPictureScale = 2;
+
+// White space around the drawn table in the picture, in pixels of the picture at scale 1.
+constexpr int kPictureMargin = 8;
+
+// The whole table as the printed page and the browser edition draw it, title and all, on white, at
+// `scale` times the size of the screen: never cut by the room the window gives its grid. The drawing
+// is measured first on a scratch bitmap, so the picture is exactly as large as the table.
+QImage TablePicture(const CellTable& cells, int scale) {
+  QImage scratch = MakeBitmap(1, 1);
+  QtCanvas measure(&scratch);
+  const TableExtent extent = DrawFrequencyTable(measure, kPictureMargin, kPictureMargin, cells);
+  // The closing rules cover the pixels at Right and Bottom themselves.
+  const QSize size(std::max(extent.Right, extent.TitleRight) + 1 + kPictureMargin,
+                   extent.Bottom + 1 + kPictureMargin);
+  QImage picture = MakeScaledBitmap(size, scale);
+  QtCanvas canvas(&picture);
+  DrawFrequencyTable(canvas, kPictureMargin, kPictureMargin, cells);
+  // A picture `scale` times as large keeps its printed size at `scale` times the dots per inch.
+  picture.setDevicePixelRatio(1);
+  picture.setDotsPerMeterX(picture.dotsPerMeterX() * scale);
+  picture.setDotsPerMeterY(picture.dotsPerMeterY() * scale);
+  return picture;
+}
 
 // False, after saying that a table must be built first, while no table is shown.
 bool HasTableShown(MainWindow& form) {
@@ -141,7 +167,7 @@ void MainWindow::ApplyOptions() {
 // The picture goes on the clipboard through the hidden picture control.
 void MainWindow::CopyTableToClipboard() {
   if (!HasTableShown(*this)) return;
-  QImage picture = WholeGridPicture(*table_grid_);
+  QImage picture = TablePicture(*table_grid_, 1);
   table_clipboard_picture_->hide();
   table_clipboard_picture_->resize(picture.size());
   table_clipboard_picture_->SetBitmap(std::move(picture));
@@ -153,7 +179,7 @@ void MainWindow::SaveTablePicture() {
   const auto path = Dialogs().ChooseFileToSave(this, QStringLiteral("PNG 画像|*.png"), QStringLiteral("png"),
                                                QStringLiteral("度数分布表.png"));
   if (!path) return;
-  WriteFileReplacing(*path, EncodedPng(WholeGridPicture(*table_grid_, kSavedPictureScale)));
+  WriteFileReplacing(*path, EncodedPng(TablePicture(*table_grid_, kSavedPictureScale)));
 }
 
 }  // namespace varnoka

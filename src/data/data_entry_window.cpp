@@ -1,13 +1,27 @@
 #include "data/data_entry_window.h"
 
-#include "data/data_file.h"
+#include <QFile>
+#include <QTextBlock>
+
 #include "platform/command.h"
 #include "platform/controls.h"
 #include "platform/dialog_service.h"
 #include "platform/number_text.h"
+#include "platform/text_file.h"
 #include "platform/text_file_writer.h"
 
 namespace varnoka {
+namespace {
+
+// Whether Shift-JIS can hold every character of the UTF-8 text.
+bool ShiftJisHolds(const std::string& text) {
+  const std::optional<std::string> back = ShiftJisToUtf8(Utf8ToShiftJis(text));
+  return back && *back == text;
+}
+
+}  // namespace
+
+QString DataFileFilter() { return QStringLiteral("データ|*.dat;*.csv;*.txt|すべてのファイル|*"); }
 
 DataEntryWindow::DataEntryWindow()
     : SecondaryWindow(QStringLiteral("データの作成"), {246, 105}, QSize(611, 573) + kWindowFrame) {
@@ -20,7 +34,8 @@ void DataEntryWindow::CreateControls() {
   data_memo_ = MakeMemo(this, {32, 113, 409, 361});
   HideScrollBars(data_memo_);
   data_memo_->setTabChangesFocus(true);
-  save_button_ = MakeButton(this, QStringLiteral("保存"), {73, 496, 137, 33});
+  open_button_ = MakeButton(this, QStringLiteral("開く(&O)"), {32, 496, 113, 33});
+  save_button_ = MakeButton(this, QStringLiteral("保存"), {161, 496, 137, 33});
   // Wide enough for each instruction on one line, centred over the input box; unwrapped, a glyph
   // that does not quite fit under another font is cut at the edge instead of pushing the second
   // instruction out of sight.
@@ -32,15 +47,44 @@ void DataEntryWindow::CreateControls() {
       QStringLiteral("下の箱の中に，データを入力してください。\n"
                      "データは，1行に一つずつ入れてください。"));
   ShowTextOnly(instructions_memo_);
-  cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {264, 496, 113, 33});
+  cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {314, 496, 113, 33});
   spreadsheet_hint_button_ = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
 }
 
 void DataEntryWindow::ConnectCommands() {
+  OnClick(open_button_, this, [this] { OpenData(); });
   OnClick(save_button_, this, [this] { SaveData(); });
   OnClick(cancel_button_, this, [this] { Cancel(); });
   OnClick(spreadsheet_hint_button_, this, [this] { ShowSpreadsheetHint(); });
   connect(data_memo_, &QPlainTextEdit::textChanged, this, [this] { unsaved_ = true; });
+}
+
+void DataEntryWindow::OpenData() {
+  if (!MayClose()) return;
+  const auto chosen = Dialogs().ChooseFileToOpen(this, DataFileFilter());
+  if (chosen) ShowFile(*chosen, 1);
+}
+
+bool DataEntryWindow::OpenFileAtLine(const QString& path, std::size_t line) {
+  if (!MayClose()) return false;
+  ShowFile(path, line);
+  return true;
+}
+
+// The file is read and decoded whole before the box changes, so a file that does not open leaves
+// the text shown as it was. Saving offers the file's own name and keeps its encoding.
+void DataEntryWindow::ShowFile(const QString& path, std::size_t line) {
+  DataFileText file = DecodeDataFile(ReadRegularFile(QFile::encodeName(path).toStdString()));
+  data_memo_->setPlainText(QString::fromStdString(file.text));
+  encoding_ = file.encoding;
+  opened_file_ = true;
+  save_dialog_file_name_ = path;
+  unsaved_ = false;
+  const QTextBlock block = data_memo_->document()->findBlockByNumber(static_cast<int>(line) - 1);
+  QTextCursor cursor(block.isValid() ? block : data_memo_->document()->firstBlock());
+  data_memo_->setTextCursor(cursor);
+  data_memo_->ensureCursorVisible();
+  data_memo_->setFocus();
 }
 
 // A failed write raises before the window hides, so the pupil keeps the window and its text.
@@ -55,8 +99,15 @@ bool DataEntryWindow::Save() {
                                                  QStringLiteral("dat"), save_dialog_file_name_);
   if (!chosen) return false;
   save_dialog_file_name_ = *chosen;
-  WriteFileReplacing(*chosen, DataFileBytes(text));
+  // An opened Shift-JIS file whose text now holds a character that code page lacks is saved in UTF-8,
+  // which every load reads, rather than with "?" in its place.
+  const bool to_utf8 = opened_file_ && encoding_ == FileEncoding::kShiftJis && !ShiftJisHolds(text);
+  if (to_utf8) encoding_ = FileEncoding::kUtf8;
+  WriteFileReplacing(*chosen, DataFileBytes(text, encoding_));
   unsaved_ = false;
+  if (to_utf8)
+    ShowOkBox(this, MessageKind::Information, QStringLiteral("データの保存"),
+              QStringLiteral("Shift-JIS で書けない文字があるので，UTF-8 で保存しました。"));
   return true;
 }
 
@@ -75,7 +126,9 @@ bool DataEntryWindow::MaySaveAsTyped(const std::string& text) {
   const Message box{MessageKind::Warning,
                     QStringLiteral("データの確認"),
                     question,
-                    {QStringLiteral("保存"), QStringLiteral("戻る")}};
+                    {QStringLiteral("保存"), QStringLiteral("戻る")},
+                    // Enter, like Esc, goes back to mend the lines: saving them takes a deliberate click.
+                    1};
   return Dialogs().ShowMessage(this, box) == 0;
 }
 

@@ -4,14 +4,26 @@
 #include <QPushButton>
 #include <string>
 
+#include "data/data_file.h"
 #include "platform/window.h"
 
 namespace varnoka {
 
-// The data-entry window: the pupil types values, one per line, and saves them as a data file.
+// The data files a load offers, in the "label|pattern" form of the file dialogs.
+QString DataFileFilter();
+
+// The data-entry window: the pupil types values, one per line, and saves them as a data file, or
+// opens a data file to mend it and saves it back in the encoding it had.
 class DataEntryWindow : public SecondaryWindow {
  public:
   DataEntryWindow();
+
+  // Asks for a data file and shows its text, once text typed since the last save is saved or given up.
+  void OpenData();
+  // Shows the text of the file at `path` with the cursor at the start of line `line` (1-based), once
+  // text typed since the last save is saved or given up; false when the pupil keeps that text. A file
+  // that cannot be read raises, and the text shown stays.
+  bool OpenFileAtLine(const QString& path, std::size_t line);
 
   // Saves the text and hides the window; the window stays when the save is cancelled or fails.
   void SaveData();
@@ -24,6 +36,7 @@ class DataEntryWindow : public SecondaryWindow {
 
   // Controls.
   QPlainTextEdit* data_memo_;
+  QPushButton* open_button_;
   QPushButton* save_button_;
   QPlainTextEdit* instructions_memo_;
   QPushButton* cancel_button_;
@@ -38,11 +51,17 @@ class DataEntryWindow : public SecondaryWindow {
   // When lines will not load, asks whether to save the text as it is.
   bool MaySaveAsTyped(const std::string& text);
 
+  void ShowFile(const QString& path, std::size_t line);
+
   // Text typed or pasted since the last save.
   bool unsaved_ = false;
 
   // The save dialog offers the file name last confirmed in it.
   QString save_dialog_file_name_;
+  // The encoding of the file opened last, which its save keeps; Shift-JIS for typed data.
+  FileEncoding encoding_ = FileEncoding::kShiftJis;
+  // Whether the text came from a file: typed data is always saved in Shift-JIS.
+  bool opened_file_ = false;
 };
 
 }  // namespace varnoka

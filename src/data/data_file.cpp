@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <tuple>
 
 #include "data/data_cells.h"
 #include "data/data_survey.h"
@@ -123,7 +124,9 @@ const ColumnSurvey* ColumnAtFault(const TextSurvey& survey) {
 [[noreturn]] void RaiseNotANumber(const TextSurvey& survey) {
   const ColumnSurvey* const column = ColumnAtFault(survey);
   if (!column) throw InputError(std::string(kNoData));
-  throw InputError(NotANumberMessage(column->first_not_numbers, column->not_numbers));
+  const std::string message = NotANumberMessage(column->first_not_numbers, column->not_numbers);
+  if (column->first_not_numbers.empty()) throw InputError(message);
+  throw BadLineError(message, column->first_not_numbers.front().number);
 }
 
 std::vector<ColumnPreview> Previews(const TextSurvey& survey, const std::vector<std::size_t>& columns) {
@@ -164,7 +167,9 @@ std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellRe
   const std::optional<std::size_t> column = ChooseColumn(survey, data_columns, choose_column);
   if (!column) return std::nullopt;
   const ColumnSurvey& chosen = survey.columns[*column];
-  if (chosen.too_large > 0) throw InputError(TooLargeMessage(chosen.first_too_large.front()));
+  if (chosen.too_large > 0)
+    throw BadLineError(TooLargeMessage(chosen.first_too_large.front()),
+                       chosen.first_too_large.front().number);
   if (chosen.numbers > capacity) throw InputError(TooManyValuesMessage(capacity));
   std::optional<LoadedData> data =
       ReadColumn(survey.header.rest, survey.splitter, *column, reader, CellRule::kSkipOthers, capacity);
@@ -267,14 +272,99 @@ NotANumberLines FindNotANumberLines(std::string_view text) {
   return found;
 }
 
-std::string DataFileBytes(std::string_view text) {
+namespace {
+
+// The text with CR LF and a lone CR turned into LF.
+std::string WithLfLineEnds(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      lines += text[i];
+      continue;
+    }
+    lines += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return lines;
+}
+
+// Shift-JIS bytes as UTF-8; raises naming the first line whose bytes are not Shift-JIS.
+std::string DecodeShiftJis(std::string_view bytes) {
+  if (std::optional<std::string> whole = ShiftJisToUtf8(bytes)) return std::move(*whole);
+  LineCursor lines(bytes);
+  std::string_view line;
+  for (std::size_t number = 1; lines.Next(line); ++number)
+    if (!ShiftJisToUtf8(line)) throw InputError(UnreadableMessage(number));
+  throw InputError(UnreadableMessage(1));
+}
+
+// The UTF-16 code units of well-formed UTF-8 text (as the editor gives it) in the byte order given.
+std::string Utf16Bytes(std::string_view text, std::endian byte_order) {
+  std::string bytes;
+  bytes.reserve(2 * text.size());
+  const auto put = [&](char16_t unit) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += byte_order == std::endian::little ? low : high;
+    bytes += byte_order == std::endian::little ? high : low;
+  };
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = std::min(Utf8SequenceLength(text[i]), text.size() - i);
+    char32_t code = length == 1 ? static_cast<unsigned char>(text[i])
+                                : static_cast<unsigned char>(text[i]) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+      code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    i += length;
+    if (code < 0x10000) {
+      put(static_cast<char16_t>(code));
+    } else {
+      put(static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)));
+      put(static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF)));
+    }
+  }
+  return bytes;
+}
+
+}  // namespace
+
+DataFileText DecodeDataFile(std::string_view bytes) {
+  for (const auto& [mark, order, encoding] :
+       {std::tuple{kUtf16LittleEndianMark, std::endian::little, FileEncoding::kUtf16LittleEndian},
+        std::tuple{kUtf16BigEndianMark, std::endian::big, FileEncoding::kUtf16BigEndian}}) {
+    if (!bytes.starts_with(mark)) continue;
+    const Utf16Decoding decoded = DecodeUtf16(bytes.substr(mark.size()), order);
+    if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
+    return {WithLfLineEnds(decoded.utf8), encoding};
+  }
+  if (bytes.starts_with(kByteOrderMark)) {
+    const std::string_view text = bytes.substr(kByteOrderMark.size());
+    if (IsUtf8(text)) return {WithLfLineEnds(text), FileEncoding::kUtf8WithMark};
+  }
+  if (IsUtf8(bytes)) return {WithLfLineEnds(bytes), FileEncoding::kUtf8};
+  return {WithLfLineEnds(DecodeShiftJis(bytes)), FileEncoding::kShiftJis};
+}
+
+std::string DataFileBytes(std::string_view text, FileEncoding encoding) {
   std::string lines;
   lines.reserve(text.size() + text.size() / 4);
   for (const char c : text) {
     if (c == '\n') lines += '\r';
     lines += c;
   }
-  return Utf8ToShiftJis(lines);
+  switch (encoding) {
+    case FileEncoding::kShiftJis:
+      return Utf8ToShiftJis(lines);
+    case FileEncoding::kUtf8:
+      return lines;
+    case FileEncoding::kUtf8WithMark:
+      return std::string(kByteOrderMark) + lines;
+    case FileEncoding::kUtf16LittleEndian:
+      return std::string(kUtf16LittleEndianMark) + Utf16Bytes(lines, std::endian::little);
+    case FileEncoding::kUtf16BigEndian:
+      return std::string(kUtf16BigEndianMark) + Utf16Bytes(lines, std::endian::big);
+  }
+  return lines;
 }
 
 }  // namespace varnoka

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/errors.h"
+
 namespace varnoka {
 
 // The values of a data file and the texts its lines show them with. Only the texts that are not
@@ -83,6 +85,17 @@ std::optional<DataFileContents> ReadDataFile(const std::string& path, const Colu
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
                                               std::size_t capacity = kMaxDataValues);
 
+// A load stopped at a line the pupil can mend: a line that is not a number or a number too large.
+// `Line()` is its number, 1-based, every line of the file counted, as the message names it.
+class BadLineError : public InputError {
+ public:
+  BadLineError(const std::string& message, std::size_t line) : InputError(message), line_(line) {}
+  std::size_t Line() const { return line_; }
+
+ private:
+  std::size_t line_;
+};
+
 // A line that keeps data from loading: its number (1-based, every line counted) and its text.
 struct NotANumberLine {
   std::size_t number = 0;
@@ -99,9 +112,26 @@ struct NotANumberLines {
 };
 NotANumberLines FindNotANumberLines(std::string_view text);
 
+// How the text of a data file is stored, as ReadDataBytes tells encodings apart.
+enum class FileEncoding { kShiftJis, kUtf8, kUtf8WithMark, kUtf16LittleEndian, kUtf16BigEndian };
+
+// The text of a data file, for the pupil to edit: UTF-8 with lines ending at LF, and how the file
+// stored it.
+struct DataFileText {
+  std::string text;
+  FileEncoding encoding = FileEncoding::kShiftJis;
+};
+
+// The bytes of a data file as text: UTF-16 after its byte-order mark, else UTF-8 (a byte-order mark
+// left out) when the bytes are valid UTF-8, Shift-JIS otherwise. Line ends CR LF and a lone CR become
+// LF; every other character stays as the file has it. Raises InputError
+// "3 行目に読めない文字があります" naming the first line whose bytes do not decode.
+DataFileText DecodeDataFile(std::string_view bytes);
+
 // The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by CR LF,
-// a line end after the last line only when the text ends with one, nothing checked, in Shift-JIS
-// with "?" for a character that code page cannot hold.
-std::string DataFileBytes(std::string_view text);
+// a line end after the last line only when the text ends with one, nothing checked, in `encoding`
+// (UTF-16 and marked UTF-8 with their byte-order mark). In Shift-JIS a character that code page
+// cannot hold becomes "?".
+std::string DataFileBytes(std::string_view text, FileEncoding encoding = FileEncoding::kShiftJis);
 
 }  // namespace varnoka

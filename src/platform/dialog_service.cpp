@@ -35,6 +35,8 @@ class QtDialogService final : public DialogService {
     QList<QPushButton*> buttons;
     for (const QString& caption : message.buttons) buttons << box.addButton(caption, QMessageBox::AcceptRole);
     if (!buttons.isEmpty()) box.setEscapeButton(buttons.last());
+    if (message.default_button >= 0 && message.default_button < buttons.size())
+      box.setDefaultButton(buttons[message.default_button]);
     box.exec();
     const auto pressed = static_cast<int>(buttons.indexOf(box.clickedButton()));
     return pressed >= 0 ? pressed : static_cast<int>(buttons.size()) - 1;

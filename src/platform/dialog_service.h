@@ -18,6 +18,8 @@ struct Message {
   QString title;
   QString text;
   QStringList buttons;
+  // The button that Enter presses (its index): the first unless the box says otherwise.
+  int default_button = 0;
 };
 
 // Every modal box and common dialog of the program goes through this service, so that handlers can

@@ -5,8 +5,13 @@ namespace varnoka {
 std::string StandardErrorText(std::string_view message) {
   std::string text(message);
   const bool ends_sentence = text.ends_with("。") || text.ends_with("？") || text.ends_with("！");
-  // Bytes compare unsigned, so any multibyte UTF-8 character sorts after ".".
-  if (!text.empty() && !ends_sentence && static_cast<unsigned char>(text.back()) > '.') text += '.';
+  if (text.empty() || ends_sentence) return text;
+  const auto last = static_cast<unsigned char>(text.back());
+  // A Japanese sentence never ends with an ASCII full stop.
+  if (last >= 0x80)
+    text += "。";
+  else if (last > '.')
+    text += '.';
   return text;
 }
 

@@ -120,6 +120,7 @@ TableExtent DrawTitledTable(Canvas& canvas, int x, int y, const std::string& tit
   canvas.font.size = kTitlePoints;
   canvas.TextOut(x, y, title);
   const int title_height = canvas.TextHeight(title);
+  const int title_right = x + canvas.TextWidth(title);
   canvas.font.size = cell_points;
 
   const int line_height = canvas.TextHeight("度数") + 2 * kCellPadding;
@@ -143,7 +144,7 @@ TableExtent DrawTitledTable(Canvas& canvas, int x, int y, const std::string& tit
   }
   canvas.MoveTo(x, row_top);
   canvas.LineTo(right, row_top);
-  return {right, row_top};
+  return {right, row_top, title_right};
 }
 
 // The room the table takes at the canvas's font size: its columns' width, and the height from the

@@ -8,10 +8,12 @@
 
 namespace varnoka {
 
-// How far a drawing reaches: the x of its rightmost rule and the y of its closing rule.
+// How far a drawing reaches: the x of its rightmost rule and the y of its closing rule, and the x
+// where the title's text ends (left of the rightmost rule unless the table is very narrow).
 struct TableExtent {
   int Right = 0;
   int Bottom = 0;
+  int TitleRight = 0;
 };
 
 // Draws the title "度数分布表" at (x, y) and below it the table's cells as ruled text, each column as

@@ -55,36 +55,6 @@ void FitValuesGrid(TextGrid& grid, const std::vector<std::vector<std::string>>& 
   grid.resize(width + scroll_bar, std::min(rows_height, room));
 }
 
-// All the cells with the grid's frame, also where they scroll on screen; at least the size shown.
-QSize WholeGridSize(const TextGrid& grid) {
-  int width = kFrameWidth;
-  for (int col = 0; col < grid.ColCount(); ++col) width += grid.ColWidth(col);
-  return {std::max(width, grid.width()),
-          std::max(grid.RowCount() * grid.rowHeight(0) + kFrameWidth, grid.height())};
-}
-
-// While it lives, no cell of the grid is selected or current; the pupil's selection comes back after.
-class SelectionSetAside {
- public:
-  explicit SelectionSetAside(TextGrid& grid)
-      : selection_(*grid.selectionModel()),
-        selected_(selection_.selection()),
-        current_(selection_.currentIndex()) {
-    selection_.clear();
-  }
-  ~SelectionSetAside() {
-    selection_.setCurrentIndex(current_, QItemSelectionModel::NoUpdate);
-    selection_.select(selected_, QItemSelectionModel::Select);
-  }
-  SelectionSetAside(const SelectionSetAside&) = delete;
-  SelectionSetAside& operator=(const SelectionSetAside&) = delete;
-
- private:
-  QItemSelectionModel& selection_;
-  const QItemSelection selected_;
-  const QPersistentModelIndex current_;
-};
-
 }  // namespace
 
 void ResetTableGrid(TextGrid& grid) {
@@ -111,22 +81,6 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell) {
   const QRect text_rect = cell.rect.adjusted(0, kTextTopMargin, 0, 0);
   const Qt::Alignment horizontal = cell.row == 0 || cell.col == 0 ? Qt::AlignHCenter : Qt::AlignRight;
   DrawTextInRect(cell.painter, text_rect, QString::fromStdString(grid.Cell(cell.col, cell.row)), horizontal);
-}
-
-QImage WholeGridPicture(TextGrid& grid, int scale) {
-  const QSize shown = grid.size();
-  const QSize whole = WholeGridSize(grid);
-  const SelectionSetAside unselected(grid);
-  grid.resize(whole);
-  QImage bitmap = MakeBitmap(whole.width() * scale, whole.height() * scale);
-  bitmap.setDevicePixelRatio(scale);
-  grid.render(&bitmap);
-  grid.resize(shown);
-  // A picture `scale` times as large keeps its printed size at `scale` times the dots per inch.
-  bitmap.setDevicePixelRatio(1);
-  bitmap.setDotsPerMeterX(bitmap.dotsPerMeterX() * scale);
-  bitmap.setDotsPerMeterY(bitmap.dotsPerMeterY() * scale);
-  return bitmap;
 }
 
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows) {

@@ -19,10 +19,6 @@ void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
 // in the header row and the class column, right-aligned elsewhere.
 void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
 
-// A picture of the whole grid as it shows on screen, also where it scrolls, at `scale` times its
-// size: without the selection's highlight and the focus frame, which belong to the screen only.
-QImage WholeGridPicture(TextGrid& grid, int scale = 1);
-
 // Rows 1 … of the representative values grid, one per row of the list, under an empty row 0; rows of
 // an earlier load beyond them go.
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows);

@@ -5,14 +5,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
 #include <csignal>
 
 #include "app/main_window.h"
 #include "app/windows.h"
+#include "platform/command.h"
 #include "platform/errors.h"
 #include "platform/text_file_writer.h"
 #include "platform/window.h"
@@ -92,6 +98,7 @@ TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
             QStringLiteral("3 行目「abc」は数ではありません。\n5 行目「-」は数ではありません。\n"
                            "このまま保存しますか？"));
   EXPECT_EQ(question.buttons, QStringList({"保存", "戻る"}));
+  EXPECT_EQ(question.default_button, 1);
   EXPECT_TRUE(dialogs_.save_requests().empty());
   EXPECT_TRUE(form_.isVisible());
 
@@ -166,7 +173,7 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     const Message& box = dialogs_.messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Error);
-    EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2.").arg(path, reason));
+    EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2。").arg(path, reason));
     EXPECT_TRUE(form_.isVisible());
     EXPECT_EQ(form_.data_memo_->toPlainText(), "1\n2");
   }
@@ -180,7 +187,7 @@ TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
   SaveAs("2", path);
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].text,
-            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました.").arg(path));
+            QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました。").arg(path));
   EXPECT_EQ(ReadBytes(path), "1");
 }
 
@@ -240,7 +247,7 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
     SaveAs(text, path);
   }
   ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます."));
+  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます。"));
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());
@@ -294,7 +301,7 @@ TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
   EXPECT_EQ(form_.windowTitle(), QStringLiteral("データの作成"));
   EXPECT_EQ(form_.font(), WindowFont());
   for (const QPushButton* button :
-       {form_.save_button_, form_.cancel_button_, form_.spreadsheet_hint_button_}) {
+       {form_.open_button_, form_.save_button_, form_.cancel_button_, form_.spreadsheet_hint_button_}) {
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_EQ(button->font(), WindowFont());
     EXPECT_LE(button->sizeHint().width(), button->width());
@@ -323,6 +330,157 @@ TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
             QStringLiteral("データがすでにExcelファイルに入っている場合には，Excelの縦1列をコピーして，"
                            "入力部分に貼り付けることでデータを作成できます。"));
   EXPECT_EQ(box.buttons, QStringList{"OK"});
+}
+
+// With the program's own boxes, Enter and Esc in the check before saving both go back: no save
+// dialog opens and the text stays. Any other dialog is closed and counted, so a fault cannot hang.
+TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
+  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+    SCOPED_TRACE(key);
+    DataEntryWindow form;
+    form.data_memo_->setPlainText("1\nabc");
+    form.show();
+    int boxes = 0;
+    int other_dialogs = 0;
+    QTimer presser;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      if (!qobject_cast<QMessageBox*>(modal)) {
+        ++other_dialogs;
+        modal->close();
+        return;
+      }
+      ++boxes;
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(modal, &press);
+    });
+    presser.start(20);
+    form.SaveData();
+    presser.stop();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(other_dialogs, 0);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.data_memo_->toPlainText(), "1\nabc");
+  }
+}
+
+// A class's file in Shift-JIS with a typo on line 23: the failed load offers to mend it, the window
+// opens at that line, and once mended and saved the file loads.
+TEST(DataEntryMendingTest, FailedLoadOpensTheBadLineAndTheMendedFileLoads) {
+  QTemporaryDir folder;
+  const QString path = QDir(folder.path()).filePath("heights.dat");
+  QByteArray bytes = "\x90\x67\x92\xB7(cm)\r\n";  // 身長(cm)
+  for (int line = 2; line <= 30; ++line)
+    bytes += line == 23 ? "15O.5\r\n" : QByteArray::number(140 + line) + "\r\n";
+  WriteBytes(path, bytes);
+  ScriptedDialogs dialogs;
+  Windows windows;
+
+  dialogs.AnswerOpen(path);
+  dialogs.AnswerQuestion(0);
+  RunCommand(&windows.Main(), [&] { windows.Main().LoadDataFile(); });
+  ASSERT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(dialogs.messages()[0].text, QStringLiteral("23 行目の「15O.5」は数ではありません。"));
+  EXPECT_EQ(dialogs.messages()[0].buttons, QStringList({"データの作成で直す", "OK"}));
+  DataEntryWindow& entry = windows.DataEntry();
+  ASSERT_TRUE(entry.isVisible());
+  QPlainTextEdit& memo = *entry.data_memo_;
+  EXPECT_TRUE(memo.toPlainText().startsWith(QStringLiteral("身長(cm)\n142\n")));
+  QTextCursor cursor = memo.textCursor();
+  EXPECT_EQ(cursor.blockNumber(), 22);
+  EXPECT_EQ(cursor.positionInBlock(), 0);
+  EXPECT_EQ(cursor.block().text(), "15O.5");
+
+  cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+  cursor.insertText("150.5");
+  dialogs.AnswerSave(path);
+  entry.SaveData();
+  EXPECT_EQ(dialogs.save_requests().back().suggested_path, path);
+  EXPECT_FALSE(entry.isVisible());
+  QByteArray mended = bytes;
+  mended.replace("15O.5", "150.5");
+  EXPECT_EQ(ReadBytes(path), mended);
+
+  dialogs.ClearMessages();
+  dialogs.AnswerOpen(path);
+  RunCommand(&windows.Main(), [&] { windows.Main().LoadDataFile(); });
+  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(Control<QLineEdit>(windows.Main(), "data_count_edit").text(), "29");
+  EXPECT_EQ(windows.Main().Session().First().lesson.Values()[21], 150.5);
+}
+
+TEST_F(DataEntryWindowTest, OpensAFileAsItIsAndSavesItBackInItsEncoding) {
+  const QString path = PathOf("from_a_spreadsheet.txt");
+  const QByteArray utf16(
+      "\xFF\xFE\xAB\x8E\x0D\x00\x0A\x00"
+      "1\x00\x0D\x00\x0A\x00"
+      "x\x00",
+      16);  // 身, 1, x
+  WriteBytes(path, utf16);
+  form_.show();
+  dialogs_.AnswerOpen(path);
+  form_.open_button_->click();
+  EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{DataFileFilter()});
+  EXPECT_EQ(form_.data_memo_->toPlainText(), QStringLiteral("身\n1\nx"));
+  EXPECT_TRUE(form_.MayClose());  // nothing typed yet
+
+  form_.data_memo_->setPlainText(QStringLiteral("身\n1\n2"));
+  dialogs_.AnswerSave(path);
+  form_.save_button_->click();
+  EXPECT_EQ(dialogs_.save_requests().back().suggested_path, path);
+  QByteArray saved = utf16;
+  saved[14] = '2';
+  EXPECT_EQ(ReadBytes(path), saved);
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// A character Shift-JIS lacks, typed into an opened Shift-JIS file, saves the file in UTF-8 and says so.
+TEST_F(DataEntryWindowTest, OpenedShiftJisFileTakesUtf8ForACharacterItCannotHold) {
+  const QString path = PathOf("heights.dat");
+  WriteBytes(path, "\x90\x67\x92\xB7\r\n150");  // 身長
+  dialogs_.AnswerOpen(path);
+  form_.OpenData();
+  form_.data_memo_->setPlainText(QStringLiteral("身長😀\n150"));
+  dialogs_.AnswerSave(path);
+  form_.SaveData();
+  EXPECT_EQ(ReadBytes(path), QStringLiteral("身長😀\r\n150").toUtf8());
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Information);
+  EXPECT_EQ(dialogs_.messages()[0].text,
+            QStringLiteral("Shift-JIS で書けない文字があるので，UTF-8 で保存しました。"));
+}
+
+// Opening asks first about text typed since the last save; a file that cannot be read leaves the
+// text as it was.
+TEST_F(DataEntryWindowTest, OpeningKeepsTheTextUnlessThePupilLetsItGo) {
+  WriteBytes(PathOf("other.dat"), "7\r\n8");
+  WriteBytes(PathOf("unreadable.dat"), "1\r\n\xFF\xFF\r\n");
+  form_.data_memo_->setPlainText("3\n4");
+  dialogs_.AnswerQuestion(2);  // キャンセル
+  form_.OpenData();
+  EXPECT_TRUE(dialogs_.open_filters().empty());
+  EXPECT_EQ(form_.data_memo_->toPlainText(), "3\n4");
+
+  const std::pair<QString, QString> failures[] = {
+      {PathOf("missing.dat"), QStringLiteral("ファイルが見つかりません。")},
+      {PathOf("unreadable.dat"), QStringLiteral("2 行目に読めない文字があります。")},
+  };
+  for (const auto& [path, message] : failures) {
+    dialogs_.ClearMessages();
+    dialogs_.AnswerQuestion(1);  // 保存しない
+    dialogs_.AnswerOpen(path);
+    form_.open_button_->click();
+    ASSERT_EQ(dialogs_.messages().size(), 2u);
+    EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
+    EXPECT_EQ(dialogs_.messages()[1].text, message);
+    EXPECT_EQ(form_.data_memo_->toPlainText(), "3\n4");
+  }
+
+  dialogs_.AnswerQuestion(1);
+  dialogs_.AnswerOpen(PathOf("other.dat"));
+  form_.OpenData();
+  EXPECT_EQ(form_.data_memo_->toPlainText(), "7\n8");
 }
 
 TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {

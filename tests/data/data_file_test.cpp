@@ -61,6 +61,17 @@ std::string ErrorOf(std::string_view bytes, std::size_t capacity = kMaxDataValue
   return "no error";
 }
 
+// The line that the BadLineError of reading the bytes names; 0 when they raise no such error.
+std::size_t BadLineOf(std::string_view bytes) {
+  try {
+    ReadDataBytes(bytes, {});
+  } catch (const BadLineError& error) {
+    return error.Line();
+  } catch (const InputError&) {
+  }
+  return 0;
+}
+
 class DataFileTest : public testing::Test {
  protected:
   std::string Write(const std::string& bytes) {
@@ -237,36 +248,41 @@ TEST(DataBytesTest, FilesThatDoNotLoadSayWhy) {
     const char* what;
     std::string bytes;
     std::string message;
+    std::size_t bad_line;  // the line a BadLineError names for the pupil to mend; 0 for another error
   } cases[] = {
-      {"empty file", "", "データが入っていません"},
-      {"blank lines only", "\r\n \r\n\u3000\r\n", "データが入っていません"},
-      {"header only", "身長(cm)\n", "データが入っていません"},
-      {"no number at all", "abc\ndef\n", "データが入っていません"},
-      {"only totals", "合計\n", "データが入っていません"},
-      {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
+      {"empty file", "", "データが入っていません", 0},
+      {"blank lines only", "\r\n \r\n\u3000\r\n", "データが入っていません", 0},
+      {"header only", "身長(cm)\n", "データが入っていません", 0},
+      {"no number at all", "abc\ndef\n", "データが入っていません", 0},
+      {"only totals", "合計\n", "データが入っていません", 0},
+      {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。", 3},
       {"two lines not numbers", "1\nabc\n2\n合計\nx\n",
-       "次の 2 行は数ではありません: 2 行目「abc」、5 行目「x」。"},
+       "次の 2 行は数ではありません: 2 行目「abc」、5 行目「x」。", 2},
       {"seven lines not numbers", "1\na\nb\nc\nd\ne\nf\ng\n",
        "数ではない行が 7 行あります: 2 行目「a」、3 行目「b」、4 行目「c」、5 行目「d」、6 行目「e」、ほか 2 "
-       "行。"},
-      {"every line counted", "身長\r\n\r\n1\r2\rx\n", "5 行目の「x」は数ではありません。"},
-      {"Shift-JIS line", "1\r\n\x82\x50\x82\x60\r\n", "2 行目の「１Ａ」は数ではありません。"},
-      {"too large", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。"},
-      {"too large first line", "1e400\n5\n6\n", "1 行目の「1e400」は大きすぎて扱えません。"},
-      {"too large in a column", "名前,点\nA,5\nB,-1e999\n", "3 行目の「-1e999」は大きすぎて扱えません。"},
+       "行。",
+       2},
+      {"every line counted", "身長\r\n\r\n1\r2\rx\n", "5 行目の「x」は数ではありません。", 5},
+      {"Shift-JIS line", "1\r\n\x82\x50\x82\x60\r\n", "2 行目の「１Ａ」は数ではありません。", 2},
+      {"too large", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。", 2},
+      {"too large first line", "1e400\n5\n6\n", "1 行目の「1e400」は大きすぎて扱えません。", 1},
+      {"too large in a column", "名前,点\nA,5\nB,-1e999\n", "3 行目の「-1e999」は大きすぎて扱えません。", 3},
       {"a line of ten million digits", digits,
-       "1 行目の「" + digits.substr(0, 64) + "…」は大きすぎて扱えません。"},
+       "1 行目の「" + digits.substr(0, 64) + "…」は大きすぎて扱えません。", 1},
       {"long line", "1\n" + long_line + "\n",
-       "2 行目の「" + long_line.substr(0, 64) + "…」は数ではありません。"},
-      {"no data column", "a,b\n1,x\ny,3\n", "3 行目の「y」は数ではありません。"},
-      {"not Shift-JIS", "1\r\n2\r\n3\x82\r\n", "3 行目に読めない文字があります"},
-      {"undefined Shift-JIS byte in a header", "\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります"},
+       "2 行目の「" + long_line.substr(0, 64) + "…」は数ではありません。", 2},
+      {"no data column", "a,b\n1,x\ny,3\n", "3 行目の「y」は数ではありません。", 3},
+      {"not Shift-JIS", "1\r\n2\r\n3\x82\r\n", "3 行目に読めない文字があります", 0},
+      {"undefined Shift-JIS byte in a header", "\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります", 0},
       {"UTF-16 lone surrogate", Utf16Bytes(u"1\r\n2\r\n\xD800\r\n", std::endian::little),
-       "3 行目に読めない文字があります"},
+       "3 行目に読めない文字があります", 0},
       {"UTF-16 odd byte count", Utf16Bytes(u"1\n2\n3", std::endian::big) + "\x01",
-       "3 行目に読めない文字があります"},
+       "3 行目に読めない文字があります", 0},
   };
-  for (const auto& file : cases) EXPECT_EQ(ErrorOf(file.bytes), file.message) << file.what;
+  for (const auto& file : cases) {
+    EXPECT_EQ(ErrorOf(file.bytes), file.message) << file.what;
+    EXPECT_EQ(BadLineOf(file.bytes), file.bad_line) << file.what;
+  }
 }
 
 // Past the limit a file is refused, never cut short.
@@ -337,6 +353,51 @@ TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
     EXPECT_EQ(total.data.Text(kLines - 2), "12.5");
     EXPECT_EQ(total.warnings,
               std::vector<std::string>{std::to_string(at + 1) + " 行目「平均」の行は集計なので除きました"});
+  }
+}
+
+// A file opened for mending shows its text with LF line ends and is saved back in its own encoding.
+TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string text;
+    FileEncoding encoding;
+    std::string saved;  // what saving the text unchanged writes; the bytes themselves when empty
+  } cases[] = {
+      {"Shift-JIS", "\x90\x67\x92\xB7\r\n1\r\nabc", "身長\n1\nabc", FileEncoding::kShiftJis, ""},
+      {"ASCII reads as UTF-8", "1\r\n2\r\n", "1\n2\n", FileEncoding::kUtf8, ""},
+      {"UTF-8", "身長\r\n１５０\r\n", "身長\n１５０\n", FileEncoding::kUtf8, ""},
+      {"UTF-8 with its mark", "\xEF\xBB\xBF身長\r\n1", "身長\n1", FileEncoding::kUtf8WithMark, ""},
+      {"UTF-16 little-endian", Utf16Bytes(u"身長\r\n😀1\r\n", std::endian::little), "身長\n😀1\n",
+       FileEncoding::kUtf16LittleEndian, ""},
+      {"UTF-16 big-endian", Utf16Bytes(u"1\r\n2", std::endian::big), "1\n2", FileEncoding::kUtf16BigEndian,
+       ""},
+      {"LF and a lone CR", "1\n2\r3\r\n\r\n", "1\n2\n3\n\n", FileEncoding::kUtf8, "1\r\n2\r\n3\r\n\r\n"},
+      {"end-of-file mark kept", "1\r\n\x1A", "1\n\x1A", FileEncoding::kUtf8, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DataFileText file = DecodeDataFile(c.bytes);
+    EXPECT_EQ(file.text, c.text);
+    EXPECT_EQ(file.encoding, c.encoding);
+    EXPECT_EQ(DataFileBytes(file.text, file.encoding), c.saved.empty() ? c.bytes : c.saved);
+  }
+}
+
+TEST(DataFileTextTest, BytesThatDoNotDecodeNameTheirLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"1\r\n2\r\n3\x82\r\n4", "3 行目に読めない文字があります"},
+      {"\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります"},
+      {Utf16Bytes(u"1\r\n\xD800\r\n", std::endian::little), "2 行目に読めない文字があります"},
+  };
+  for (const auto& [bytes, message] : cases) {
+    try {
+      DecodeDataFile(bytes);
+      ADD_FAILURE() << "decoded: " << message;
+    } catch (const InputError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
+    }
   }
 }
 

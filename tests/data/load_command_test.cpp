@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QScrollBar>
 
+#include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
 #include "support/lesson_fixture.h"
@@ -141,36 +142,42 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheColumnChoiceIsCancelled) {
   ExpectTheLessonKept();
 }
 
-// Each bad file ends the load with one error box and leaves the previous lesson in place.
+// Each bad file ends the load with one error box and leaves the previous lesson in place. The box of a
+// line the pupil can mend also offers to mend it; Enter and Esc take its "OK".
 TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
   const std::string megabyte_line(1 << 20, '7');
   const struct {
     const char* name;
     std::string bytes;
     QString message;
+    bool mendable = false;
   } cases[] = {
-      {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。"},
-      {"empty file", "", "データが入っていません."},
-      {"blank lines only", "\n \r\n", "データが入っていません."},
-      {"overflow", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。"},
-      {"nan", "5\nnan\n", "2 行目の「nan」は数ではありません。"},
-      {"NUL byte", std::string("1\n2\0\n", 5), "2 行目の「2?」は数ではありません。"},
+      {"not a number", "1\n2\nabc\n4\n", "3 行目の「abc」は数ではありません。", true},
+      {"empty file", "", "データが入っていません。"},
+      {"blank lines only", "\n \r\n", "データが入っていません。"},
+      {"overflow", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。", true},
+      {"nan", "5\nnan\n", "2 行目の「nan」は数ではありません。", true},
+      {"NUL byte", std::string("1\n2\0\n", 5), "2 行目の「2?」は数ではありません。", true},
       {"UTF-16 text with an odd byte count",
        std::string("\xff\xfe"
                    "1\0\n\0"
                    "2\0\n\0"
                    "3",
                    11),
-       "3 行目に読めない文字があります."},
+       "3 行目に読めない文字があります。"},
       {"megabyte line", "1\n" + megabyte_line + "\n",
-       "2 行目の「" + QString(64, '7') + "…」は大きすぎて扱えません。"},
+       "2 行目の「" + QString(64, '7') + "…」は大きすぎて扱えません。", true},
   };
   for (const auto& bad : cases) {
     SCOPED_TRACE(bad.name);
     dialogs_.ClearMessages();
     const QString path = WriteFile("bad.dat", bad.bytes);
+    if (bad.mendable) dialogs_.AnswerQuestion(1);
     Load(path);
     EXPECT_EQ(MessageTexts(), std::vector<QString>{bad.message});
+    const QStringList buttons = bad.mendable ? QStringList{"データの作成で直す", "OK"} : QStringList{"OK"};
+    EXPECT_EQ(dialogs_.messages()[0].buttons, buttons);
+    EXPECT_EQ(dialogs_.messages()[0].default_button, buttons.size() - 1);
     EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs_.messages()[0].title, "Varnoka");
     ExpectTheLessonKept();
@@ -229,9 +236,16 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 
   dialogs_.AnswerOpen(std::nullopt);
   Click(&MainWindow::LoadComparisonFile);
+  dialogs_.AnswerQuestion(0);
   LoadComparison(WriteFile("bad.dat", "1\nabc\n"));
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"2 行目の「abc」は数ではありません。"});
   ExpectComparison("last_year", 4);
+  // 「データの作成で直す」 opens the compared file at its bad line.
+  DataEntryWindow& entry = windows_.DataEntry();
+  EXPECT_TRUE(entry.isVisible());
+  EXPECT_EQ(entry.data_memo_->toPlainText(), "1\nabc\n");
+  EXPECT_EQ(entry.data_memo_->textCursor().blockNumber(), 1);
+  entry.Cancel();
 
   LoadData("5\n");
   ExpectComparison("last_year", 4);
@@ -338,8 +352,8 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
 
 TEST_F(LoadCommandTest, FilesThatCannotBeOpenedShowAnInputOutputError) {
   const std::pair<QString, QString> cases[] = {
-      {folder_.filePath("missing.dat"), "ファイルが見つかりません."},
-      {folder_.path(), "フォルダーはデータファイルとして開けません."},
+      {folder_.filePath("missing.dat"), "ファイルが見つかりません。"},
+      {folder_.path(), "フォルダーはデータファイルとして開けません。"},
   };
   for (const auto& [path, message] : cases) {
     dialogs_.ClearMessages();

@@ -379,7 +379,7 @@ TEST_F(GraphPanelTest, SaveThatCannotBeDoneSaysWhyAndWritesNothing) {
   Click(&MainWindow::SaveGraphImage);
   EXPECT_EQ(MessageTexts(),
             (std::vector<QString>{
-                QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません.")
+                QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません。")
                     .arg(missing_folder),
                 "画像は PNG、SVG、PDF のどれかで保存します。ファイル名の最後を .png、.svg、.pdf "
                 "のどれかにしてください。"}));

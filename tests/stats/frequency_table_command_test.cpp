@@ -13,6 +13,9 @@
 #include "graph/options_window.h"
 #include "platform/command.h"
 #include "platform/errors.h"
+#include "platform/paint_box.h"
+#include "platform/qt_canvas.h"
+#include "print/frequency_table_drawing.h"
 #include "stats/table_grids.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_controls.h"
@@ -269,6 +272,40 @@ bool HasColour(const QImage& image, const QColor& colour) {
   return false;
 }
 
+// The smallest rectangle holding every pixel that is not white.
+QRect Inked(const QImage& image) {
+  const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+  QRect inked;
+  for (int y = 0; y < pixels.height(); ++y)
+    for (int x = 0; x < pixels.width(); ++x)
+      if (pixels.pixel(x, y) != QColor(Qt::white).rgb()) inked |= QRect(x, y, 1, 1);
+  return inked;
+}
+
+// What DrawFrequencyTable draws of the cells on a page far larger than the table, at `scale`, cut to
+// its ink.
+QImage DrawnTable(const CellTable& cells, int scale) {
+  QImage page = MakeScaledBitmap({2000, 1000}, scale);
+  QtCanvas canvas(&page);
+  const TableExtent extent = DrawFrequencyTable(canvas, 0, 0, cells);
+  EXPECT_LT(std::max(extent.Right, extent.TitleRight), 2000);
+  page.setDevicePixelRatio(1);
+  return page.copy(Inked(page)).convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture is the drawn table whole, title and every column, in an even white margin: nothing of
+// the screen's grid (its scroll bar, its selection) and nothing cut.
+void ExpectWholeDrawnTable(const QImage& picture, const CellTable& cells, int scale) {
+  const QRect inked = Inked(picture);
+  ASSERT_FALSE(inked.isEmpty());
+  EXPECT_EQ(picture.copy(inked).convertToFormat(QImage::Format_RGB32), DrawnTable(cells, scale));
+  // The rules bound the table exactly; the title's ink starts a little below its text's top.
+  EXPECT_GT(inked.left(), 0);
+  EXPECT_EQ(picture.width() - 1 - inked.right(), inked.left());
+  EXPECT_EQ(picture.height() - 1 - inked.bottom(), inked.left());
+  EXPECT_GE(inked.top(), inked.left());
+}
+
 // The pupil right-clicked a cell: it is selected and current, and the grid has the focus.
 void SelectCell(TextGrid& grid, int col, int row) {
   grid.setFocus();
@@ -287,14 +324,14 @@ TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipb
   const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(copied.hasImage() && copied.hasText() && copied.hasHtml());
   const QImage picture = qvariant_cast<QImage>(copied.imageData());
-  EXPECT_EQ(picture.size(), table_.size());
+  ExpectWholeDrawnTable(picture, table_, 1);
   EXPECT_FALSE(HasColour(picture, highlight));
   EXPECT_EQ(copied.text(),
             "以上　未満\t度数\t相対度数(%)\n1～3\t2\t20.0\n3～5\t2\t20.0\n5～7\t2\t20.0\n"
             "7～9\t2\t20.0\n9～11\t2\t20.0\n合計\t10\t100.0\n");
   EXPECT_TRUE(copied.html().contains(">相対度数(%)</th>"));
   EXPECT_TRUE(copied.html().contains("text-align:right\">20.0</td>"));
-  EXPECT_EQ(Control<Picture>(form_, "table_clipboard_picture").size(), table_.size());
+  EXPECT_EQ(Control<Picture>(form_, "table_clipboard_picture").size(), picture.size());
   EXPECT_FALSE(Control<Picture>(form_, "table_clipboard_picture").isVisible());
   EXPECT_EQ(table_.selectionModel()->selectedIndexes(), QModelIndexList{table_.model()->index(2, 1)});
 }
@@ -307,10 +344,35 @@ TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
   dialogs_.AnswerSave(saved);
   RunCommand(&form_, [this] { form_.SaveTablePicture(); });
   const QImage picture(saved, "PNG");
-  EXPECT_EQ(picture.size(), 2 * table_.size());
+  ExpectWholeDrawnTable(picture, table_, 2);
+  EXPECT_EQ(picture.dotsPerMeterX(), 2 * 3780);
   EXPECT_FALSE(HasColour(picture, table_.palette().color(QPalette::Highlight)));
   ASSERT_EQ(dialogs_.save_requests().size(), 1u);
   EXPECT_EQ(dialogs_.save_requests()[0].default_suffix, "png");
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// Six columns are wider than the room beside the graph: the grid scrolls, the pictures do not.
+TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
+  Load(kOneToTen);
+  OptionsDialog& options = windows_.Options();
+  for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
+                           options.cumulative_relative_check_})
+    check->setChecked(true);
+  options.Accept();
+  Build("1", "2");
+  ASSERT_EQ(table_.ColCount(), 6);
+  int columns_width = 0;
+  for (int col = 0; col < table_.ColCount(); ++col) columns_width += table_.ColWidth(col);
+  ASSERT_LT(table_.width(), columns_width);
+
+  form_.CopyTableToClipboard();
+  const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
+  ExpectWholeDrawnTable(copied, table_, 1);
+  const QString saved = directory_.filePath("wide.png");
+  dialogs_.AnswerSave(saved);
+  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  ExpectWholeDrawnTable(QImage(saved, "PNG"), table_, 2);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
