@@ -17,13 +17,13 @@ endif()
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
-# Boost, {fmt} and fast_float are header-only and taken from the build machine. Only their own folders
+# Boost, {fmt}, fast_float and nlohmann/json are header-only and taken from the build machine. Only their own folders
 # are linked into the build tree: the rest of its include folder (the C library's headers) must never
 # stand in for Emscripten's.
-set(VARNOKA_HOST_INCLUDE_DIR /usr/include CACHE PATH "The folder holding boost/, fmt/ and fast_float/")
+set(VARNOKA_HOST_INCLUDE_DIR /usr/include CACHE PATH "The folder holding boost/, fmt/, fast_float/ and nlohmann/")
 set(host_headers ${CMAKE_BINARY_DIR}/host_headers)
 file(MAKE_DIRECTORY ${host_headers})
-foreach(library boost fmt fast_float)
+foreach(library boost fmt fast_float nlohmann)
   if(NOT IS_DIRECTORY ${VARNOKA_HOST_INCLUDE_DIR}/${library})
     message(FATAL_ERROR "${library} headers not found in ${VARNOKA_HOST_INCLUDE_DIR}")
   endif()
@@ -35,6 +35,8 @@ add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 target_include_directories(fmt::fmt-header-only INTERFACE ${host_headers})
 target_compile_definitions(fmt::fmt-header-only INTERFACE FMT_HEADER_ONLY=1)
 set(FAST_FLOAT_INCLUDE_DIR ${host_headers})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
+target_include_directories(nlohmann_json::nlohmann_json INTERFACE ${host_headers})
 
 # GoogleTest has no WebAssembly package: it is built in the build tree from its sources.
 set(VARNOKA_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian: googletest)")

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/lesson_file.h"
 #include "app/lesson_session.h"
 #include "app/worksheet_content.h"
 #include "data/data_file.h"
@@ -87,6 +88,12 @@ constexpr char kHelp[] =
     "                     関係しません）。いくつもの画像を保存するときは、全部保存できたときだけ保存します\n"
     "--help               この説明を表示します\n"
     "\n"
+    "FILE は授業ファイル（.varnoka、ウィンドウの「授業の保存」で保存したもの）でもかまいません。そのときは\n"
+    "授業ファイルのデータと比べるデータ、階級（最初の階級の最小値、階級の幅、データ数）、表の列、\n"
+    "グラフの種類とオプション（代表値付き、箱ひげ図も表示、刻み幅、単位）、データの名前を使います。\n"
+    "コマンドラインで指定したものは、授業ファイルのものより優先します。--compare FILE2 も授業ファイルで\n"
+    "よく、そのときはその最初のデータと比べます。\n"
+    "\n"
     "オプションはファイル名の前にも後ろにも書けます。\n"
     "数はウィンドウと同じ書き方で表示します。警告は標準エラー出力に書き、終了コードは 0 です。\n"
     "処理できないとき（ファイルがない、数でない行がある、階級の幅が 0、階級が多すぎる、\n"
@@ -126,7 +133,7 @@ TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson,
   const std::string first_bound = command.class_min     ? *command.class_min
                                   : command.class_width ? FirstBoundFor(width, lesson, proposed)
                                                         : proposed.first_bound;
-  return {first_bound, width, std::to_string(lesson.Count())};
+  return {first_bound, width, command.data_count.value_or(std::to_string(lesson.Count()))};
 }
 
 void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
@@ -164,22 +171,59 @@ int UsageError(const std::string& problem, std::ostream& err) {
   return 2;
 }
 
-// The sets of the command, loaded into the session under their names; their warnings (cells left out)
-// go to `err`, headed with the set's name in a comparison.
-void LoadSets(const BatchCommand& command, LessonSession& session, LoadAnswer& first, std::ostream& err) {
-  const auto read = [&command](const std::string& path) {
-    return ReadDataFile(path, ChooseColumnOption(command.column)).value();
-  };
+// The command with a lesson file's classes and choices in place of the options it does not give. Given
+// only --class-width, the first bound follows the width as it does for a data file.
+BatchCommand WithLessonChoices(BatchCommand command, const LessonFile& lesson) {
+  const LessonInputs& saved = lesson.inputs;
+  if (!command.class_width) {
+    if (!command.class_min && !saved.classes.first_bound.empty())
+      command.class_min = saved.classes.first_bound;
+    if (!saved.classes.width.empty()) command.class_width = saved.classes.width;
+  }
+  command.data_count = saved.classes.data_count;
+  TableColumns& columns = command.columns;
+  columns.class_mark = columns.class_mark || saved.columns.class_mark;
+  columns.relative = columns.relative || saved.columns.relative;
+  columns.cumulative = columns.cumulative || saved.columns.cumulative;
+  columns.cumulative_relative = columns.cumulative_relative || saved.columns.cumulative_relative;
+  if (!command.Given("relative")) columns.relative_form = saved.columns.relative_form;
+  GraphExport& pictures = command.pictures;
+  if (!command.Given("graph")) pictures.kind = saved.graph_kind;
+  pictures.markers = pictures.markers || saved.show_markers;
+  pictures.with_boxplot = pictures.with_boxplot || saved.show_boxplot;
+  if (!command.Given("tick-step")) pictures.tick_step = saved.tick_step;
+  if (!command.Given("x-unit")) pictures.x_unit = saved.x_unit;
+  if (!command.Given("y-unit")) pictures.y_unit = saved.y_unit;
+  return command;
+}
+
+// The set of a data file, or the first set of a lesson file under its saved name.
+LessonFileSet ReadSet(const std::string& path, const std::string& column) {
+  if (IsLessonFilePath(path)) return ReadLessonFileAt(path).first;
+  return {.contents = ReadDataFile(path, ChooseColumnOption(column)).value(), .source = path, .name = {}};
+}
+
+// The sets of the command (those of its lesson file unless it names other files), loaded into the
+// session under their names; their warnings (cells left out) go to `err`, headed with the set's name in
+// a comparison.
+void LoadSets(const BatchCommand& command, std::optional<LessonFile> lesson, LessonSession& session,
+              LoadAnswer& first, std::ostream& err) {
+  const bool comparing = command.Comparing() || (lesson && lesson->compared);
   const auto warn = [&](const std::string& name, const std::vector<std::string>& warnings) {
-    for (const std::string& warning : warnings)
-      err << (command.Comparing() ? name + ": " : "") << warning << '\n';
+    for (const std::string& warning : warnings) err << (comparing ? name + ": " : "") << warning << '\n';
   };
-  first = session.Load(read(command.file), command.file);
-  session.RenameSets(command.name, {}, {});
+  LessonFileSet first_set = lesson ? std::move(lesson->first) : ReadSet(command.file, command.column);
+  const std::string first_name = command.Given("name") ? command.name : first_set.name;
+  first = session.Load(std::move(first_set.contents), first_set.source);
+  session.RenameSets(first_name, {}, {});
   warn(session.First().name, first.warnings);
-  if (!command.Comparing()) return;
-  const LoadAnswer compared = session.LoadComparison(read(command.compare_file), command.compare_file, {});
-  session.RenameSets(command.name, command.compare_name, {});
+  if (!comparing) return;
+  LessonFileSet compared_set =
+      command.Comparing() ? ReadSet(command.compare_file, command.column) : std::move(*lesson->compared);
+  const LoadAnswer compared =
+      session.LoadComparison(std::move(compared_set.contents), compared_set.source, {});
+  session.RenameSets(first_name, command.Given("compare-name") ? command.compare_name : compared_set.name,
+                     {});
   warn(session.Compared()->name, compared.warnings);
 }
 
@@ -212,11 +256,14 @@ void WritePictures(const BatchCommand& command, const std::string& unit, LessonI
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
 // The values are printed before the table is checked, so that a refused table still leaves them. The
 // table is built as the window builds it; its graph, for pictures, with the picture options.
-int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write_pictures, std::ostream& out,
-                    std::ostream& err) {
+int RunBatchCommand(const BatchCommand& command_line, const GraphPictureWriter& write_pictures,
+                    std::ostream& out, std::ostream& err) {
+  std::optional<LessonFile> lesson;
+  if (IsLessonFilePath(command_line.file)) lesson = ReadLessonFileAt(command_line.file);
+  const BatchCommand command = lesson ? WithLessonChoices(command_line, *lesson) : command_line;
   LessonSession session;
   LoadAnswer loaded;
-  LoadSets(command, session, loaded, err);
+  LoadSets(command, std::move(lesson), session, loaded, err);
   LessonInputs inputs{.classes = ClassesTyped(command, session.First().lesson, loaded.proposed),
                       .columns = command.columns};
   std::optional<std::string> refusal;

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "app/command_line.h"
+#include "app/lesson_file.h"
 #include "platform/number_text.h"
 
 namespace varnoka {
@@ -51,18 +52,6 @@ std::optional<T> WholeTextNumber(const std::string& text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-// The kind named by --graph; nothing for another name.
-std::optional<int> GraphKindNamed(const std::string& name) {
-  const std::pair<std::string_view, int> kinds[] = {{"histogram", kHistogram},
-                                                    {"polygon", kFrequencyPolygon},
-                                                    {"relative-polygon", kRelativeFrequencyPolygon},
-                                                    {"boxplot", kBoxPlot},
-                                                    {"dotplot", kDotPlot}};
-  for (const auto& [kind_name, kind] : kinds)
-    if (name == kind_name) return kind;
-  return std::nullopt;
 }
 
 // "WxH" with whole numbers of 1 to 5 digits, neither 0.
@@ -115,13 +104,10 @@ bool ReadColumns(const CommandLine& line, TableColumns& columns) {
              .relative = line.IsSet("relative"),
              .cumulative = line.IsSet("cumulative"),
              .cumulative_relative = line.IsSet("cumulative-relative")};
-  const std::string form = line.Value("relative").empty() ? "percent" : line.Value("relative");
-  const std::pair<std::string_view, RelativeForm> forms[] = {{"percent", RelativeForm::kPercent},
-                                                             {"decimal2", RelativeForm::kDecimal2},
-                                                             {"decimal3", RelativeForm::kDecimal3}};
-  for (const auto& [name, relative_form] : forms)
-    if (form == name) return columns.relative_form = relative_form, true;
-  return false;
+  const std::optional<RelativeForm> form =
+      RelativeFormNamed(line.Value("relative").empty() ? "percent" : line.Value("relative"));
+  if (form) columns.relative_form = *form;
+  return form.has_value();
 }
 
 // A --column that is a number must be a whole number from 1; any other text names a header.
@@ -142,6 +128,8 @@ std::variant<BatchCommand, std::string> ReadBatchCommand(const std::vector<std::
   if (std::string* problem = std::get_if<std::string>(&parsed)) return *problem;
   const CommandLine& line = std::get<CommandLine>(parsed);
   BatchCommand command;
+  for (const KnownOption& option : kOptions)
+    if (line.IsSet(option.name)) command.given.insert(option.name);
   command.help = line.IsSet("help");
   if (command.help) return command;
   if (std::optional<std::string> problem = ReadGraphExport(line, command.pictures)) return *problem;

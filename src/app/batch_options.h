@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -42,9 +43,12 @@ struct BatchCommand {
   std::string problem;  // the worksheet's 問題
   std::optional<std::string> class_min;
   std::optional<std::string> class_width;
+  std::optional<std::string> data_count;  // a lesson file's count box; without one, every value counts
   TableColumns columns;
   GraphExport pictures;
+  std::set<std::string> given;  // the options on the command line, by name without "--"
 
+  bool Given(const std::string& option) const { return given.contains(option); }
   bool Comparing() const { return !compare_file.empty(); }
   bool NeedsTable() const { return table || pictures.Wanted(); }
 };

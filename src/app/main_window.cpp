@@ -187,6 +187,8 @@ void MainWindow::CreateMenus() {
   load_comparison_action_ = file_menu_->addAction(QStringLiteral("比較するデータの読み込み(&C)"));
   stop_comparison_action_ = file_menu_->addAction(QStringLiteral("比較をやめる(&E)"));
   stop_comparison_action_->setEnabled(false);
+  save_lesson_action_ = file_menu_->addAction(QStringLiteral("授業の保存(&S)"), QKeySequence::Save);
+  open_lesson_action_ = file_menu_->addAction(QStringLiteral("授業を開く(&L)"));
   exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
@@ -229,6 +231,8 @@ void MainWindow::NameControls() {
       {create_data_action_, "create_data_action"},
       {load_comparison_action_, "load_comparison_action"},
       {stop_comparison_action_, "stop_comparison_action"},
+      {save_lesson_action_, "save_lesson_action"},
+      {open_lesson_action_, "open_lesson_action"},
       {comparison_label_, "comparison_label"},
       {set_name_edit_, "set_name_edit"},
       {and_label_, "and_label"},
@@ -291,6 +295,8 @@ void MainWindow::ConnectCommands() {
   OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
   OnClick(load_comparison_action_, this, [this] { LoadComparisonFile(); });
   OnClick(stop_comparison_action_, this, [this] { StopComparison(); });
+  OnClick(save_lesson_action_, this, [this] { SaveLessonFile(); });
+  OnClick(open_lesson_action_, this, [this] { OpenLessonFile(); });
   OnClick(exit_action_, this, [this] { ExitProgram(); });
   OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
   for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})
@@ -361,7 +367,7 @@ void MainWindow::ShowAboutBox() {
 
 namespace {
 
-// The one local file of a drag, or an empty path: the window takes a single data file.
+// The one local file of a drag, or an empty path: the window takes a single data or lesson file.
 QString DraggedDataFile(const QMimeData& data) {
   const QList<QUrl> urls = data.urls();
   if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
@@ -380,7 +386,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   QMetaObject::invokeMethod(
-      this, [this, path] { RunCommand(this, [this, path] { LoadDataFileAt(path); }); }, Qt::QueuedConnection);
+      this, [this, path] { RunCommand(this, [this, path] { LoadFileAt(path); }); }, Qt::QueuedConnection);
 }
 
 // Closing the main window ends the program, whatever other windows are open.

@@ -44,6 +44,16 @@ class MainWindow : public QMainWindow {
   // dialog, kept when a new first set loads, and taken away by StopComparison.
   void LoadComparisonFile();
   void StopComparison();
+  // Any file at `path` (given on the command line or dropped on the window): a lesson file opens as a
+  // lesson, any other loads as data.
+  void LoadFileAt(const QString& path);
+
+  // Lesson files (lesson_commands.cpp): the lesson as it stands, saved to a .varnoka file, and opened
+  // again with its data, comparison, 問題, boxes and choices, its table and graph built when they were
+  // shown. Like a load, an open changes nothing until the file has been read whole.
+  void SaveLessonFile();
+  void OpenLessonFile();
+  void OpenLessonFileAt(const QString& path);
 
   // The frequency table (table_commands.cpp): the table of the classes typed; a graph shown is drawn
   // again with them. False when no table was built (a warning said why): then no graph is shown either.
@@ -154,6 +164,8 @@ class MainWindow : public QMainWindow {
   QAction* create_data_action_;
   QAction* load_comparison_action_;
   QAction* stop_comparison_action_;
+  QAction* save_lesson_action_;
+  QAction* open_lesson_action_;
   QLabel* comparison_label_;
   // The sets' names in a comparison, for headers, legends and titles: the files' names without their
   // extension until the pupil types others ("1組", "2組").

@@ -45,7 +45,7 @@ TableColumns Windows::ColumnsChosen() const { return options_ ? options_->Column
 
 void Windows::LoadAtStartUp(const QString& path) {
   const QString full_path = QFileInfo(path).absoluteFilePath();  // the file name box's tip shows full paths
-  RunCommand(main_window_.get(), [this, &full_path] { main_window_->LoadDataFileAt(full_path); });
+  RunCommand(main_window_.get(), [this, &full_path] { main_window_->LoadFileAt(full_path); });
 }
 
 Windows::~Windows() = default;

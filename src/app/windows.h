@@ -27,7 +27,7 @@ class Windows {
   // Keeps the application running while every window is hidden and shows the main window with the
   // place, size and choices of the last run.
   void ShowAtStartUp();
-  // Loads the data file named on the command line, as the load command does.
+  // Loads the data file named on the command line, as the load command does, or opens the lesson file.
   void LoadAtStartUp(const QString& path);
 
   // Whether the program may end now: false when the pupil keeps typed data that is not saved.

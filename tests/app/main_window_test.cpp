@@ -11,6 +11,7 @@
 #include "data/data_entry_window.h"
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
+#include "platform/error_text.h"
 #include "platform/focus_ring.h"
 #include "support/lesson_fixture.h"
 
@@ -166,6 +167,89 @@ TEST_F(MainWindowTest, DroppedAndCommandLineFilesLoad) {
   EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");  // the lesson stays
 }
 
+// Every cell of a grid, row by row.
+std::vector<std::string> GridCells(const TextGrid& grid) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+  return cells;
+}
+
+// 「授業の保存」 keeps the whole screen in a lesson file; 「授業を開く」 or the command line
+// brings it back over another lesson, with its own values (the data file may have changed since).
+TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
+  MainWindow& f = form();
+  LoadData("身長(cm)\n152.3\n148.1\n160.2\n139.9\n155.0\n");
+  Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("いちばん多いのはどの階級？"));
+  Control<QLineEdit>(f, "class_min_edit").setText(QStringLiteral("135"));
+  Control<QLineEdit>(f, "class_width_edit").setText(QStringLiteral("10"));
+  Control<QCheckBox>(f, "relative_check").setChecked(true);
+  Control<RadioGroup>(f, "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  Control<QCheckBox>(f, "markers_check").setChecked(true);
+  windows_.Options().y_unit_edit_->setText(QStringLiteral("人"));
+  Click(&MainWindow::DrawGraph);
+  ASSERT_NE(f.Session().Graph(), nullptr);
+  const std::vector<std::string> table = GridCells(Control<TextGrid>(f, "table_grid"));
+  const GraphRecord graph = f.Session().Graph()->record;
+
+  const QString lesson = folder_.filePath(QStringLiteral("身長.varnoka"));
+  dialogs_.AnswerSave(lesson);
+  Control<QAction>(f, "save_lesson_action").trigger();
+  ASSERT_EQ(dialogs_.save_requests().size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests()[0].filter, "授業|*.varnoka");
+  EXPECT_EQ(dialogs_.save_requests()[0].default_suffix, "varnoka");
+  EXPECT_EQ(dialogs_.save_requests()[0].suggested_path, folder_.filePath("data.varnoka"));
+
+  const auto expect_saved_screen = [&] {
+    EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), "data.dat");
+    EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "5");
+    EXPECT_EQ(Control<QLineEdit>(f, "class_min_edit").text(), "135");
+    EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "10");
+    EXPECT_EQ(Control<QPlainTextEdit>(f, "problem_memo").toPlainText(), "いちばん多いのはどの階級？");
+    EXPECT_EQ(f.Choices().graph_kind, kFrequencyPolygon);
+    EXPECT_TRUE(f.Choices().markers);
+    EXPECT_TRUE(f.Choices().relative);
+    EXPECT_EQ(windows_.Options().y_unit_edit_->text(), "人");
+    EXPECT_EQ(windows_.Options().x_unit_edit_->text(), "cm");
+    EXPECT_EQ(GridCells(Control<TextGrid>(f, "table_grid")), table);
+    ASSERT_NE(f.Session().Graph(), nullptr);
+    EXPECT_EQ(f.Session().Graph()->record.data_count, graph.data_count);
+    EXPECT_EQ(f.Session().Graph()->record.class_count, graph.class_count);
+    EXPECT_EQ(f.Session().Graph()->record.mean, graph.mean);
+    EXPECT_EQ(f.Session().Graph()->counts, f.Session().Table()->frequencies);
+  };
+  const auto another_lesson = [&] {
+    LoadData("1\n2\n3\n");
+    Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("別の問題"));
+    Control<QCheckBox>(f, "markers_check").setChecked(false);
+    ASSERT_EQ(f.Session().Graph(), nullptr);
+  };
+  another_lesson();
+  dialogs_.AnswerOpen(lesson);
+  Control<QAction>(f, "open_lesson_action").trigger();
+  EXPECT_EQ(dialogs_.open_filters().back(), "授業|*.varnoka|すべてのファイル|*");
+  expect_saved_screen();
+  another_lesson();
+  windows_.LoadAtStartUp(lesson);
+  expect_saved_screen();
+  EXPECT_TRUE(MessageTexts().empty());
+
+  // A broken file leaves the lesson as it was.
+  dialogs_.AnswerOpen(WriteFile(QStringLiteral("壊れた.varnoka"), "{\"format\": \"varnoka-lesson\""));
+  Control<QAction>(f, "open_lesson_action").trigger();
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].toStdString(),
+            StandardErrorText("授業ファイル「壊れた.varnoka」を読めません: JSON として読めません（1 行目）"));
+  expect_saved_screen();
+}
+
+// Saving needs a lesson: without data the save says so and asks for no file.
+TEST_F(MainWindowTest, SavingALessonNeedsData) {
+  Control<QAction>(form(), "save_lesson_action").trigger();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromUtf8(kNoDataWarning)});
+  EXPECT_TRUE(dialogs_.save_requests().empty());
+}
+
 TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
   form().show();
   Control<QAction>(form(), "guide_action").trigger();
@@ -182,9 +266,10 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
   }
   EXPECT_EQ(captions,
             QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
-                         "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  終了(&X) Ctrl+Q",
-                         "印刷(&P)", "  フォーム全体(&W) ", "  ヒストグラム(&H) Ctrl+P", "表示(&V)",
-                         "  代表値の計算(&R) Ctrl+R", "ヒストグラム(&G)", "  オプション(&O) ", "ヘルプ(&H)",
+                         "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  授業の保存(&S) Ctrl+S",
+                         "  授業を開く(&L) ", "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ",
+                         "  ヒストグラム(&H) Ctrl+P", "表示(&V)", "  代表値の計算(&R) Ctrl+R", "ヒストグラム(&G)",
+                         "  オプション(&O) ", "ヘルプ(&H)",
                          "  使い方(&U) F1", "  バージョン情報(&A) "}));
   EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
   EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
