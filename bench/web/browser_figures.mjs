@@ -78,6 +78,13 @@ function startServer(dataFolder) {
       response.writeHead(404).end();
       return;
     }
+    // Validators as any web server sends them, so that a copy the browser holds is answered with 304.
+    const { size, mtimeMs } = statSync(file);
+    const etag = `"${size}-${Math.round(mtimeMs)}"`;
+    if (request.headers['if-none-match'] === etag) {
+      response.writeHead(304, { ETag: etag, 'Cache-Control': 'no-cache' }).end();
+      return;
+    }
     const type = types[path.extname(file)] ?? 'application/octet-stream';
     const raw = readFileSync(file);
     const gzip = compressible(type) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
@@ -86,6 +93,7 @@ function startServer(dataFolder) {
       'Content-Type': type,
       'Content-Length': body.length,
       'Cache-Control': 'no-cache',
+      ETag: etag,
       ...(gzip ? { 'Content-Encoding': 'gzip', Vary: 'Accept-Encoding' } : {}),
     });
     response.end(body);
@@ -185,11 +193,11 @@ async function newPage(browser, { cpuRate = 1, cacheOff = false } = {}) {
 const waitReady = (page) => page.waitForFunction(() => window.__figures.ready, null, { timeout: 60_000 })
   .then((handle) => handle.jsonValue());
 
-// --- 1. A first visit's bytes, as the network carried them.
+// --- 1. A first visit's bytes, as the network carried them: a fresh context has nothing cached.
 async function firstVisit(browser, base, server) {
   server.sent.clear();
   server.total.bytes = 0;
-  const { context, page, cdp } = await newPage(browser, { cacheOff: true });
+  const { context, page, cdp } = await newPage(browser);
   const urls = new Map();
   const transferred = new Map();
   cdp.on('Network.responseReceived', ({ requestId, response }) => urls.set(requestId, response.url));
@@ -394,8 +402,8 @@ function printReport({ version, visit, ready, lessons, direct }) {
   for (const { file, raw, bytes } of visit.files) console.log(`| \`${file}\` | ${kb(raw)} | ${kb(bytes)} |`);
   const total = (key) => visit.files.reduce((sum, row) => sum + row[key], 0);
   console.log(`| **all** | ${kb(total('raw'))} | **${kb(total('bytes'))}** |\n`);
-  console.log(`With the service worker's copy of every file for offline use (the server's count, no cache ` +
-    `validation): **${kb(visit.withWorker)}**\n`);
+  console.log(`With the service worker's copy of every file for offline use (every byte the server sent, ` +
+    `copies the browser already held answered with 304): **${kb(visit.withWorker)}**\n`);
 
   console.log(`### 2. Until the app answers input, CPU slowed ${throttle}× (goal: under 1.5 s)\n`);
   console.log(`Navigation start until "${loadButton}" is in the page and enabled, and until that frame is painted; ` +
