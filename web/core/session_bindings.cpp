@@ -7,6 +7,7 @@
 
 #include <new>
 
+#include "app/lesson_file.h"
 #include "app/lesson_session.h"
 #include "app/lesson_steps.h"
 #include "platform/errors.h"
@@ -56,12 +57,6 @@ int NumberAt(const val& object, const char* key) {
 }
 bool SwitchAt(const val& object, const char* key) { return object[key].isTrue(); }
 
-RelativeForm RelativeFormNamed(const std::string& name) {
-  if (name == "decimal2") return RelativeForm::kDecimal2;
-  if (name == "decimal3") return RelativeForm::kDecimal3;
-  return RelativeForm::kPercent;
-}
-
 // {firstBound, width, count, classMark, relative, cumulative, cumulativeRelative, relativeForm, xUnit,
 // yUnit, tickStep, graphKind, markers, boxplot}: the boxes and choices of the app's screen.
 LessonInputs InputsOf(const val& inputs) {
@@ -70,13 +65,34 @@ LessonInputs InputsOf(const val& inputs) {
                       .relative = SwitchAt(inputs, "relative"),
                       .cumulative = SwitchAt(inputs, "cumulative"),
                       .cumulative_relative = SwitchAt(inputs, "cumulativeRelative"),
-                      .relative_form = RelativeFormNamed(TextAt(inputs, "relativeForm"))},
+                      .relative_form =
+                          RelativeFormNamed(TextAt(inputs, "relativeForm")).value_or(RelativeForm::kPercent)},
           .x_unit = TextAt(inputs, "xUnit"),
           .y_unit = TextAt(inputs, "yUnit"),
           .tick_step = NumberAt(inputs, "tickStep"),
           .graph_kind = NumberAt(inputs, "graphKind"),
           .show_markers = SwitchAt(inputs, "markers"),
           .show_boxplot = SwitchAt(inputs, "boxplot")};
+}
+
+// The inputs as the app's screen holds them, the inverse of InputsOf.
+val InputsObject(const LessonInputs& inputs) {
+  val object = val::object();
+  object.set("firstBound", inputs.classes.first_bound);
+  object.set("width", inputs.classes.width);
+  object.set("count", inputs.classes.data_count);
+  object.set("classMark", inputs.columns.class_mark);
+  object.set("relative", inputs.columns.relative);
+  object.set("cumulative", inputs.columns.cumulative);
+  object.set("cumulativeRelative", inputs.columns.cumulative_relative);
+  object.set("relativeForm", std::string(RelativeFormKey(inputs.columns.relative_form)));
+  object.set("xUnit", inputs.x_unit);
+  object.set("yUnit", inputs.y_unit);
+  object.set("tickStep", inputs.tick_step);
+  object.set("graphKind", inputs.graph_kind);
+  object.set("markers", inputs.show_markers);
+  object.set("boxplot", inputs.show_boxplot);
+  return object;
 }
 
 val TableAnswerOf(const TableAnswer& answer) {
@@ -180,6 +196,22 @@ class WebSession {
   }
   val RedrawGraph(const val& inputs) {
     return Answering([&] { return TableAnswerOf(session_.RedrawGraph(InputsOf(inputs))); });
+  }
+
+  // The lesson as a lesson file's text (.varnoka) with the screen's boxes and choices and the 問題.
+  val SaveLesson(const val& inputs, const std::string& problem) const {
+    return Answering([&] { return val(LessonFileText(session_, InputsOf(inputs), problem)); });
+  }
+  // A lesson file opened as it was saved: {problem, inputs, warnings}, the inputs for the screen's boxes.
+  val OpenLessonFile(const val& bytes, const std::string& name) {
+    return Answering([&] {
+      LessonFile lesson = ReadLessonFile(BytesOf(bytes), name);
+      val answer = val::object();
+      answer.set("problem", lesson.problem);
+      answer.set("inputs", InputsObject(lesson.inputs));
+      answer.set("warnings", Strings(OpenLesson(session_, std::move(lesson)).warnings));
+      return answer;
+    });
   }
 
   // {count, name, source, column} of the first set and of the compared one (null without one).
@@ -302,7 +334,9 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .function("graphSvg", &WebSession::GraphSvg)
       .function("tableText", &WebSession::TableText)
       .function("tableHtml", &WebSession::TableHtml)
-      .function("paintTable", &WebSession::PaintTable);
+      .function("paintTable", &WebSession::PaintTable)
+      .function("saveLesson", &WebSession::SaveLesson)
+      .function("openLessonFile", &WebSession::OpenLessonFile);
   emscripten::function("lessonSteps", &BrowserLessonSteps);
   emscripten::function("japaneseDate", &JapaneseDate);
 }

@@ -43,6 +43,8 @@ interface ColumnQuestion {
 }
 
 const pastedSource = '貼り付けたデータ';
+const lessonExtension = '.varnoka';
+const isLessonFile = (name: string) => name.toLowerCase().endsWith(lessonExtension);
 const problemKey = 'varnoka.problem';
 // Choices that change the table's columns, and those that change only the graph.
 const tableChoices: (keyof Choices)[] = [
@@ -148,8 +150,38 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
         : session.load(file.bytes, file.name, column),
     );
   };
-  const loadFile = async (file: File, comparison: boolean) =>
-    load({ bytes: new Uint8Array(await file.arrayBuffer()), name: file.name }, -1, comparison);
+  const loadFile = async (file: File, comparison: boolean) => {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!comparison && isLessonFile(file.name)) return openLesson(bytes, file.name);
+    return load({ bytes, name: file.name }, -1, comparison);
+  };
+
+  // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
+  const saveLesson = () => {
+    if (!session || !sets) return setWarnings(['まず保存データを選んでください']);
+    const text = session.saveLesson(inputs(), problem);
+    if (typeof text !== 'string') return setWarnings([text.error]);
+    saveAs(new Blob([text], { type: 'application/json' }), `${session.firstSet().name}${lessonExtension}`);
+  };
+  const openLesson = async (bytes: Uint8Array, name: string) => {
+    const { session } = await whenStarted;
+    const opened = session.openLessonFile(bytes, name);
+    if (isFailure(opened)) return setWarnings([opened.error]);
+    const { firstBound, width, count, ...chosen } = opened.inputs;
+    setFirstBound(firstBound);
+    setWidth(width);
+    setCount(count || String(session.firstSet().count));
+    const kept = { ...choices, ...chosen };
+    setChoices(kept);
+    saveChoices(kept);
+    setProblem(opened.problem);
+    saveText(problemKey, opened.problem);
+    setValuesShown(false);
+    setLoads((last) => last + 1);
+    setQuestion(null);
+    setWarnings(opened.warnings);
+    showSession(session);
+  };
   const loadPasted = (text: string) => {
     if (text.trim()) void load({ bytes: new TextEncoder().encode(text), name: pastedSource }, -1, false);
   };
@@ -211,6 +243,10 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     <div class="lesson" onDragOver={(event) => event.preventDefault()} onDrop={dropFile}>
       <header class="toolbar">
         <h1>Varnoka</h1>
+        <button type="button" onClick={saveLesson}>
+          授業の保存
+        </button>
+        <FileButton label="授業を開く" accept={lessonExtension} onFile={(file) => void loadFile(file, false)} />
         <button type="button" onClick={() => setGuideOpen(true)}>
           使い方
         </button>

@@ -83,6 +83,15 @@ export interface LessonSession {
   tableText(): string;
   tableHtml(): string;
   paintTable(context: CanvasRenderingContext2D): { width: number; height: number };
+  saveLesson(inputs: LessonInputs, problem: string): string | Failure;
+  openLessonFile(bytes: Uint8Array, name: string): OpenedLesson | Failure;
+}
+
+// A lesson file opened: its 問題, the boxes and choices it was saved with, the warnings of its table.
+export interface OpenedLesson {
+  problem: string;
+  inputs: LessonInputs;
+  warnings: string[];
 }
 
 export interface Core {

@@ -194,6 +194,35 @@ test('a changed choice draws the graph again and is kept for the next visit', as
   await expect(page.getByRole('checkbox', { name: '大きな文字' })).toBeChecked();
 });
 
+test('a lesson saved as a file opens again as it was left', async ({ page }, info) => {
+  await page.goto('/');
+  await page.getByRole('textbox', { name: '問題', exact: true }).fill('身長の散らばりを調べよう');
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await page.getByLabel('階級の幅', { exact: true }).fill('10');
+  await page.getByRole('radio', { name: '度数多角形', exact: true }).check();
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  const table = page.getByRole('table', { name: '度数分布表' });
+  const cells = await cellsOf(table);
+
+  const saved = page.waitForEvent('download');
+  await page.getByRole('button', { name: '授業の保存' }).click();
+  const download = await saved;
+  expect(download.suggestedFilename()).toBe('heights_cm.varnoka');
+  const lessonFile = info.outputPath('heights_cm.varnoka');
+  await download.saveAs(lessonFile);
+
+  await page.evaluate(() => localStorage.clear());
+  await page.reload();
+  await expect(table).toBeHidden();
+  await chooseFile(page, '授業を開く', lessonFile);
+  await expect(page.getByRole('textbox', { name: '問題', exact: true })).toHaveValue('身長の散らばりを調べよう');
+  await expect(page.getByLabel('階級の幅', { exact: true })).toHaveValue('10');
+  await expect(page.getByRole('radio', { name: '度数多角形', exact: true })).toBeChecked();
+  expect(await cellsOf(table)).toEqual(cells);
+  await expect.poll(() => canvasHasInk(page)).toBe(true);
+});
+
 test('graphs kept side by side with their class widths', async ({ page }) => {
   await page.goto('/');
   await chooseFile(page, load, heights);

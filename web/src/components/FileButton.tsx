@@ -5,9 +5,11 @@ interface Props {
   label: string;
   onFile: (file: File) => void;
   disabled?: boolean;
+  // The files offered: data files unless told otherwise.
+  accept?: string;
 }
 
-export function FileButton({ label, onFile, disabled }: Props) {
+export function FileButton({ label, onFile, disabled, accept = '.dat,.csv,.txt,text/plain,text/csv' }: Props) {
   const input = useRef<HTMLInputElement>(null);
   return (
     <>
@@ -17,7 +19,7 @@ export function FileButton({ label, onFile, disabled }: Props) {
       <input
         ref={input}
         type="file"
-        accept=".dat,.csv,.txt,text/plain,text/csv"
+        accept={accept}
         hidden
         onChange={(event) => {
           const chosen = event.currentTarget.files?.[0];
