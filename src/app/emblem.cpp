@@ -43,12 +43,12 @@ void DrawEmblem(QPainter& painter) {
   DrawMarkerLine(painter);
 }
 
-QImage Emblem(qreal pixel_ratio) {
-  const int pixels = qRound(kEmblemUnits * pixel_ratio);
+QImage Emblem(qreal pixel_ratio, double zoom) {
+  const int pixels = qRound(kEmblemUnits * pixel_ratio * zoom);
   QImage emblem = MakeBitmap(pixels, pixels);
   {
     QPainter painter(&emblem);
-    painter.scale(pixel_ratio, pixel_ratio);
+    painter.scale(pixel_ratio * zoom, pixel_ratio * zoom);
     DrawEmblem(painter);
   }
   emblem.setDevicePixelRatio(pixel_ratio);

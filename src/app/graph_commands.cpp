@@ -75,7 +75,7 @@ void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *g
 void MainWindow::SaveGraphImage() {
   if (!GraphWasBuilt(*this)) return;
   const BuiltGraph& graph = *session_.Graph();
-  SaveGraphAsImage(this, graph, graph_panel_->size(), GraphName(graph.kind) + ".png");
+  SaveGraphAsImage(this, graph, graph_panel_->DrawingSize(), GraphName(graph.kind) + ".png");
 }
 
 // A new numbered window with the graph shown at the panel's size, titled by the graph kind chosen now,
@@ -87,7 +87,7 @@ void MainWindow::OpenGraphCopy() {
                                            QString::fromStdString(FileNameOf(session_.First().source)));
   const std::size_t index = windows_.graph_copies.size();
   GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
-      std::make_unique<GraphCopyWindow>(caption, graph, graph_panel_->size(), index));
+      std::make_unique<GraphCopyWindow>(caption, graph, graph_panel_->DrawingSize(), index));
   ++copy_counter_;
   ShowWindow(&copy);
   copy.activateWindow();

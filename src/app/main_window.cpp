@@ -28,10 +28,12 @@ constexpr QRect kGraphPanelGeometry{672, 144, 289, 225};
 constexpr QRect kCopyGraphButtonGeometry{752, 392, 137, 33};
 constexpr QRect kEmblemGeometry{944, 8, 57, 57};
 constexpr QRect kGraphNoteGeometry{672, 372, 289, 18};
+constexpr QRect kSummaryGridGeometry{88, 392, 137, 185};
+constexpr int kBottomMargin = 6;
 constexpr QPoint kDesignedPosition{-6, 99};
 
-// The client area scrolls inside a window smaller than its designed size (a small screen, 200 %
-// scaling) and grows with a larger one.
+// The client area scrolls inside a window smaller than its designed size at the zoom (a small screen,
+// 200 % scaling) and grows with a larger one.
 QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
   auto* area = new QScrollArea(window);
   area->setFrameShape(QFrame::NoFrame);
@@ -39,6 +41,13 @@ QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
   client->setMinimumSize(kDesignedClientSize);
   area->setWidget(client);
   return area;
+}
+
+// The font of the menus at a zoom.
+void ZoomMenus(QMainWindow& window, double zoom) {
+  const QFont font = ZoomedFont(WindowFont(), zoom);
+  window.menuBar()->setFont(font);
+  for (QMenu* menu : window.findChildren<QMenu*>()) menu->setFont(font);
 }
 
 // The graph-kind choice's items, in the order of the kinds.
@@ -60,33 +69,68 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   NameControls();
   SetTabOrder();
   ConnectCommands();
+  zoomed_ = std::make_unique<ZoomedForm>(*client_);
   client_->installEventFilter(this);
   PlaceAtDesignedSize();
 }
 
-// The designed size and place, kept wholly on the screen's free area: the window shrinks to fit
-// (its client then scrolls) and moves in from the edges.
-void MainWindow::PlaceAtDesignedSize() {
+void MainWindow::PlaceAtDesignedSize() { FitToScreen(kDesignedPosition); }
+
+// The window kept wholly on the screen's free area: it shrinks to fit (its client then scrolls) and moves
+// in from the edges.
+void MainWindow::FitToScreen(QPoint corner) {
   const QRect free_area = screen()->availableGeometry();
   const QSize frame = kWindowFrame;
   const QSize outer =
-      (kDesignedClientSize + QSize(0, menuBar()->sizeHint().height()) + frame).boundedTo(free_area.size());
+      (client_->minimumSize() + QSize(0, menuBar()->sizeHint().height()) + frame).boundedTo(free_area.size());
   resize(outer - frame);
-  const QPoint corner(
-      std::clamp(kDesignedPosition.x(), free_area.left(), free_area.right() + 1 - outer.width()),
-      std::clamp(kDesignedPosition.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
-  move(corner);
+  move(std::clamp(corner.x(), free_area.left(), free_area.right() + 1 - outer.width()),
+       std::clamp(corner.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
 }
 
-// The graph panel takes the room the window gains beyond its designed size; the emblem keeps to the
-// top-right corner and the copy button stays centred under the panel.
+void MainWindow::SetZoom(int percent) {
+  if (percent == zoomed_->Percent()) return;
+  zoomed_->SetPercent(percent);
+  client_->setMinimumSize(zoomed_->Scaled(kDesignedClientSize));
+  ZoomMenus(*this, zoomed_->Zoom());
+  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
+  ShowTable();
+}
+
+// A window of its own size takes the new one; a maximised one stays as it is.
+void MainWindow::ChangeZoom(int percent) {
+  SetZoom(percent);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  FitToScreen(pos());
+}
+
+// The room the window gains beyond its designed size at the zoom goes to the graph panel and the grids'
+// heights; the emblem keeps to the top-right corner and the copy button and the note stay under the panel.
 void MainWindow::PlaceGrowingControls() {
-  const QSize growth = client_->size() - kDesignedClientSize;
-  graph_panel_->setGeometry(kGraphPanelGeometry.adjusted(0, 0, growth.width(), growth.height()));
-  copy_graph_button_->move(kCopyGraphButtonGeometry.topLeft() + QPoint(growth.width() / 2, growth.height()));
+  const ZoomedForm& z = *zoomed_;
+  // The client takes a new zoom's size after the scroll area's next layout.
+  const QSize growth = (client_->size() - z.Scaled(kDesignedClientSize)).expandedTo({0, 0});
+  FitGridsToWindow(growth.height());
+  QRect panel = z.Scaled(kGraphPanelGeometry).adjusted(0, 0, growth.width(), growth.height());
+  const int yielded = PlaceTableGrid(panel.right()) - panel.left();
+  panel.setLeft(panel.left() + yielded);
+  graph_panel_->setGeometry(panel);
+  copy_graph_button_->setGeometry(z.Scaled(kCopyGraphButtonGeometry)
+                                      .translated((growth.width() + yielded) / 2, growth.height()));
   graph_note_label_->setGeometry(
-      kGraphNoteGeometry.adjusted(0, growth.height(), growth.width(), growth.height()));
-  emblem_picture_->move(kEmblemGeometry.topLeft() + QPoint(growth.width(), 0));
+      z.Scaled(kGraphNoteGeometry).adjusted(yielded, growth.height(), growth.width(), growth.height()));
+  emblem_picture_->move(z.Scaled(kEmblemGeometry.topLeft()) + QPoint(growth.width(), 0));
+}
+
+// A table's grid grows down with the window, from its designed height to the height of all its rows; the
+// values grid shows as many rows as fit above the window's bottom.
+void MainWindow::FitGridsToWindow(int growth_height) {
+  if (const FrequencyTable* table = session_.Table()) {
+    const int designed = zoomed_->Scaled(TableHeight(table->ClassCount()));
+    FitGridToRows(*table_grid_, designed, designed + growth_height);
+  }
+  if (summary_grid_)
+    FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -145,7 +189,7 @@ void MainWindow::CreateControls() {
   graph_kind_group_->SetItemIndex(0);
   emblem_picture_ = new Picture(c);
   emblem_picture_->setGeometry(kEmblemGeometry);
-  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF()));
+  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), 1));
 }
 
 // The row under the count that names the two sets of a comparison, shown while one is loaded:
@@ -171,11 +215,12 @@ TextGrid* MainWindow::SummaryGrid() {
   summary_grid_ = new TextGrid(client_);
   summary_grid_->setObjectName("summary_grid");
   summary_grid_->hide();
-  summary_grid_->setGeometry(88, 392, 137, 185);
+  summary_grid_->setGeometry(kSummaryGridGeometry);
   summary_grid_->SetDefaultRowHeight(18);
   summary_grid_->SetColCount(2);
   summary_grid_->SetRowCount(5);
   summary_grid_->SetFixed(1, 1);
+  zoomed_->Add(*summary_grid_);
   QWidget::setTabOrder(summary_button_, summary_grid_);
   return summary_grid_;
 }
@@ -197,6 +242,14 @@ void MainWindow::CreateMenus() {
   view_menu_ = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   summary_action_ =
       view_menu_->addAction(QStringLiteral("代表値の計算(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  view_menu_->addSeparator();
+  // Ctrl++ is typed as Ctrl+; on a Japanese keyboard and as Ctrl+= on an American one.
+  zoom_in_action_ = view_menu_->addAction(QStringLiteral("拡大(&I)"));
+  zoom_in_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoom_out_action_ = view_menu_->addAction(QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  standard_size_action_ =
+      view_menu_->addAction(QStringLiteral("標準の大きさ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_0));
   graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));
   options_action_ = graph_menu_->addAction(QStringLiteral("オプション(&O)"));
   help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
@@ -254,6 +307,9 @@ void MainWindow::NameControls() {
       {print_window_action_, "print_window_action"},
       {view_menu_, "view_menu"},
       {summary_action_, "summary_action"},
+      {zoom_in_action_, "zoom_in_action"},
+      {zoom_out_action_, "zoom_out_action"},
+      {standard_size_action_, "standard_size_action"},
       {markers_check_, "markers_check"},
       {boxplot_check_, "boxplot_check"},
       {graph_popup_, "graph_popup"},
@@ -305,6 +361,9 @@ void MainWindow::ConnectCommands() {
   OnClick(save_table_action_, this, [this] { SaveTablePicture(); });
   OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
   OnClick(summary_action_, this, [this] { RevealRepresentativeValues(); });
+  OnClick(zoom_in_action_, this, [this] { ChangeZoom(ZoomedIn(ZoomPercent())); });
+  OnClick(zoom_out_action_, this, [this] { ChangeZoom(ZoomedOut(ZoomPercent())); });
+  OnClick(standard_size_action_, this, [this] { ChangeZoom(kZoomSteps.front()); });
   OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
   OnClick(save_graph_action_, this, [this] { SaveGraphImage(); });

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "app/lesson_session.h"
@@ -16,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/paint_box.h"
 #include "platform/text_grid.h"
+#include "platform/zoom.h"
 
 namespace varnoka {
 
@@ -85,6 +87,11 @@ class MainWindow : public QMainWindow {
 
   const LessonSession& Session() const { return session_; }
 
+  // Every text and control of the window at `percent` of its designed size (one of kZoomSteps), the window
+  // left as large as it is. The menu's 「拡大」, 「縮小」 and 「標準の大きさ」 also fit the window to the new size.
+  int ZoomPercent() const { return zoomed_->Percent(); }
+  void SetZoom(int percent);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,7 +100,11 @@ class MainWindow : public QMainWindow {
 
  private:
   void PlaceAtDesignedSize();
+  // The window as large as its client at the zoom, within the screen's free area, its corner near `corner`.
+  void FitToScreen(QPoint corner);
+  void ChangeZoom(int percent);
   void PlaceGrowingControls();
+  void FitGridsToWindow(int growth_height);
   void CreateControls();
   void CreateComparisonRow();
   void CreateMenus();
@@ -131,7 +142,8 @@ class MainWindow : public QMainWindow {
   // false when no table stands.
   bool ShowTableAnswer(const TableAnswer& answer);
   void ShowTable();
-  void PlaceTableGrid();
+  // Places the table grid and answers where the graph panel's left edge goes.
+  int PlaceTableGrid(int panel_right);
 
   // The graph's steps (graph_commands.cpp).
   void ShowSessionGraph();
@@ -144,6 +156,7 @@ class MainWindow : public QMainWindow {
   LessonSession session_;
   Windows& windows_;
   QWidget* client_;
+  std::unique_ptr<ZoomedForm> zoomed_;
   TextGrid* summary_grid_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
   std::int32_t copy_counter_ = 0;
@@ -195,6 +208,9 @@ class MainWindow : public QMainWindow {
   Picture* graph_clipboard_picture_;
   QMenu* view_menu_;
   QAction* summary_action_;
+  QAction* zoom_in_action_;
+  QAction* zoom_out_action_;
+  QAction* standard_size_action_;
   QMenu* graph_menu_;
   QAction* options_action_;
   QMenu* help_menu_;

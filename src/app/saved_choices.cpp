@@ -8,6 +8,7 @@ namespace varnoka {
 namespace {
 
 const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kZoomKey = QStringLiteral("window/zoom");
 const QString kGraphKindKey = QStringLiteral("graph/kind");
 const QString kMarkersKey = QStringLiteral("graph/markers");
 const QString kBoxPlotKey = QStringLiteral("graph/withBoxPlot");
@@ -39,6 +40,7 @@ void RestoreSavedChoices(Windows& windows) {
   const ProgramSettings settings;
   MainWindow& main = windows.Main();
   main.restoreGeometry(settings.value(kGeometryKey).toByteArray());
+  main.SetZoom(NearestZoomStep(settings.value(kZoomKey, kZoomSteps.front()).toInt()));
   const TableColumns columns = StoredColumns(settings);
   main.SetChoices({.graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
                    .markers = settings.value(kMarkersKey, false).toBool(),
@@ -51,6 +53,7 @@ void SaveChoices(Windows& windows) {
   ProgramSettings settings;
   const MainWindow& main = windows.Main();
   settings.setValue(kGeometryKey, main.saveGeometry());
+  settings.setValue(kZoomKey, main.ZoomPercent());
   const WindowChoices choices = main.Choices();
   settings.setValue(kGraphKindKey, choices.graph_kind);
   settings.setValue(kMarkersKey, choices.markers);

@@ -4,7 +4,7 @@ namespace varnoka {
 
 class Windows;
 
-// The main window's place and size and the pupil's choices of graph and table (graph kind, markers,
+// The main window's place, size and zoom and the pupil's choices of graph and table (graph kind, markers,
 // the box plot under the graph, the table's columns and the relative column's form), kept between
 // runs.
 void RestoreSavedChoices(Windows& windows);

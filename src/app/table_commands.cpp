@@ -82,7 +82,7 @@ void MainWindow::WriteRepresentativeValues() {
   constexpr int kValuesLeft = 88;
   constexpr int kComparedValuesLeft = 8;
   TextGrid& grid = *SummaryGrid();
-  grid.move(compared ? kComparedValuesLeft : kValuesLeft, grid.y());
+  grid.move(zoomed_->Scaled(compared ? kComparedValuesLeft : kValuesLeft), grid.y());
   if (!compared) return ShowRepresentativeValues(grid, session_.ValueRows());
   ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
                                               session_.ComparedValueRows()));
@@ -118,27 +118,36 @@ void MainWindow::ShowTable() {
     ShowFrequencyTable(*table_grid_, *table);
   else
     ResetTableGrid(*table_grid_);
-  PlaceTableGrid();
+  PlaceGrowingControls();
   ShowSessionGraph();
 }
 
 // The table stands at its place left of the graph panel; a table too wide for the room there moves
-// left over the empty space under the data grid's right edge, and one wider still scrolls. In a
-// comparison it keeps clear of the values grid's wider columns below the data.
-void MainWindow::PlaceTableGrid() {
+// left over the empty space under the data grid's right edge, the panel's left edge gives way to one
+// wider still down to the panel's least width, and only then the table scrolls. In a comparison it keeps
+// clear of the values grid's wider columns below the data.
+int MainWindow::PlaceTableGrid(int panel_right) {
   constexpr int kTableLeft = 400;
   constexpr int kTableLeftmost = 320;
+  constexpr int kPanelLeft = 672;
+  constexpr int kLeastPanelWidth = 200;
   constexpr int kGapBeforePanel = 8;
   constexpr int kGapAfterValues = 8;
+  const ZoomedForm& z = *zoomed_;
   TextGrid& grid = *table_grid_;
-  const int right = graph_panel_->x() - kGapBeforePanel;
-  const int leftmost = !session_.Compared() ? kTableLeftmost
-                                            : std::clamp(SummaryGrid()->geometry().right() + kGapAfterValues,
-                                                         kTableLeftmost, kTableLeft);
-  const int x = std::clamp(right - grid.width(), leftmost, kTableLeft);
+  const int panel_left = z.Scaled(kPanelLeft);
+  const int gap = z.Scaled(kGapBeforePanel);
+  const int leftmost =
+      !session_.Compared()
+          ? z.Scaled(kTableLeftmost)
+          : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues), z.Scaled(kTableLeftmost),
+                       z.Scaled(kTableLeft));
+  const int x = std::clamp(panel_left - gap - grid.width(), leftmost, z.Scaled(kTableLeft));
   grid.move(x, grid.y());
-  if (grid.width() <= right - x) return;
-  grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
+  const int right = std::clamp(x + grid.width(), panel_left - gap, panel_right - z.Scaled(kLeastPanelWidth) - gap);
+  if (grid.width() > right - x)
+    grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
+  return right + gap;
 }
 
 // What the boxes, the choices and the options dialog hold.

@@ -29,7 +29,8 @@ class ShowPanelOnExit {
 }  // namespace
 
 bool DrawGraphOnPanel(PaintBox& panel, const BuiltGraph& graph) {
-  const GraphRect frame{0, 0, panel.width(), panel.height()};
+  const QSize size = panel.DrawingSize();
+  const GraphRect frame{0, 0, size.width(), size.height()};
   ShowPanelOnExit show(panel);
   return DrawBuiltGraph(panel.GetCanvas(), graph, frame);
 }
@@ -54,7 +55,7 @@ QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& recor
 void ClearPanel(PaintBox& panel) {
   Canvas& canvas = panel.GetCanvas();
   canvas.brush.SetColor(clWhite);
-  canvas.Rectangle(0, 0, panel.width(), panel.height());
+  canvas.Rectangle(0, 0, panel.DrawingSize().width(), panel.DrawingSize().height());
 }
 
 void CopyPanelToClipboard(PaintBox& panel, Picture& picture) {

@@ -15,6 +15,13 @@ QImage MakeScaledBitmap(QSize size, qreal ratio) {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(MakeBitmap(1, 1)), canvas_(&surface_) {}
 
+void PaintBox::SetZoom(double zoom) {
+  zoom_ = zoom;
+  update();
+}
+
+QSize PaintBox::DrawingSize() const { return (QSizeF(size()) / zoom_).toSize(); }
+
 Canvas& PaintBox::GetCanvas() {
   FitSurface();
   return canvas_;
@@ -26,15 +33,17 @@ const QImage& PaintBox::Surface() {
 }
 
 bool PaintBox::Fits(const QImage& picture) const {
-  return picture.devicePixelRatio() == devicePixelRatioF() &&
+  return picture.devicePixelRatio() == SurfaceRatio() &&
          picture.size() == (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 // A hidden control gets its size before any resize event, so the surface follows the size (and the
-// pixel ratio of the screen) on use.
+// pixel ratio of the screen) on use. The surface has one pixel for each of the screen's; at a zoom its
+// pixel ratio is that much higher, so the canvas's units are that much larger.
 void PaintBox::FitSurface() {
   if (Fits(surface_)) return;
   QImage resized = MakeScaledBitmap(size(), devicePixelRatioF());
+  resized.setDevicePixelRatio(SurfaceRatio());
   QPainter(&resized).drawImage(0, 0, surface_);
   surface_ = std::move(resized);
   canvas_.SetDevice(&surface_);
@@ -60,7 +69,7 @@ void PaintBox::paintEvent(QPaintEvent*) {
     paint_handler_();
     in_paint_handler_ = false;
   }
-  QPainter(this).drawImage(0, 0, surface_);
+  QPainter(this).drawImage(QRectF(rect()), surface_);
 }
 
 }  // namespace varnoka

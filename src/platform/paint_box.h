@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/qt_canvas.h"
+#include "platform/zoom.h"
 
 namespace varnoka {
 
@@ -16,10 +17,15 @@ QImage MakeScaledBitmap(QSize size, qreal ratio);
 // brush and font persist between drawings. The surface has the control's device pixel ratio, so that
 // drawings stay sharp on a screen scaled to 200 %; the canvas draws in logical pixels. When the window system
 // asks for the area to be redrawn, the paint handler runs on the surface first and the surface is shown then;
-// drawing done elsewhere (after a click) goes onto the surface and is shown by ShowDrawing().
-class PaintBox : public QWidget {
+// drawing done elsewhere (after a click) goes onto the surface and is shown by ShowDrawing(). At a zoom the
+// canvas draws that much larger: its drawing size is the control's size divided by the zoom.
+class PaintBox : public QWidget, public Zoomable {
  public:
   explicit PaintBox(QWidget* parent);
+
+  void SetZoom(double zoom) override;
+  // The size of the drawing in the canvas's units: the control's size at 100 %.
+  QSize DrawingSize() const;
 
   // The canvas on the surface, which always has the control's size and pixel ratio.
   Canvas& GetCanvas();
@@ -28,7 +34,7 @@ class PaintBox : public QWidget {
   // Puts a picture of the control's size and pixel ratio on the surface in place of what it held;
   // the picture is shared until the next drawing.
   void SetSurface(const QImage& picture);
-  // Whether the picture has the size and pixel ratio of the surface.
+  // Whether the picture has the size and pixel ratio (with the zoom) of the surface.
   bool Fits(const QImage& picture) const;
 
   // The handler runs inside the paint event and must not throw.
@@ -43,12 +49,14 @@ class PaintBox : public QWidget {
 
  private:
   void FitSurface();
+  qreal SurfaceRatio() const { return devicePixelRatioF() * zoom_; }
 
   QImage surface_;
   QtCanvas canvas_;
   std::function<void()> paint_handler_;
   bool showing_drawing_ = false;
   bool in_paint_handler_ = false;
+  double zoom_ = 1.0;
 };
 
 }  // namespace varnoka

@@ -1,5 +1,7 @@
 #include "platform/text_grid.h"
 
+#include <cmath>
+
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
@@ -158,7 +160,10 @@ void TextGrid::SetDefaultColWidth(int width) {
   ApplyColumnWidths();
 }
 
-void TextGrid::SetDefaultRowHeight(int height) { verticalHeader()->setDefaultSectionSize(height + 1); }
+void TextGrid::SetDefaultRowHeight(int height) {
+  default_row_height_ = height;
+  ApplyRowHeight();
+}
 
 void TextGrid::SetColWidth(int col, int width) {
   if (col < 0) return;
@@ -173,8 +178,33 @@ int TextGrid::ColWidth(int col) const {
   return default_col_width_;
 }
 
-void TextGrid::ApplyColumnWidths() {
-  for (int col = 0; col < ColCount(); ++col) setColumnWidth(col, ColWidth(col) + 1);
+int TextGrid::ColumnsWidthWithFrame() const {
+  int width = 2 * frameWidth();
+  for (int col = 0; col < ColCount(); ++col) width += columnWidth(col);
+  return width;
 }
+
+// Every row has the default height.
+int TextGrid::RowsHeightWithFrame() const {
+  return 2 * frameWidth() + RowCount() * verticalHeader()->defaultSectionSize();
+}
+
+void TextGrid::SetZoom(double zoom) {
+  zoom_ = zoom;
+  ApplyColumnWidths();
+  ApplyRowHeight();
+}
+
+int TextGrid::Zoomed(int designed) const { return static_cast<int>(std::lround(designed * zoom_)); }
+
+int TextGrid::DesignedTextWidth(const QString& text) const {
+  return static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(text) / zoom_));
+}
+
+void TextGrid::ApplyColumnWidths() {
+  for (int col = 0; col < ColCount(); ++col) setColumnWidth(col, Zoomed(ColWidth(col)) + 1);
+}
+
+void TextGrid::ApplyRowHeight() { verticalHeader()->setDefaultSectionSize(Zoomed(default_row_height_) + 1); }
 
 }  // namespace varnoka

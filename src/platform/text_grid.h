@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cell_table.h"
+#include "platform/zoom.h"
 
 namespace varnoka {
 
@@ -53,8 +54,9 @@ class TextGridModel final : public QAbstractTableModel {
 
 // A grid of texts by (column, row) counted from 0, with fixed (header) rows and columns drawn in
 // the button-face colour, 1-pixel grid lines and scroll bars when the cells do not fit. The pupil
-// can select cells but not edit them. Backed by a model, so a million cells stay cheap.
-class TextGrid : public QTableView, public CellTable {
+// can select cells but not edit them. Backed by a model, so a million cells stay cheap. Widths and heights
+// are given as designed and shown at the grid's zoom.
+class TextGrid : public QTableView, public CellTable, public Zoomable {
  public:
   // One cell to paint: the painter is clipped to the cell's rectangle and has the brush the grid
   // prepared for it (button face for fixed cells, highlight for selected ones, base otherwise).
@@ -78,6 +80,15 @@ class TextGrid : public QTableView, public CellTable {
   void SetDefaultRowHeight(int height);
   void SetColWidth(int col, int width);
   int ColWidth(int col) const;
+  // The width of the shown columns with their grid lines and of the frame around them, in pixels.
+  int ColumnsWidthWithFrame() const;
+  // The height of every row with its grid line and of the frame around them, in pixels.
+  int RowsHeightWithFrame() const;
+
+  void SetZoom(double zoom) override;
+  // A designed length at the grid's zoom, and a text's width as designed (at 100 %).
+  int Zoomed(int designed) const;
+  int DesignedTextWidth(const QString& text) const;
 
   const std::string& Cell(int col, int row) const override { return model_.Cell(col, row); }
   void SetCell(int col, int row, std::string text) { model_.SetCell(col, row, std::move(text)); }
@@ -102,9 +113,12 @@ class TextGrid : public QTableView, public CellTable {
 
  private:
   void ApplyColumnWidths();
+  void ApplyRowHeight();
 
   TextGridModel model_;
   int default_col_width_ = 64;
+  int default_row_height_ = 24;
+  double zoom_ = 1.0;
   std::vector<int> col_widths_;
   DrawCellHandler draw_cell_;
 };

@@ -9,10 +9,11 @@
 
 namespace varnoka {
 
-// The table grid at its first size for a build: two columns, 150 pixels wide.
+// The table grid with the two columns of a table not yet built, as wide as they are.
 void ResetTableGrid(TextGrid& grid);
 
-// The grid sized to the table, each column as wide as its texts, its cells written.
+// The grid as wide as the table's columns, each as wide as its texts, as high as the table's designed
+// height, its cells written.
 void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
@@ -23,7 +24,12 @@ void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
 // an earlier load beyond them go.
 void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows);
 
-// The values grid with the given rows, row 0 its header (ValuesSideBySide), as many columns as a row has.
+// The values grid with the given rows, row 0 its header (ValuesSideBySide), as many columns as a row has,
+// each as wide as its texts.
 void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows);
+
+// The grid as wide as its columns and as high as its rows, but no lower than `least_height` and no higher
+// than `most_height`: rows beyond that scroll, and the scroll bar widens the grid.
+void FitGridToRows(TextGrid& grid, int least_height, int most_height);
 
 }  // namespace varnoka

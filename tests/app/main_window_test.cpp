@@ -3,8 +3,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QUrl>
+#include <map>
 
 #include "app/guide_window.h"
 #include "app/step_menu_window.h"
@@ -75,6 +77,88 @@ TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
   EXPECT_EQ(Control<QPushButton>(f, "copy_graph_button").geometry(),
             QRect(752 + 196, 392 + growth.height(), 137, 33));
   EXPECT_EQ(Control<TextGrid>(f, "table_grid").geometry(), QRect(400, 216, 193, 129));
+}
+
+// The rectangles of the client's controls, by name.
+std::map<QString, QRect> ControlRectangles(const MainWindow& window) {
+  std::map<QString, QRect> rectangles;
+  for (const QWidget* control : Control<QWidget>(window, "client").findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    rectangles[control->objectName()] = control->geometry();
+  return rectangles;
+}
+
+// Ctrl++ twice shows the lesson at 150 %: every control, text, table column and the graph's drawing grow
+// with it, the cells stay; Ctrl+0 gives back the window as it was. Zooming stops at either end.
+TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
+  MainWindow& f = form();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  LoadData("130\n131\n140\n152.5\n");
+  Control<QAction>(f, "summary_action").trigger();
+  f.DrawGraph();
+  QApplication::processEvents();
+  const std::map<QString, QRect> designed = ControlRectangles(f);
+  const TextGrid& table = Control<TextGrid>(f, "table_grid");
+  const int class_column = table.columnWidth(0);
+  const std::string first_class = table.Cell(0, 1);
+
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Semicolon, Qt::ControlModifier);  // Ctrl++ on a Japanese keyboard
+  QApplication::processEvents();
+  ASSERT_EQ(f.ZoomPercent(), 150);
+  EXPECT_EQ(Control<QWidget>(f, "load_button").geometry(), QRect(132, 120, 242, 38));
+  EXPECT_EQ(Control<QWidget>(f, "load_button").font().pixelSize(), 18);
+  EXPECT_EQ(Control<QWidget>(f, "data_title_label").font().pixelSize(), 29);
+  EXPECT_EQ(f.menuBar()->font().pixelSize(), 18);
+  EXPECT_NEAR(table.columnWidth(0), class_column * 1.5, 3);
+  EXPECT_EQ(table.Cell(0, 1), first_class);
+  EXPECT_GE(Control<QWidget>(f, "summary_grid").width(), designed.at("summary_grid").width() * 1.4);
+  const PaintBox& panel = Control<PaintBox>(f, "graph_panel");
+  EXPECT_EQ(panel.DrawingSize(), (QSizeF(panel.size()) / 1.5).toSize());
+  EXPECT_GE(Control<QWidget>(f, "client").width(), 1510);
+
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(f.ZoomPercent(), 200);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(f.ZoomPercent(), 150);
+  QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(f.ZoomPercent(), 100);
+  EXPECT_EQ(ControlRectangles(f), designed);
+  EXPECT_EQ(table.columnWidth(0), class_column);
+}
+
+// On a laptop's 1366 × 768 screen the window shows the table's six columns whole: the graph panel gives
+// way to it. In a tall window the grids show every row.
+TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWindow) {
+  MainWindow& f = form();
+  f.show();
+  LoadData("130\n131\n140\n152.5\n171\n");
+  OptionsDialog& options = windows_.Options();
+  for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
+                           options.cumulative_relative_check_})
+    check->setChecked(true);
+  options.Accept();
+  Control<QLineEdit>(f, "class_width_edit").setText("3");  // 15 classes
+  f.DrawGraph();
+  Control<QAction>(f, "summary_action").trigger();
+  const TextGrid& table = Control<TextGrid>(f, "table_grid");
+  const TextGrid& values = Control<TextGrid>(f, "summary_grid");
+  const QWidget& panel = Control<QWidget>(f, "graph_panel");
+  for (const QSize client : {QSize(1366, 680), QSize(1366, 1000)}) {
+    f.resize(client + QSize(0, f.menuBar()->height()));
+    QApplication::processEvents();
+    SCOPED_TRACE(client.height());
+    EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() + table.verticalScrollBar()->isVisible() *
+                                                                  table.verticalScrollBar()->width());
+    EXPECT_LE(table.geometry().right(), panel.x() - 8);
+    EXPECT_GE(panel.width(), 200);
+  }
+  EXPECT_EQ(table.height(), table.RowsHeightWithFrame());
+  EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
 }
 
 // Tab walks the lesson: load, the class boxes, the table, the graph.
@@ -268,7 +352,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
             QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
                          "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  授業の保存(&S) Ctrl+S",
                          "  授業を開く(&L) ", "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ",
-                         "  ヒストグラム(&H) Ctrl+P", "表示(&V)", "  代表値の計算(&R) Ctrl+R", "ヒストグラム(&G)",
+                         "  ヒストグラム(&H) Ctrl+P", "表示(&V)", "  代表値の計算(&R) Ctrl+R", "   ",
+                         "  拡大(&I) Ctrl++", "  縮小(&O) Ctrl+-", "  標準の大きさ(&N) Ctrl+0", "ヒストグラム(&G)",
                          "  オプション(&O) ", "ヘルプ(&H)",
                          "  使い方(&U) F1", "  バージョン情報(&A) "}));
   EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");

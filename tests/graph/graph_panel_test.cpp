@@ -40,8 +40,10 @@ class GraphPanelTest : public LessonFixture {
   // The window system has the panel painted, as when a window over it goes away.
   void Repaint() { Control<PaintBox>(form(), "graph_panel").grab(); }
 
-  // Whether a repaint left the table alone: a table build narrows the grid before anything else.
+  // Whether a repaint left the table alone: a table build narrows the grid before anything else. The
+  // window's layout, which also fits the grid, is done first.
   bool RepaintLeavesTheTable() {
+    Repaint();
     Control<TextGrid>(form(), "table_grid").resize(999, Control<TextGrid>(form(), "table_grid").height());
     Repaint();
     return Control<TextGrid>(form(), "table_grid").width() == 999;

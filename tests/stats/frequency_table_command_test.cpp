@@ -352,10 +352,12 @@ TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// Six columns are wider than the room beside the graph: the grid scrolls, the pictures do not.
+// Six columns with units are wider than the room beside the graph: the grid scrolls, the pictures do not.
 TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
   Load(kOneToTen);
   OptionsDialog& options = windows_.Options();
+  options.x_unit_edit_->setText("cm");
+  options.y_unit_edit_->setText("人");
   for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
                            options.cumulative_relative_check_})
     check->setChecked(true);
