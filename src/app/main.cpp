@@ -7,7 +7,7 @@
 #include "app/batch_graph.h"
 #include "app/batch_mode.h"
 #include "app/windows.h"
-#include "platform/focus_ring.h"
+#include "platform/program_style.h"
 #include "platform/text_file_writer.h"
 #include "platform/translations.h"
 #include "platform/window.h"
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
   std::jthread font_configuration = varnoka::ReadFontConfigurationAhead();
   QApplication application(argc, argv);
   varnoka::InstallQtTranslations();
-  varnoka::ShowFocusRing(application);
+  varnoka::UseProgramStyle(application);
   font_configuration.join();
   varnoka::Windows windows;
   windows.ShowAtStartUp();

@@ -88,6 +88,15 @@ void MainWindow::FitToScreen(QPoint corner) {
        std::clamp(corner.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
 }
 
+void MainWindow::PlaceForAFirstStart() {
+  constexpr double kNearlyFilled = 2.0 / 3;
+  PlaceAtDesignedSize();
+  const QSize free_area = screen()->availableGeometry().size();
+  const QSize outer = size() + kWindowFrame;
+  if (outer.width() * outer.height() > kNearlyFilled * free_area.width() * free_area.height())
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
 void MainWindow::SetZoom(int percent) {
   if (percent == zoomed_->Percent()) return;
   zoomed_->SetPercent(percent);

@@ -92,6 +92,10 @@ class MainWindow : public QMainWindow {
   int ZoomPercent() const { return zoomed_->Percent(); }
   void SetZoom(int percent);
 
+  // For a first start: the designed size and place at the zoom; maximised on a screen that the window then
+  // nearly fills (a laptop's 1366 × 768), so that the table, the values and the graph take the room it leaves.
+  void PlaceForAFirstStart();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

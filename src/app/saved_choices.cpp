@@ -39,8 +39,8 @@ TableColumns StoredColumns(const QSettings& settings) {
 void RestoreSavedChoices(Windows& windows) {
   const ProgramSettings settings;
   MainWindow& main = windows.Main();
-  main.restoreGeometry(settings.value(kGeometryKey).toByteArray());
   main.SetZoom(NearestZoomStep(settings.value(kZoomKey, kZoomSteps.front()).toInt()));
+  if (!main.restoreGeometry(settings.value(kGeometryKey).toByteArray())) main.PlaceForAFirstStart();
   const TableColumns columns = StoredColumns(settings);
   main.SetChoices({.graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
                    .markers = settings.value(kMarkersKey, false).toBool(),

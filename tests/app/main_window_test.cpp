@@ -14,7 +14,7 @@
 #include "graph/graph_copy_window.h"
 #include "graph/options_window.h"
 #include "platform/error_text.h"
-#include "platform/focus_ring.h"
+#include "platform/program_style.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -172,7 +172,7 @@ QString FocusedControl() {
 // Tab walks the lesson's order and leaves the grids (their cells are for the arrow keys); the focus
 // ring shows where it is.
 TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
-  ShowFocusRing(*qApp);
+  UseProgramStyle(*qApp);
   MainWindow& f = form();
   f.show();
   f.activateWindow();

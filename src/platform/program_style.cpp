@@ -1,4 +1,4 @@
-#include "platform/focus_ring.h"
+#include "platform/program_style.h"
 
 #include <QFocusFrame>
 #include <QPainter>
@@ -10,13 +10,22 @@ namespace varnoka {
 namespace {
 
 constexpr int kRingWidth = 3;
+// The pixel height of the window font, at which the boxes have the style's own size.
+constexpr double kDesignedFontPixels = 12;
 
-// The application's style, with the focus frame drawn as the ring.
-class FocusRingStyle : public QProxyStyle {
+bool IsIndicatorSize(QStyle::PixelMetric metric) {
+  return metric == QStyle::PM_IndicatorWidth || metric == QStyle::PM_IndicatorHeight ||
+         metric == QStyle::PM_ExclusiveIndicatorWidth || metric == QStyle::PM_ExclusiveIndicatorHeight;
+}
+
+// The application's style, with the focus frame drawn as the ring and boxes as large as their font.
+class ProgramStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
     if (metric == PM_FocusFrameHMargin || metric == PM_FocusFrameVMargin) return kRingWidth;
-    return QProxyStyle::pixelMetric(metric, option, widget);
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    if (!IsIndicatorSize(metric) || !widget || widget->font().pixelSize() <= kDesignedFontPixels) return size;
+    return qRound(size * widget->font().pixelSize() / kDesignedFontPixels);
   }
 
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
@@ -34,8 +43,8 @@ class FocusRingStyle : public QProxyStyle {
 
 }  // namespace
 
-void ShowFocusRing(QApplication& application) {
-  application.setStyle(new FocusRingStyle);
+void UseProgramStyle(QApplication& application) {
+  application.setStyle(new ProgramStyle);
   // One frame follows the focus; it lives with the control it rings and goes when that control goes.
   auto frame = std::make_shared<QPointer<QFocusFrame>>();
   QObject::connect(&application, &QApplication::focusChanged, &application, [frame](QWidget*, QWidget* now) {
