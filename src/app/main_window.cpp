@@ -124,8 +124,8 @@ void MainWindow::PlaceGrowingControls() {
   const int yielded = PlaceTableGrid(panel.right()) - panel.left();
   panel.setLeft(panel.left() + yielded);
   graph_panel_->setGeometry(panel);
-  copy_graph_button_->setGeometry(z.Scaled(kCopyGraphButtonGeometry)
-                                      .translated((growth.width() + yielded) / 2, growth.height()));
+  copy_graph_button_->setGeometry(
+      z.Scaled(kCopyGraphButtonGeometry).translated((growth.width() + yielded) / 2, growth.height()));
   graph_note_label_->setGeometry(
       z.Scaled(kGraphNoteGeometry).adjusted(yielded, growth.height(), growth.width(), growth.height()));
   emblem_picture_->move(z.Scaled(kEmblemGeometry.topLeft()) + QPoint(growth.width(), 0));
@@ -254,9 +254,11 @@ void MainWindow::CreateMenus() {
   view_menu_->addSeparator();
   // Ctrl++ is typed as Ctrl+; on a Japanese keyboard and as Ctrl+= on an American one.
   zoom_in_action_ = view_menu_->addAction(QStringLiteral("拡大(&I)"));
-  zoom_in_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+  zoom_in_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
                                  QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  zoom_out_action_ = view_menu_->addAction(QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  zoom_out_action_ =
+      view_menu_->addAction(QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
   standard_size_action_ =
       view_menu_->addAction(QStringLiteral("標準の大きさ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_0));
   graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));

@@ -88,12 +88,14 @@ class MainWindow : public QMainWindow {
   const LessonSession& Session() const { return session_; }
 
   // Every text and control of the window at `percent` of its designed size (one of kZoomSteps), the window
-  // left as large as it is. The menu's 「拡大」, 「縮小」 and 「標準の大きさ」 also fit the window to the new size.
+  // left as large as it is. The menu's 「拡大」, 「縮小」 and 「標準の大きさ」 also fit the window to the new
+  // size.
   int ZoomPercent() const { return zoomed_->Percent(); }
   void SetZoom(int percent);
 
   // For a first start: the designed size and place at the zoom; maximised on a screen that the window then
-  // nearly fills (a laptop's 1366 × 768), so that the table, the values and the graph take the room it leaves.
+  // nearly fills (a laptop's 1366 × 768), so that the table, the values and the graph take the room it
+  // leaves.
   void PlaceForAFirstStart();
 
  protected:

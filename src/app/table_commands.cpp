@@ -137,14 +137,14 @@ int MainWindow::PlaceTableGrid(int panel_right) {
   TextGrid& grid = *table_grid_;
   const int panel_left = z.Scaled(kPanelLeft);
   const int gap = z.Scaled(kGapBeforePanel);
-  const int leftmost =
-      !session_.Compared()
-          ? z.Scaled(kTableLeftmost)
-          : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues), z.Scaled(kTableLeftmost),
-                       z.Scaled(kTableLeft));
+  const int leftmost = !session_.Compared()
+                           ? z.Scaled(kTableLeftmost)
+                           : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues),
+                                        z.Scaled(kTableLeftmost), z.Scaled(kTableLeft));
   const int x = std::clamp(panel_left - gap - grid.width(), leftmost, z.Scaled(kTableLeft));
   grid.move(x, grid.y());
-  const int right = std::clamp(x + grid.width(), panel_left - gap, panel_right - z.Scaled(kLeastPanelWidth) - gap);
+  const int right =
+      std::clamp(x + grid.width(), panel_left - gap, panel_right - z.Scaled(kLeastPanelWidth) - gap);
   if (grid.width() > right - x)
     grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
   return right + gap;

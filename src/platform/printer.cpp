@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/errors.h"
 
@@ -30,8 +31,14 @@ void PrintDocument::NewPage() {
   if (!printer_.newPage()) throw InOutError("次のページを印刷できません");
 }
 
-void PrintDocument::Render(QWidget* widget, QPoint offset) {
-  widget->render(&painter_, offset, QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+void PrintDocument::Render(QWidget* widget, const QRect& room) {
+  const double scale =
+      std::min({1.0, double(room.width()) / widget->width(), double(room.height()) / widget->height()});
+  painter_.save();
+  painter_.translate(room.topLeft());
+  painter_.scale(scale, scale);
+  widget->render(&painter_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  painter_.restore();
 }
 
 }  // namespace varnoka

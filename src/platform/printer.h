@@ -25,8 +25,9 @@ class PrintDocument {
   int PageHeight() const;
   // Ends the page and starts the next one.
   void NewPage();
-  // Paints the widget with its visible children at `offset`, one widget pixel per device pixel.
-  void Render(QWidget* widget, QPoint offset);
+  // Paints the widget with its visible children at the top-left corner of `room`, one widget pixel per
+  // device pixel, or smaller by as much as a larger widget needs to fit the room whole.
+  void Render(QWidget* widget, const QRect& room);
 
  private:
   QPrinter& printer_;

@@ -1,11 +1,10 @@
 #include "platform/text_grid.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <cmath>
 
 namespace varnoka {
 namespace {

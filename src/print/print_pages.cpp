@@ -7,7 +7,8 @@ namespace varnoka {
 void PrintWindowPage(QPrinter& printer, QWidget* client) {
   PrintDocument document(printer);
   const int offset = WindowPrintOffset(document.PageWidth());
-  document.Render(client, {offset, offset});
+  document.Render(
+      client, QRect(offset, offset, document.PageWidth() - 2 * offset, document.PageHeight() - 2 * offset));
 }
 
 void PrintWorksheetPage(QPrinter& printer, const Worksheet& sheet) {

@@ -7,7 +7,8 @@
 
 namespace varnoka {
 
-// A window's client area on one page, a tenth of the printable width in from its corner.
+// A window's client area on one page, a tenth of the printable width in from its corner, shrunk to the
+// page when it is larger (a maximised or zoomed window).
 void PrintWindowPage(QPrinter& printer, QWidget* client);
 
 // The worksheet on a page of the printer (DrawWorksheet); the graph on a second page only when the

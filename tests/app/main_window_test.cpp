@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
 // The rectangles of the client's controls, by name.
 std::map<QString, QRect> ControlRectangles(const MainWindow& window) {
   std::map<QString, QRect> rectangles;
-  for (const QWidget* control : Control<QWidget>(window, "client").findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+  for (const QWidget* control :
+       Control<QWidget>(window, "client").findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     rectangles[control->objectName()] = control->geometry();
   return rectangles;
 }
@@ -152,8 +153,8 @@ TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWind
     f.resize(client + QSize(0, f.menuBar()->height()));
     QApplication::processEvents();
     SCOPED_TRACE(client.height());
-    EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() + table.verticalScrollBar()->isVisible() *
-                                                                  table.verticalScrollBar()->width());
+    EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() +
+                                 table.verticalScrollBar()->isVisible() * table.verticalScrollBar()->width());
     EXPECT_LE(table.geometry().right(), panel.x() - 8);
     EXPECT_GE(panel.width(), 200);
   }
@@ -348,14 +349,28 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
     for (QAction* item : entry->menu()->actions())
       captions << "  " + item->text() + " " + item->shortcut().toString();
   }
-  EXPECT_EQ(captions,
-            QStringList({"ファイル(&F)", "  データの読み込み(&O) Ctrl+O", "  データの作成(&N) Ctrl+N",
-                         "  比較するデータの読み込み(&C) ", "  比較をやめる(&E) ", "  授業の保存(&S) Ctrl+S",
-                         "  授業を開く(&L) ", "  終了(&X) Ctrl+Q", "印刷(&P)", "  フォーム全体(&W) ",
-                         "  ヒストグラム(&H) Ctrl+P", "表示(&V)", "  代表値の計算(&R) Ctrl+R", "   ",
-                         "  拡大(&I) Ctrl++", "  縮小(&O) Ctrl+-", "  標準の大きさ(&N) Ctrl+0", "ヒストグラム(&G)",
-                         "  オプション(&O) ", "ヘルプ(&H)",
-                         "  使い方(&U) F1", "  バージョン情報(&A) "}));
+  EXPECT_EQ(captions, QStringList({"ファイル(&F)",
+                                   "  データの読み込み(&O) Ctrl+O",
+                                   "  データの作成(&N) Ctrl+N",
+                                   "  比較するデータの読み込み(&C) ",
+                                   "  比較をやめる(&E) ",
+                                   "  授業の保存(&S) Ctrl+S",
+                                   "  授業を開く(&L) ",
+                                   "  終了(&X) Ctrl+Q",
+                                   "印刷(&P)",
+                                   "  フォーム全体(&W) ",
+                                   "  ヒストグラム(&H) Ctrl+P",
+                                   "表示(&V)",
+                                   "  代表値の計算(&R) Ctrl+R",
+                                   "   ",
+                                   "  拡大(&I) Ctrl++",
+                                   "  縮小(&O) Ctrl+-",
+                                   "  標準の大きさ(&N) Ctrl+0",
+                                   "ヒストグラム(&G)",
+                                   "  オプション(&O) ",
+                                   "ヘルプ(&H)",
+                                   "  使い方(&U) F1",
+                                   "  バージョン情報(&A) "}));
   EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
   EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
 }

@@ -27,12 +27,14 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   Control<QCheckBox>(form(), "markers_check").setChecked(true);
   Control<QCheckBox>(form(), "boxplot_check").setChecked(true);
   windows_.Options().ShowColumns(chosen);
+  form().SetZoom(150);
   SaveChoices(windows_);
 
   Windows next_run;
   RestoreSavedChoices(next_run);
   MainWindow& restored = next_run.Main();
-  EXPECT_EQ(restored.size(), QSize(1200, 800));
+  EXPECT_EQ(restored.size(), QSize(1200, 800));  // the zoom leaves the window's size as it was kept
+  EXPECT_EQ(restored.ZoomPercent(), 150);
   EXPECT_EQ(Control<RadioGroup>(restored, "graph_kind_group").ItemIndex(), 1);
   EXPECT_TRUE(Control<QCheckBox>(restored, "markers_check").isChecked());
   EXPECT_TRUE(Control<QCheckBox>(restored, "boxplot_check").isChecked());
@@ -48,9 +50,11 @@ TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
   settings.setValue("graph/kind", 7);
   settings.setValue("table/relativeForm", -1);
   settings.setValue("window/geometry", QByteArray("not a geometry"));
+  settings.setValue("window/zoom", "large");
   settings.sync();
   RestoreSavedChoices(windows_);
   EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), 0);
+  EXPECT_EQ(form().ZoomPercent(), 100);
   EXPECT_EQ(form().TableColumnsChosen().relative_form, RelativeForm::kPercent);
   Windows fresh;
   EXPECT_EQ(form().geometry(), fresh.Main().geometry());  // the designed place and size

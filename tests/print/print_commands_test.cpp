@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -209,6 +210,22 @@ TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
   EXPECT_EQ(CountPixels(page, QRect(0, 0, corner.x() - 1, page.height()), not_white), 0);
   EXPECT_EQ(CountPixels(page, QRect(0, 0, page.width(), corner.y() - 1), not_white), 0);
   EXPECT_GT(CountPixels(page, QRect(corner, QSize(1007, 680) / kScale), not_white), 1000);
+}
+
+// A window zoomed to 200 % is twice as wide as the room on the page: it is printed whole, smaller.
+TEST_F(PrintCommandsTest, ZoomedWindowShrinksToThePage) {
+  PrepareLesson();
+  form().SetZoom(200);
+  QApplication::processEvents();
+  const QImage page = PrintPage(&MainWindow::PrintWindow);
+  ASSERT_FALSE(page.isNull());
+  const int margin = PrintableWidth() / 10 / kScale;
+  const QRect room(PrintableCorner() + QPoint(margin, margin),
+                   QSize(PrintableWidth() / kScale - 2 * margin, 0));
+  const auto not_white = [](QRgb p) { return QColor(p) != Qt::white; };
+  EXPECT_EQ(CountPixels(page, QRect(room.right() + 2, 0, page.width(), page.height()), not_white), 0);
+  // The emblem in the window's top-right corner is on the page, by the room's right edge.
+  EXPECT_GT(CountPixels(page, QRect(room.right() - 40, room.top(), 40, 40), not_white), 50);
 }
 
 }  // namespace
