@@ -1,6 +1,8 @@
 // The whole lesson through the real main window: load, the representative values, the frequency
-// table (first bound 130, width 1) and the histogram.
+// table (first bound 130, width 1) and the histogram; then the zoom of that lesson's window.
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 
 #include "sample_lesson.h"
 
@@ -31,6 +33,26 @@ BENCHMARK(WholeLesson)
     ->Arg(10'000'000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// 「拡大」 to 150 % and 「標準の大きさ」 again on a shown window with the lesson built: every control and
+// font, the grids' columns, the table refitted and the graph drawn again, twice an iteration.
+void ZoomInAndBack(benchmark::State& state) {
+  SampleLesson lesson(static_cast<int>(state.range(0)));
+  MainWindow& form = lesson.form;
+  form.show();
+  form.LoadDataFile();
+  Control<QPushButton>(form, "summary_button").click();
+  form.DrawGraph();
+  for (auto _ : state) {
+    form.SetZoom(150);
+    QApplication::processEvents();
+    form.SetZoom(100);
+    QApplication::processEvents();
+  }
+  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
+}
+
+BENCHMARK(ZoomInAndBack)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace varnoka
