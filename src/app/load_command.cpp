@@ -59,7 +59,7 @@ void MainWindow::LoadDataFile() {
 void MainWindow::ClearTableAndGraph() {
   copy_counter_ = 1;
   table_grid_->SetColCount(5);
-  table_grid_->resize(table_grid_->width(), 130);
+  table_grid_->resize(table_grid_->width(), zoomed_->Scaled(130));
   for (int row = 1; row <= 5; ++row)
     for (int col = 0; col <= 1; ++col) table_grid_->SetCell(col, row, {});
   ResetTableGrid(*table_grid_);
