@@ -3,6 +3,9 @@ import createVarnoka from '@core/varnoka_core.mjs';
 
 import { compiledCore } from './coreDownload';
 
+// The 2D context of a page's canvas or of an OffscreenCanvas, which the core draws on.
+export type DrawingContext = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
+
 export type RelativeForm = 'percent' | 'decimal2' | 'decimal3';
 
 // The boxes and choices of the screen that every table and graph command reads.
@@ -78,11 +81,11 @@ export interface LessonSession {
   hasGraph(): boolean;
   graphNote(): string;
   setsTitle(): string;
-  paintGraph(context: CanvasRenderingContext2D, width: number, height: number): void;
+  paintGraph(context: DrawingContext, width: number, height: number): void;
   graphSvg(width: number, height: number): string;
   tableText(): string;
   tableHtml(): string;
-  paintTable(context: CanvasRenderingContext2D): { width: number; height: number };
+  paintTable(context: DrawingContext): { width: number; height: number };
   saveLesson(inputs: LessonInputs, problem: string): string | Failure;
   openLessonFile(bytes: Uint8Array, name: string): OpenedLesson | Failure;
 }

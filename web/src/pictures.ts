@@ -1,4 +1,4 @@
-import type { LessonSession } from './core';
+import type { DrawingContext, LessonSession } from './core';
 
 // Pictures of the graph and the table for saving, copying and keeping, drawn by the core on canvases
 // of their own: white behind them, as on paper.
@@ -8,12 +8,14 @@ export interface GraphSize {
   height: number;
 }
 
+type PictureCanvas = HTMLCanvasElement | OffscreenCanvas;
+
 // A canvas of `size` CSS pixels backed by `scale` device pixels each, cleared to white, with the
 // context scaled so that the core draws in CSS pixels.
-export function preparedCanvas(canvas: HTMLCanvasElement, size: GraphSize, scale: number): CanvasRenderingContext2D {
+export function preparedCanvas(canvas: PictureCanvas, size: GraphSize, scale: number): DrawingContext {
   canvas.width = Math.round(size.width * scale);
   canvas.height = Math.round(size.height * scale);
-  const context = canvas.getContext('2d')!;
+  const context = canvas.getContext('2d') as DrawingContext;
   context.setTransform(1, 0, 0, 1, 0, 0);
   context.fillStyle = '#fff';
   context.fillRect(0, 0, canvas.width, canvas.height);
@@ -21,16 +23,28 @@ export function preparedCanvas(canvas: HTMLCanvasElement, size: GraphSize, scale
   return context;
 }
 
-function pngOf(canvas: HTMLCanvasElement): Promise<Blob> {
+// Pictures made into files are drawn off the page where the browser can: an OffscreenCanvas encodes its
+// PNG at once, while Chromium waits for an idle moment (a second or more after a click) to encode a
+// page canvas's toBlob.
+function canvasForPng(): PictureCanvas {
+  return typeof OffscreenCanvas === 'undefined' ? document.createElement('canvas') : new OffscreenCanvas(1, 1);
+}
+
+function pngOf(canvas: PictureCanvas): Promise<Blob> {
+  if (!('toBlob' in canvas)) return canvas.convertToBlob({ type: 'image/png' });
   return new Promise((resolve, reject) =>
     canvas.toBlob((blob) => (blob ? resolve(blob) : reject(new Error('PNG'))), 'image/png'),
   );
 }
 
-// The graph shown, at `size` and `scale` times as many pixels.
+function drawGraph(canvas: PictureCanvas, session: LessonSession, size: GraphSize, scale: number): void {
+  session.paintGraph(preparedCanvas(canvas, size, scale), size.width, size.height);
+}
+
+// The graph shown, at `size` and `scale` times as many pixels, on a page's canvas.
 export function graphCanvas(session: LessonSession, size: GraphSize, scale: number): HTMLCanvasElement {
   const canvas = document.createElement('canvas');
-  session.paintGraph(preparedCanvas(canvas, size, scale), size.width, size.height);
+  drawGraph(canvas, session, size, scale);
   return canvas;
 }
 
@@ -38,7 +52,9 @@ export function graphCanvas(session: LessonSession, size: GraphSize, scale: numb
 const savedScale = 2;
 
 export function graphPng(session: LessonSession, size: GraphSize): Promise<Blob> {
-  return pngOf(graphCanvas(session, size, savedScale));
+  const canvas = canvasForPng();
+  drawGraph(canvas, session, size, savedScale);
+  return pngOf(canvas);
 }
 
 export function graphSvg(session: LessonSession, size: GraphSize): Blob {
@@ -47,9 +63,9 @@ export function graphSvg(session: LessonSession, size: GraphSize): Blob {
 
 // The table as the printed page draws it, at twice its size; null while no table stands.
 export function tablePng(session: LessonSession): Promise<Blob> | null {
-  const measured = session.paintTable(document.createElement('canvas').getContext('2d')!);
+  const canvas = canvasForPng();
+  const measured = session.paintTable(preparedCanvas(canvas, { width: 1, height: 1 }, 1));
   if (measured.width === 0) return null;
-  const canvas = document.createElement('canvas');
   session.paintTable(preparedCanvas(canvas, measured, savedScale));
   return pngOf(canvas);
 }

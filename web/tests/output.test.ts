@@ -50,7 +50,8 @@ test('the table goes to the clipboard as text, HTML and a picture at once', asyn
   await lessonWithGraph(page);
   await page.getByRole('button', { name: '度数分布表の作成' }).click();
   await page.getByRole('button', { name: 'クリップボードへコピー' }).click();
-  await expect(page.getByRole('status')).toHaveText('度数分布表をコピーしました');
+  // Chromium takes from one to several seconds to put a picture on the clipboard.
+  await expect(page.getByRole('status')).toHaveText('度数分布表をコピーしました', { timeout: 15_000 });
   const copied = await page.evaluate(async () => {
     const [item] = await navigator.clipboard.read();
     const text = async (type: string) => (await item.getType(type)).text();

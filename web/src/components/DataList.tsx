@@ -38,16 +38,25 @@ export function DataList({ count, textsAt, loading }: Props) {
     observer.observe(element);
     return () => observer.disconnect();
   }, []);
-  useLayoutEffect(() => {
-    box.current!.scrollTop = 0;
-    setScrollTop(0);
-  }, [loading]);
-
   const { perRow } = view;
   const rows = Math.ceil(count / perRow);
   const listHeight = rows * view.rowHeight;
   const boxHeight = Math.min(listHeight, tallestBox);
   const reachable = Math.max(1, boxHeight - view.height);
+
+  // The share of the way scrolled stays when the rows change their size (大きな文字) or their number of
+  // values: a pupil at the end of the list stays at its end.
+  const shareScrolled = useRef(0);
+  useLayoutEffect(() => {
+    const top = Math.round(shareScrolled.current * reachable);
+    box.current!.scrollTop = top;
+    setScrollTop(top);
+  }, [reachable]);
+  useLayoutEffect(() => {
+    shareScrolled.current = 0;
+    box.current!.scrollTop = 0;
+    setScrollTop(0);
+  }, [loading]);
   const listTop = boxHeight < listHeight ? (scrollTop / reachable) * (listHeight - view.height) : scrollTop;
   const first = Math.max(0, Math.floor(listTop / view.rowHeight) - extraRows);
   const last = Math.min(rows, Math.ceil((listTop + view.height) / view.rowHeight) + extraRows);
@@ -60,7 +69,11 @@ export function DataList({ count, textsAt, loading }: Props) {
       role="region"
       aria-label="データの一覧"
       tabIndex={0}
-      onScroll={(event) => setScrollTop(event.currentTarget.scrollTop)}
+      onScroll={(event) => {
+        const top = event.currentTarget.scrollTop;
+        shareScrolled.current = Math.min(1, top / reachable);
+        setScrollTop(top);
+      }}
     >
       <div style={{ height: `${boxHeight}px`, position: 'relative' }}>
         {Array.from({ length: last - first }, (_, offset) => (
