@@ -103,7 +103,8 @@ void MainWindow::SetZoom(int percent) {
   client_->setMinimumSize(zoomed_->Scaled(kDesignedClientSize));
   ZoomMenus(*this, zoomed_->Zoom());
   emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
-  ShowTable();
+  // The grids are fitted to the new font; the panel draws the graph at its zoom when it is next painted.
+  ShowGrids();
 }
 
 // A window of its own size takes the new one; a maximised one stays as it is.
@@ -132,14 +133,17 @@ void MainWindow::PlaceGrowingControls() {
 }
 
 // A table's grid grows down with the window, from its designed height to the height of all its rows; the
-// values grid shows as many rows as fit above the window's bottom.
+// values grid (once made) shows as many rows as fit above the window's bottom.
 void MainWindow::FitGridsToWindow(int growth_height) {
   if (const FrequencyTable* table = session_.Table()) {
     const int designed = zoomed_->Scaled(TableHeight(table->ClassCount()));
     FitGridToRows(*table_grid_, designed, designed + growth_height);
   }
-  if (summary_grid_)
-    FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
+  if (summary_grid_) FitValuesGridToWindow();
+}
+
+void MainWindow::FitValuesGridToWindow() {
+  FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

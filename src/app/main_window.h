@@ -111,6 +111,7 @@ class MainWindow : public QMainWindow {
   void ChangeZoom(int percent);
   void PlaceGrowingControls();
   void FitGridsToWindow(int growth_height);
+  void FitValuesGridToWindow();
   void CreateControls();
   void CreateComparisonRow();
   void CreateMenus();
@@ -148,6 +149,7 @@ class MainWindow : public QMainWindow {
   // false when no table stands.
   bool ShowTableAnswer(const TableAnswer& answer);
   void ShowTable();
+  void ShowGrids();
   // Places the table grid and answers where the graph panel's left edge goes.
   int PlaceTableGrid(int panel_right);
 

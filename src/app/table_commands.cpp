@@ -83,9 +83,12 @@ void MainWindow::WriteRepresentativeValues() {
   constexpr int kComparedValuesLeft = 8;
   TextGrid& grid = *SummaryGrid();
   grid.move(zoomed_->Scaled(compared ? kComparedValuesLeft : kValuesLeft), grid.y());
-  if (!compared) return ShowRepresentativeValues(grid, session_.ValueRows());
-  ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
-                                              session_.ComparedValueRows()));
+  if (compared)
+    ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
+                                                session_.ComparedValueRows()));
+  else
+    ShowRepresentativeValues(grid, session_.ValueRows());
+  FitValuesGridToWindow();
 }
 
 bool MainWindow::BuildFrequencyTable() {
@@ -113,13 +116,18 @@ bool MainWindow::ShowTableAnswer(const TableAnswer& answer) {
 
 // The values, the table and the graph as the session holds them.
 void MainWindow::ShowTable() {
+  ShowGrids();
+  ShowSessionGraph();
+}
+
+// The values and the table written and fitted to their texts, and every growing control placed with them.
+void MainWindow::ShowGrids() {
   WriteRepresentativeValues();
   if (const FrequencyTable* table = session_.Table())
     ShowFrequencyTable(*table_grid_, *table);
   else
     ResetTableGrid(*table_grid_);
   PlaceGrowingControls();
-  ShowSessionGraph();
 }
 
 // The table stands at its place left of the graph panel; a table too wide for the room there moves

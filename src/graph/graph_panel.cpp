@@ -55,7 +55,8 @@ QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& recor
 void ClearPanel(PaintBox& panel) {
   Canvas& canvas = panel.GetCanvas();
   canvas.brush.SetColor(clWhite);
-  canvas.Rectangle(0, 0, panel.DrawingSize().width(), panel.DrawingSize().height());
+  const QSize size = panel.DrawingSize();
+  canvas.Rectangle(0, 0, size.width(), size.height());
 }
 
 void CopyPanelToClipboard(PaintBox& panel, Picture& picture) {

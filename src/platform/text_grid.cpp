@@ -194,7 +194,7 @@ void TextGrid::SetZoom(double zoom) {
   ApplyRowHeight();
 }
 
-int TextGrid::Zoomed(int designed) const { return static_cast<int>(std::lround(designed * zoom_)); }
+int TextGrid::Zoomed(int designed) const { return ZoomedLength(designed, zoom_); }
 
 int TextGrid::DesignedTextWidth(const QString& text) const {
   return static_cast<int>(std::ceil(fontMetrics().horizontalAdvance(text) / zoom_));

@@ -22,10 +22,12 @@ int NearestZoomStep(int percent) {
                            [percent](int a, int b) { return std::abs(a - percent) < std::abs(b - percent); });
 }
 
+int ZoomedLength(int designed, double zoom) { return static_cast<int>(std::lround(designed * zoom)); }
+
 QFont ZoomedFont(const QFont& designed, double zoom) {
   QFont font = designed;
   if (designed.pixelSize() > 0)
-    font.setPixelSize(static_cast<int>(std::lround(designed.pixelSize() * zoom)));
+    font.setPixelSize(ZoomedLength(designed.pixelSize(), zoom));
   else
     font.setPointSizeF(designed.pointSizeF() * zoom);
   return font;
@@ -45,7 +47,7 @@ void ZoomedForm::SetPercent(int percent) {
   for (const DesignedControl& designed : controls_) Show(designed);
 }
 
-int ZoomedForm::Scaled(int designed) const { return static_cast<int>(std::lround(designed * Zoom())); }
+int ZoomedForm::Scaled(int designed) const { return ZoomedLength(designed, Zoom()); }
 
 // A label is as large as its caption in the zoomed font, as it was designed to be in its own.
 void ZoomedForm::Show(const DesignedControl& designed) const {

@@ -25,6 +25,9 @@ class Zoomable {
   ~Zoomable() = default;
 };
 
+// A designed length in pixels at a zoom, rounded to the nearest pixel.
+int ZoomedLength(int designed, double zoom);
+
 // A font `zoom` times the size of `designed`, of whichever unit it was given in.
 QFont ZoomedFont(const QFont& designed, double zoom);
 

@@ -160,6 +160,11 @@ TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWind
   }
   EXPECT_EQ(table.height(), table.RowsHeightWithFrame());
   EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
+  // A new load with one mode has fewer values rows: the grid fits them at once.
+  const int rows_before = values.RowCount();
+  LoadData("1\n2\n2\n");
+  ASSERT_LT(values.RowCount(), rows_before);
+  EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
 }
 
 // Tab walks the lesson: load, the class boxes, the table, the graph.
