@@ -321,6 +321,9 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     err << error.what() << '\n';
   } catch (const std::bad_alloc&) {
     err << "メモリが不足しています" << '\n';
+  } catch (const std::exception& error) {
+    // What a library raises past the core's own errors still ends the run with a message.
+    err << error.what() << '\n';
   }
   return 1;
 }

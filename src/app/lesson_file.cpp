@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <type_traits>
 #include <utility>
 
 #include "platform/errors.h"
+#include "platform/number_text.h"
 #include "platform/text_file.h"
 #include "stats/class_proposal.h"
 #include "stats/frequency_table.h"
@@ -159,13 +161,29 @@ std::size_t LineOfByte(std::string_view text, std::size_t byte) {
   return 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
 }
 
+// The JSON reader's tree builder, stopping at the first fault with a Japanese message that names its
+// line: text that is not JSON, or a number beyond the range of a double ("1e400").
+class JsonTreeReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+ public:
+  JsonTreeReader(Json& root, std::string_view text) : json_sax_dom_parser(root), text_(text) {}
+
+  template <class Fault>
+  bool parse_error(std::size_t position, const std::string& token, const Fault& fault) {
+    const std::string line = std::to_string(LineOfByte(text_, position)) + " 行目";
+    if (std::is_base_of_v<Json::out_of_range, Fault>)
+      throw InputError(line + "の数「" + TextForMessage(token) + "」は大きすぎて扱えません");
+    static_cast<void>(fault);
+    throw InputError("JSON として読めません（" + line + "）");
+  }
+
+ private:
+  std::string_view text_;
+};
+
 LessonFile ReadLessonText(std::string_view text) {
   Json root;
-  try {
-    root = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
-    throw InputError("JSON として読めません（" + std::to_string(LineOfByte(text, error.byte)) + " 行目）");
-  }
+  JsonTreeReader reader(root, text);
+  Json::sax_parse(text.begin(), text.end(), &reader);
   const Section file(&root, {});
   if (!root.is_object() || file.Text("format", {}) != kLessonFormatName) throw InputError(kNotALessonFile);
   const std::string version = file.Text("version");
@@ -280,6 +298,8 @@ LessonFile ReadLessonFile(std::string_view text, std::string_view file_name) {
     return ReadLessonText(text);
   } catch (const InputError& error) {
     throw InputError(CannotReadMessage(file_name, error.what()));
+  } catch (const Json::exception&) {
+    throw InputError(CannotReadMessage(file_name, "JSON として読めません"));
   }
 }
 

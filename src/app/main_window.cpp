@@ -136,7 +136,7 @@ void MainWindow::PlaceGrowingControls() {
 // values grid (once made) shows as many rows as fit above the window's bottom.
 void MainWindow::FitGridsToWindow(int growth_height) {
   if (const FrequencyTable* table = session_.Table()) {
-    const int designed = zoomed_->Scaled(TableHeight(table->ClassCount()));
+    const int designed = zoomed_->Scaled(TableHeight(table->rows.size()));
     FitGridToRows(*table_grid_, designed, designed + growth_height);
   }
   if (summary_grid_) FitValuesGridToWindow();

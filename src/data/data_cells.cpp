@@ -77,16 +77,6 @@ std::string_view CellSplitter::Unquoted(std::string_view cell) {
   return cell;
 }
 
-bool CellReader::Decode() {
-  if (encoding_ == TextEncoding::kShiftJis) {
-    std::optional<std::string> decoded = ShiftJisToUtf8(text_);
-    if (!decoded) return false;
-    text_ = decoded_ = std::move(*decoded);
-  }
-  shown_ = half_width_ = HalfWidthNumberText(text_);
-  return true;
-}
-
 bool IsTotalRow(std::string_view line, const CellSplitter& columns, CellReader& reader) {
   const std::string_view first = columns.FirstFilledCell(line);
   // Every label starts with a character beyond ASCII; a number's line is told at its first byte.

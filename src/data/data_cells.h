@@ -45,8 +45,7 @@ std::size_t NextLineStart(std::string_view text, std::size_t at);
 std::size_t EstimateLines(std::string_view text);
 
 // How lines are cut into cells: not at all (the line is its one cell), or at separators. Cells lose
-// the blanks and the quotes of a spreadsheet's CSV around them. The separators are ASCII bytes below
-// 0x40, which never occur inside a Shift-JIS character, so Shift-JIS lines are cut before decoding.
+// the blanks and the quotes of a spreadsheet's CSV around them.
 class CellSplitter {
  public:
   static CellSplitter WholeLines() { return CellSplitter({}); }
@@ -81,20 +80,19 @@ class CellSplitter {
   std::string_view separators_;
 };
 
-// How the bytes of a data text are written.
-enum class TextEncoding { kAscii, kUtf8, kShiftJis };
+// How the characters of a data text (decoded to UTF-8) are written.
+enum class TextEncoding { kAscii, kUtf8 };
 
 // What a cell holds.
 enum class CellKind {
-  kBlank,       // nothing but blanks
-  kNumber,      // a number
-  kTooLarge,    // a number beyond the largest double
-  kText,        // anything else, such as "欠席" or "－"
-  kUnreadable,  // bytes that are not Shift-JIS
+  kBlank,     // nothing but blanks
+  kNumber,    // a number
+  kTooLarge,  // a number beyond the largest double
+  kText,      // anything else, such as "欠席" or "－"
 };
 
-// Reads one cell: ASCII as it is, other text decoded to UTF-8 and read in its half-width form,
-// which is then also the text the value shows with. A copy per thread: it keeps the last cell.
+// Reads one cell of UTF-8 text: ASCII as it is, other text in its half-width form, which is then also
+// the text the value shows with. A copy per thread: it keeps the last cell.
 class CellReader {
  public:
   CellReader(std::string_view decimal_separator, TextEncoding encoding)
@@ -103,7 +101,8 @@ class CellReader {
   // Inline: every value of a file passes here.
   CellKind Read(std::string_view cell) {
     text_ = shown_ = cell;
-    if (encoding_ != TextEncoding::kAscii && !IsAscii(cell) && !Decode()) return CellKind::kUnreadable;
+    if (encoding_ != TextEncoding::kAscii && !IsAscii(cell))
+      shown_ = half_width_ = HalfWidthNumberText(text_);
     if (IsBlank(shown_)) return CellKind::kBlank;
     value_ = ParseFloat(shown_, separator_);
     if (value_) return CellKind::kNumber;
@@ -112,7 +111,7 @@ class CellReader {
 
   // The number of the last cell read, when it is one.
   double Value() const { return *value_; }
-  // The last cell as the file writes it, in UTF-8.
+  // The last cell as the file writes it.
   std::string_view Text() const { return text_; }
   // The last cell as its value shows: in half-width characters.
   std::string_view Shown() const { return shown_; }
@@ -124,13 +123,8 @@ class CellReader {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
   }
 
-  // Decodes the text of a cell beyond ASCII and takes its half-width form; false when the bytes
-  // are not Shift-JIS.
-  bool Decode();
-
   std::string_view separator_;
   TextEncoding encoding_;
-  std::string decoded_;
   std::string half_width_;
   std::string_view text_;
   std::string_view shown_;

@@ -112,21 +112,24 @@ std::vector<std::size_t> DataColumns(const TextSurvey& survey) {
   return data;
 }
 
-// When no column can be read: the one with the most numbers, whose lines that are not numbers keep
-// the data from loading; none when there is no number at all.
+// When no column can be read: the one with the most numbers (mistyped ones counted), whose lines
+// that are not numbers keep the data from loading; none when there is no number at all.
 const ColumnSurvey* ColumnAtFault(const TextSurvey& survey) {
-  const auto most =
-      std::max_element(survey.columns.begin(), survey.columns.end(),
-                       [](const ColumnSurvey& a, const ColumnSurvey& b) { return a.numbers < b.numbers; });
-  return most == survey.columns.end() || most->numbers == 0 ? nullptr : &*most;
+  const auto most = std::max_element(survey.columns.begin(), survey.columns.end(),
+                                     [](const ColumnSurvey& a, const ColumnSurvey& b) {
+                                       return a.numbers + a.mistyped < b.numbers + b.mistyped;
+                                     });
+  return most == survey.columns.end() || !most->HoldsNumbers() ? nullptr : &*most;
 }
 
 [[noreturn]] void RaiseNotANumber(const TextSurvey& survey) {
   const ColumnSurvey* const column = ColumnAtFault(survey);
   if (!column) throw InputError(std::string(kNoData));
-  const std::string message = NotANumberMessage(column->first_not_numbers, column->not_numbers);
-  if (column->first_not_numbers.empty()) throw InputError(message);
-  throw BadLineError(message, column->first_not_numbers.front().number);
+  const NotANumberLines lines = column->LinesAtFault();
+  const std::string message = column->too_large == 0 ? NotANumberMessage(lines.first, lines.count)
+                                                     : UnloadableLinesMessage(lines.first, lines.count);
+  if (lines.first.empty()) throw InputError(message);
+  throw BadLineError(message, lines.first.front().number);
 }
 
 std::vector<ColumnPreview> Previews(const TextSurvey& survey, const std::vector<std::size_t>& columns) {
@@ -192,24 +195,88 @@ std::optional<DataFileContents> ReadDataText(std::string_view text, TextEncoding
   return DataFileContents{WithValues(std::move(*data)), {}, unit, {}};
 }
 
-// The bytes without a UTF-8 byte-order mark and a final end-of-file mark.
-std::string_view WithoutMarks(std::string_view bytes) {
-  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  if (bytes.ends_with(kEndOfFileMark)) bytes.remove_suffix(1);
-  return bytes;
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  return text;
 }
 
+std::size_t LineCount(std::string_view text) {
+  LineCursor lines(text);
+  std::string_view line;
+  while (lines.Next(line)) {
+  }
+  return lines.LineNumber();
+}
+
+// The line of `bytes` (counted from 1) that keeps them from decoding: the first that is neither UTF-8
+// nor Shift-JIS, so that a UTF-8 file with one stray byte is named where the byte is; else the first
+// that is not Shift-JIS.
+std::size_t UnreadableLine(std::string_view bytes) {
+  std::size_t not_shift_jis = 0;
+  LineCursor lines(bytes);
+  std::string_view line;
+  while (lines.Next(line)) {
+    if (ShiftJisToUtf8(line)) continue;
+    if (!IsUtf8(line)) return lines.LineNumber();
+    if (not_shift_jis == 0) not_shift_jis = lines.LineNumber();
+  }
+  return std::max<std::size_t>(not_shift_jis, 1);
+}
+
+// Shift-JIS bytes as UTF-8, a megabyte of lines at a time, so that a binary file stops at its first
+// piece instead of being converted whole. Raises naming the line that does not decode.
+std::string DecodeShiftJis(std::string_view bytes) {
+  constexpr std::size_t kPiece = 1 << 20;
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::size_t first_line = 1; !bytes.empty();) {
+    const std::string_view piece = bytes.substr(0, NextLineStart(bytes, kPiece));
+    const std::optional<std::string> decoded = ShiftJisToUtf8(piece);
+    if (!decoded) throw InputError(UnreadableMessage(first_line - 1 + UnreadableLine(piece)));
+    text += *decoded;
+    first_line += LineCount(piece);
+    bytes.remove_prefix(piece.size());
+  }
+  return text;
+}
+
+// The bytes of a data file as UTF-8 text, decoded the same way for a load and for the editor: UTF-16
+// after its byte-order mark; else the bytes themselves when they are UTF-8; Shift-JIS otherwise. The
+// byte-order mark is left out. Only what needs converting is copied.
+class DecodedData {
+ public:
+  explicit DecodedData(std::string_view bytes) {
+    for (const auto& [mark, order, encoding] :
+         {std::tuple{kUtf16LittleEndianMark, std::endian::little, FileEncoding::kUtf16LittleEndian},
+          std::tuple{kUtf16BigEndianMark, std::endian::big, FileEncoding::kUtf16BigEndian}}) {
+      if (!bytes.starts_with(mark)) continue;
+      Utf16Decoding decoded = DecodeUtf16(bytes.substr(mark.size()), order);
+      if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
+      converted_ = std::string(WithoutByteOrderMark(decoded.utf8));
+      encoding_ = encoding;
+      return;
+    }
+    bytes_ = WithoutByteOrderMark(bytes);
+    if (IsUtf8(bytes_)) {
+      encoding_ = bytes.starts_with(kByteOrderMark) ? FileEncoding::kUtf8WithMark : FileEncoding::kUtf8;
+      return;
+    }
+    converted_ = DecodeShiftJis(bytes_);
+    encoding_ = FileEncoding::kShiftJis;
+  }
+
+  std::string_view Text() const { return converted_ ? std::string_view(*converted_) : bytes_; }
+  FileEncoding Encoding() const { return encoding_; }
+
+ private:
+  std::optional<std::string> converted_;
+  std::string_view bytes_;
+  FileEncoding encoding_ = FileEncoding::kUtf8;
+};
+
+// How the characters of UTF-8 text are written, for the cell reader's quick path.
 TextEncoding EncodingOf(std::string_view text) {
-  if (IsAscii(text)) return TextEncoding::kAscii;
-  return IsUtf8(text) ? TextEncoding::kUtf8 : TextEncoding::kShiftJis;
-}
-
-std::optional<DataFileContents> ReadUtf16(std::string_view bytes, std::endian byte_order,
-                                          const ColumnChooser& choose_column, std::size_t capacity) {
-  const Utf16Decoding decoded = DecodeUtf16(bytes, byte_order);
-  if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
-  const std::string_view text = WithoutMarks(decoded.utf8);
-  return ReadDataText(text, EncodingOf(text), choose_column, capacity);
+  return IsAscii(text) ? TextEncoding::kAscii : TextEncoding::kUtf8;
 }
 
 }  // namespace
@@ -247,11 +314,9 @@ std::optional<DataFileContents> ReadDataFile(const std::string& path, const Colu
 
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
                                               std::size_t capacity) {
-  if (bytes.starts_with(kUtf16LittleEndianMark))
-    return ReadUtf16(bytes.substr(2), std::endian::little, choose_column, capacity);
-  if (bytes.starts_with(kUtf16BigEndianMark))
-    return ReadUtf16(bytes.substr(2), std::endian::big, choose_column, capacity);
-  const std::string_view text = WithoutMarks(bytes);
+  const DecodedData decoded(bytes);
+  std::string_view text = decoded.Text();
+  if (text.ends_with(kEndOfFileMark)) text.remove_suffix(1);
   return ReadDataText(text, EncodingOf(text), choose_column, capacity);
 }
 
@@ -262,14 +327,8 @@ NotANumberLines FindNotANumberLines(std::string_view text) {
     if (!column) return {};
     return {column->first_not_numbers, column->not_numbers};
   }
-  if (survey.columns.empty() || survey.columns.front().numbers == 0) return {};
-  const ColumnSurvey& lines = survey.columns.front();
-  NotANumberLines found{lines.first_not_numbers, lines.not_numbers + lines.too_large};
-  found.first.insert(found.first.end(), lines.first_too_large.begin(), lines.first_too_large.end());
-  std::sort(found.first.begin(), found.first.end(),
-            [](const NotANumberLine& a, const NotANumberLine& b) { return a.number < b.number; });
-  found.first.resize(std::min(found.first.size(), kListedLines));
-  return found;
+  if (survey.columns.empty() || !survey.columns.front().HoldsNumbers()) return {};
+  return survey.columns.front().LinesAtFault();
 }
 
 namespace {
@@ -287,16 +346,6 @@ std::string WithLfLineEnds(std::string_view text) {
     if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
   }
   return lines;
-}
-
-// Shift-JIS bytes as UTF-8; raises naming the first line whose bytes are not Shift-JIS.
-std::string DecodeShiftJis(std::string_view bytes) {
-  if (std::optional<std::string> whole = ShiftJisToUtf8(bytes)) return std::move(*whole);
-  LineCursor lines(bytes);
-  std::string_view line;
-  for (std::size_t number = 1; lines.Next(line); ++number)
-    if (!ShiftJisToUtf8(line)) throw InputError(UnreadableMessage(number));
-  throw InputError(UnreadableMessage(1));
 }
 
 // The UTF-16 code units of well-formed UTF-8 text (as the editor gives it) in the byte order given.
@@ -329,20 +378,8 @@ std::string Utf16Bytes(std::string_view text, std::endian byte_order) {
 }  // namespace
 
 DataFileText DecodeDataFile(std::string_view bytes) {
-  for (const auto& [mark, order, encoding] :
-       {std::tuple{kUtf16LittleEndianMark, std::endian::little, FileEncoding::kUtf16LittleEndian},
-        std::tuple{kUtf16BigEndianMark, std::endian::big, FileEncoding::kUtf16BigEndian}}) {
-    if (!bytes.starts_with(mark)) continue;
-    const Utf16Decoding decoded = DecodeUtf16(bytes.substr(mark.size()), order);
-    if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
-    return {WithLfLineEnds(decoded.utf8), encoding};
-  }
-  if (bytes.starts_with(kByteOrderMark)) {
-    const std::string_view text = bytes.substr(kByteOrderMark.size());
-    if (IsUtf8(text)) return {WithLfLineEnds(text), FileEncoding::kUtf8WithMark};
-  }
-  if (IsUtf8(bytes)) return {WithLfLineEnds(bytes), FileEncoding::kUtf8};
-  return {WithLfLineEnds(DecodeShiftJis(bytes)), FileEncoding::kShiftJis};
+  const DecodedData decoded(bytes);
+  return {WithLfLineEnds(decoded.Text()), decoded.Encoding()};
 }
 
 std::string DataFileBytes(std::string_view text, FileEncoding encoding) {

@@ -65,11 +65,11 @@ std::optional<DataFileContents> ReadDataFile(const std::string& path, const Colu
 
 // The same from the bytes of a file (the browser edition hands bytes, not paths).
 //
-// Encoding: UTF-16 after its byte-order mark (FF FE or FE FF); else UTF-8 (with or without a
-// byte-order mark) when the bytes are valid UTF-8; Shift-JIS otherwise. Lines end at CR LF, LF or a
-// lone CR, and a final Ctrl-Z is ignored. Blank lines are skipped, and so is a first line without
-// any number in it (a header). A value may be written with full-width characters and blanks around
-// it (HalfWidthNumberText).
+// Encoding: as DecodeDataFile decodes it. Lines end at CR LF, LF or a lone CR, and a final Ctrl-Z is
+// ignored. Blank lines are skipped, and so is a first line none of whose cells holds a number (a
+// header: "身長(cm)", "50m走(秒)"; a cell holds a number when it is one or when more than half of its
+// characters are digits, as in the typo "15O"). A value may be written with full-width characters and
+// blanks around it (HalfWidthNumberText).
 //
 // A row whose first cell reads 合計, 平均, 最大 … (IsTotalRow) is left out with a warning. When a
 // line that is not a number holds commas, tabs or semicolons, every line is cut into columns there
@@ -122,10 +122,11 @@ struct DataFileText {
   FileEncoding encoding = FileEncoding::kShiftJis;
 };
 
-// The bytes of a data file as text: UTF-16 after its byte-order mark, else UTF-8 (a byte-order mark
-// left out) when the bytes are valid UTF-8, Shift-JIS otherwise. Line ends CR LF and a lone CR become
-// LF; every other character stays as the file has it. Raises InputError
-// "3 行目に読めない文字があります" naming the first line whose bytes do not decode.
+// The bytes of a data file as text, decoded as a load decodes them: UTF-16 after its byte-order mark
+// (FF FE or FE FF), else UTF-8 when the bytes are valid UTF-8, Shift-JIS otherwise; a byte-order mark
+// is left out. Line ends CR LF and a lone CR become LF; every other character stays
+// as the file has it. Raises InputError "3 行目に読めない文字があります" naming the first line that
+// decodes neither as UTF-8 nor as Shift-JIS (else the first that is not Shift-JIS).
 DataFileText DecodeDataFile(std::string_view bytes);
 
 // The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by CR LF,

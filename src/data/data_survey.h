@@ -13,21 +13,23 @@ namespace varnoka {
 // How many of the cells of a kind a survey keeps, for a message to list.
 inline constexpr std::size_t kListedLines = 10;
 
-// The first line that is not blank, when none of its cells is a number: a header such as
-// "身長(cm)" or "名前,身長". `rest` is the text after it, or the whole text when there is no header.
+// The first line that is not blank, when it is short (4 KiB at most) and none of its cells holds a
+// number: a header such as "身長(cm)", "名前,身長" or "50m走(秒)", but not "15O", a mistyped value (a
+// cell holds a number when it is one or when more than half of its characters are digits). `rest` is
+// the text after it, or the whole text when there is no header.
 struct Header {
   std::vector<std::string> cells;  // in UTF-8
   std::size_t line_number = 0;
   std::string_view rest;
 };
 
-// Raises InputError naming the line of a cell that is not Shift-JIS.
 Header FindHeader(std::string_view text, const CellSplitter& splitter, CellReader& reader);
 
 // What the cells of one column hold, past the header, without its blank cells and total rows.
 struct ColumnSurvey {
   std::size_t numbers = 0;  // those too large included
   std::size_t not_numbers = 0;
+  std::size_t mistyped = 0;  // of the cells that are not numbers, those mostly of digits ("15O")
   std::vector<NotANumberLine> first_not_numbers;  // at most kListedLines
   std::size_t too_large = 0;
   std::vector<NotANumberLine> first_too_large;  // at most kListedLines
@@ -38,12 +40,19 @@ struct ColumnSurvey {
   // Mostly numbers: its other cells are missing values.
   bool IsData() const { return numbers > not_numbers; }
   bool RunningNumbers() const { return numbers >= 2 && rising_by_one; }
+  // Whether the column was meant to hold numbers: it has a number or a mistyped one.
+  bool HoldsNumbers() const { return numbers > 0 || mistyped > 0; }
   void Count(CellKind kind, const CellReader& reader, std::size_t line_number);
+  // The lines that keep the column from loading, in the file's order: those that are not numbers and
+  // those of numbers too large.
+  NotANumberLines LinesAtFault() const;
 };
 
 struct TextSurvey {
   CellSplitter splitter;
   bool cut = false;  // into columns
+  // Whether the first line that is not a number (read whole) holds separators: then the text is cut.
+  bool first_text_cuts = false;
   Header header;
   std::vector<ColumnSurvey> columns;
   std::size_t total_rows = 0;
@@ -56,8 +65,7 @@ struct TextSurvey {
 };
 
 // The text surveyed line by line, or, when a line that is not a number holds separators, cut into
-// columns: a pasted row or a spreadsheet's CSV. Raises InputError naming the line of a cell that is
-// not Shift-JIS.
+// columns: a pasted row or a spreadsheet's CSV.
 TextSurvey SurveyText(std::string_view text, CellReader reader);
 
 // The unit in ASCII or full-width parentheses at the end of a header text: "cm" of "身長(cm)", "秒"

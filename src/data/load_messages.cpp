@@ -54,6 +54,15 @@ std::string NotANumberMessage(const std::vector<NotANumberLine>& first, std::siz
          "。";
 }
 
+std::string UnloadableLinesMessage(const std::vector<NotANumberLine>& first, std::size_t count) {
+  constexpr std::string_view kWhy = "（数ではないか、大きすぎる数です）: ";
+  if (count <= kNamedLines)
+    return "次の " + std::to_string(count) + " 行は読み込めません" + std::string(kWhy) + NamedLines(first) +
+           "。";
+  return "読み込めない行が " + std::to_string(count) + " 行あります" + std::string(kWhy) +
+         NamedLinesAndRest(first, count, "行") + "。";
+}
+
 std::string TooLargeMessage(const NotANumberLine& line) {
   return std::to_string(line.number) + " 行目の" + Quoted(line.text) + "は大きすぎて扱えません。";
 }

@@ -14,6 +14,10 @@ namespace varnoka {
 // "3 行目の「abc」は数ではありません。" for one line; for several, the first five and their count.
 std::string NotANumberMessage(const std::vector<NotANumberLine>& first, std::size_t count);
 
+// "次の 2 行は読み込めません（数ではないか、大きすぎる数です）: 2 行目「1e400」、3 行目「J」。", for
+// lines of both kinds; for more than five, the first five and their count.
+std::string UnloadableLinesMessage(const std::vector<NotANumberLine>& first, std::size_t count);
+
 // "1 行目の「1e400」は大きすぎて扱えません。"
 std::string TooLargeMessage(const NotANumberLine& line);
 

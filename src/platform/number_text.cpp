@@ -306,6 +306,13 @@ std::string TextForMessage(std::string_view text) {
   return shown;
 }
 
+std::string_view QuotablePart(std::string_view text) {
+  int code_points = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!IsUtf8Continuation(text[i]) && ++code_points > kMaxQuotedCodePoints + 1) return text.substr(0, i);
+  return text;
+}
+
 std::int32_t TextToInt(std::string_view text) {
   const SignedText split = SplitSign(text);
   if (split.magnitude.empty() || !std::all_of(split.magnitude.begin(), split.magnitude.end(), IsDigit)) {

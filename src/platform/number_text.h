@@ -92,6 +92,10 @@ bool IsTooLargeNumber(std::string_view text, std::string_view decimal_separator)
 // so that an overlong or binary line still gives a readable message.
 std::string TextForMessage(std::string_view text);
 
+// The start of `text` that TextForMessage quotes it by, so that a message about a line of gigabytes
+// keeps a few bytes of it, not the line.
+std::string_view QuotablePart(std::string_view text);
+
 // Text to a 32-bit integer; failures raise ConversionError with "'%s' は整数ではありません".
 std::int32_t TextToInt(std::string_view text);
 

@@ -46,7 +46,7 @@ struct SetCounts {
 
 // The counts of one row: the first set's and, in a comparison, the compared set's.
 struct RowCounts {
-  bool total;
+  bool total;  // a row after the classes (表に入らないデータ, 合計): no cumulative cells
   SetCounts first;
   std::optional<SetCounts> compared;
 };
@@ -174,6 +174,12 @@ FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const d
                              request.columns));
   }
   row_counts.total = true;
+  // Values outside the classes get a row of their own, so that every column adds up to its total.
+  if (counts.Outside() > 0 || compared_counts.Outside() > 0) {
+    row_counts.first.frequency = counts.Outside();
+    if (compared) row_counts.compared->frequency = compared_counts.Outside();
+    table.rows.push_back(Row(kOutsideClassesLabel, "", row_counts, request.columns));
+  }
   row_counts.first.frequency = row_counts.first.n;
   if (compared) row_counts.compared->frequency = row_counts.compared->n;
   table.rows.push_back(Row(kTotalLabel, "", row_counts, request.columns));
@@ -206,9 +212,9 @@ ClassCounts CountClasses(std::span<const double> values, std::span<const double>
 
 std::optional<std::string> RangeWarning(std::int64_t below, std::int64_t above) {
   if (below == 0 && above == 0) return std::nullopt;
-  const char* first_line = below == 0   ? "上限以上のデータがあります"
-                           : above == 0 ? "下限以下のデータがあります"
-                                        : "下限以下のデータや上限以上のデータがあります";
+  const char* first_line = below == 0   ? "最後の階級より大きいデータがあります"
+                           : above == 0 ? "最初の階級より小さいデータがあります"
+                                        : "最初の階級より小さいデータや最後の階級より大きいデータがあります";
   return std::string(first_line) + "\n表に入らないデータが " + std::to_string(below + above) + " 個あります";
 }
 
@@ -234,8 +240,9 @@ std::string CumulativeRelativeHeader(RelativeForm form) {
   return form == RelativeForm::kPercent ? "累積相対度数(%)" : "累積相対度数";
 }
 
-int TableHeight(std::int32_t class_rows) {
-  return class_rows < kRowsBeforeScrolling ? kRowHeight * (class_rows + 2) : kMaxTableHeight;
+int TableHeight(std::size_t rows) {
+  const std::size_t body_rows = rows - std::min<std::size_t>(rows, 2);
+  return body_rows < kRowsBeforeScrolling ? kRowHeight * static_cast<int>(rows) : kMaxTableHeight;
 }
 
 }  // namespace varnoka

@@ -19,6 +19,7 @@ inline constexpr char kNoDataWarning[] = "まず保存データを選んでく�
 inline constexpr char kFirstBoundAboveDataMessage[] =
     "「最初の階級の最小値」がデータの最大値より大きいので、表に入るデータがありません。";
 inline constexpr char kTotalLabel[] = "合計";
+inline constexpr char kOutsideClassesLabel[] = "表に入らないデータ";
 
 // A table that is not built, with the warning that says why (shown under the title "警告").
 class TableWarning : public std::runtime_error {
@@ -54,8 +55,9 @@ struct TableRequest {
   TableColumns columns{};
 };
 
-// The cells of the table row by row (header, one row per class, total), the frequencies (element r
-// is class r's, element 0 unused, as in ClassFrequencies) and the range warning, if any.
+// The cells of the table row by row (header, one row per class, 表に入らないデータ when values fall
+// outside the classes, total), the frequencies (element r is class r's, element 0 unused, as in
+// ClassFrequencies) and the range warning, if any.
 struct FrequencyTable {
   std::vector<std::vector<std::string>> rows;
   ClassFrequencies frequencies;
@@ -68,7 +70,7 @@ struct FrequencyTable {
   // The same read from the compared set's frequencies; empty without a compared set.
   std::vector<LabelledValue> compared_grouped_values;
 
-  std::int32_t ClassCount() const { return static_cast<std::int32_t>(rows.size()) - 2; }
+  std::int32_t ClassCount() const { return static_cast<std::int32_t>(frequencies.size()) - 1; }
 };
 
 // A second set of values compared with the first in the same classes: the names of the sets ("1組",
@@ -95,6 +97,8 @@ struct ClassCounts {
   ClassFrequencies frequencies;  // element 0 unused
   std::int64_t below = 0;
   std::int64_t above = 0;
+
+  std::int64_t Outside() const { return below + above; }
 };
 ClassCounts CountClasses(std::span<const double> sorted, std::span<const double> boundaries);
 
@@ -116,7 +120,7 @@ std::string RelativeFrequencyText(std::int64_t count, std::int64_t n,
 std::string RelativeHeader(RelativeForm form);
 std::string CumulativeRelativeHeader(RelativeForm form);
 
-// Height of the table grid for the given number of class rows.
-int TableHeight(std::int32_t class_rows);
+// Height of the table grid showing `rows` rows, header and total included.
+int TableHeight(std::size_t rows);
 
 }  // namespace varnoka

@@ -18,8 +18,9 @@ std::shared_ptr<const std::vector<double>> SortedCopy(std::span<const double> va
 Lesson::Lesson(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(SortedCopy(data_->values)) {
   if (sorted_->empty()) return;
-  mean_ = Mean(*sorted_);
-  rows_ = RepresentativeValueRowsOfSorted(*sorted_, mean_);
+  const ExactDecimal mean = DecimalMean(*sorted_);
+  mean_ = DoubleOfRounded(mean);
+  rows_ = RepresentativeValueRowsOfSorted(*sorted_, mean);
 }
 
 std::span<const double> Lesson::Values() const {

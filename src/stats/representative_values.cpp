@@ -4,17 +4,14 @@
 #include <limits>
 
 #include "platform/errors.h"
-#include "platform/number_text.h"
 #include "stats/value_decimals.h"
 
 namespace varnoka {
 namespace {
 
-// The double of a decimal rounded to 15 digits. The rounding of a value next to the largest double can
-// lie just beyond it (1.79769313486232E308); it stands for that double, as its text reads back.
-double DoubleOfRounded(const ExactDecimal& rounded) {
-  constexpr double kLargest = std::numeric_limits<double>::max();
-  return std::clamp(rounded.ToDouble(), -kLargest, kLargest);
+// A value's text as the rows show it: its decimal rounded to 15 digits by the rule of the mean.
+std::string RoundedText(double value) {
+  return ExactDecimal::Shortest(value).RoundedToGeneralDigits().Text();
 }
 
 // The midpoint of two values' decimals, exactly.
@@ -29,6 +26,11 @@ ExactDecimal ExactMedianOfSorted(std::span<const double> sorted) {
 }
 
 }  // namespace
+
+double DoubleOfRounded(const ExactDecimal& rounded) {
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  return std::clamp(rounded.ToDouble(), -kLargest, kLargest);
+}
 
 double Median(std::span<const double> values) {
   if (values.empty()) throw RangeError("範囲チェックエラー");
@@ -94,19 +96,20 @@ Quartiles QuartilesOfSorted(std::span<const double> sorted) {
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values) {
   std::vector<double> sorted(values.begin(), values.end());
   std::sort(sorted.begin(), sorted.end());
-  return RepresentativeValueRowsOfSorted(sorted, Mean(values));
+  return RepresentativeValueRowsOfSorted(sorted, DecimalMean(values));
 }
 
-std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted, double mean) {
+std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted,
+                                                           const ExactDecimal& mean) {
   if (sorted.empty()) throw RangeError("範囲チェックエラー");
-  std::vector<LabelledValue> rows{{"最小値", FormatGeneral(sorted.front())},
-                                  {"最大値", FormatGeneral(sorted.back())},
-                                  {"平均値", FormatGeneral(mean)},
+  std::vector<LabelledValue> rows{{"最小値", RoundedText(sorted.front())},
+                                  {"最大値", RoundedText(sorted.back())},
+                                  {"平均値", mean.Text()},
                                   {"中央値", DecimalMedianOfSorted(sorted).Text()}};
   const std::vector<double> modes = ModesOfSorted(sorted);
   for (std::size_t j = 0; j < modes.size(); ++j) {
     const std::string label = modes.size() == 1 ? "最頻値" : "最頻値" + std::to_string(j + 1);
-    rows.push_back({label, FormatGeneral(modes[j])});
+    rows.push_back({label, RoundedText(modes[j])});
   }
   const ExactDecimal range = ExactDecimal::Shortest(sorted.back()) - ExactDecimal::Shortest(sorted.front());
   const Quartiles quartiles = QuartilesOfSorted(sorted);

@@ -12,6 +12,10 @@ namespace varnoka {
 // decimals the data file holds (ExactDecimal::Shortest), exactly, and rounded once half up to 15
 // significant digits. The doubles they return are those of the rounded decimals, which the graphs mark.
 
+// The double of a decimal rounded to 15 digits. The rounding of a value next to the largest double can
+// lie just beyond it (1.79769313486232E308); it stands for that double, as its text reads back.
+double DoubleOfRounded(const ExactDecimal& rounded);
+
 // Median of the values (they need not be sorted; the caller's data is not changed).
 // Requires at least one value.
 double Median(std::span<const double> values);
@@ -54,11 +58,13 @@ struct LabelledValue {
 
 // The representative values as the window lists them, in general format: "最小値", "最大値",
 // "平均値", "中央値", then "最頻値" for a single mode or "最頻値1", "最頻値2", … for several, then
-// "範囲", "第1四分位数", "第3四分位数" and "四分位範囲", each exact and then rounded to 15 digits.
+// "範囲", "第1四分位数", "第3四分位数" and "四分位範囲", each exact from the values' decimals and then
+// rounded once to 15 digits by the same rule, so that no value shows outside [最小値, 最大値].
 // Requires at least one value.
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values);
 
-// The same from the values sorted ascending and their mean.
-std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted, double mean);
+// The same from the values sorted ascending and their mean (DecimalMean).
+std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted,
+                                                           const ExactDecimal& mean);
 
 }  // namespace varnoka

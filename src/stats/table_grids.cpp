@@ -56,10 +56,9 @@ void ResetTableGrid(TextGrid& grid) {
 }
 
 void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table) {
-  const std::int32_t classes = table.ClassCount();
-  grid.SetRowCount(classes + 2);
+  grid.SetRowCount(static_cast<int>(table.rows.size()));
   grid.SetColCount(static_cast<int>(table.rows.front().size()));
-  grid.resize(grid.width(), grid.Zoomed(TableHeight(classes)));
+  grid.resize(grid.width(), grid.Zoomed(TableHeight(table.rows.size())));
   FitColumns(grid, table.rows, TableColumnMinimum);
   TextGrid::UpdateBlock update(&grid);
   for (std::size_t row = 0; row < table.rows.size(); ++row)

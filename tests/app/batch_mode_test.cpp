@@ -56,8 +56,24 @@ TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "以上　未満\t度数\t相対度数(%)\n140～145\t7\t17.5\n145～150\t7\t17.5\n150～155\t9\t22.5\n"
-            "155～160\t8\t20.0\n160～165\t5\t12.5\n合計\t40\t100.0\n");
-  EXPECT_EQ(run.err, "下限以下のデータがあります\n表に入らないデータが 4 個あります\n");
+            "155～160\t8\t20.0\n160～165\t5\t12.5\n表に入らないデータ\t4\t10.0\n合計\t40\t100.0\n");
+  EXPECT_EQ(run.err, "最初の階級より小さいデータがあります\n表に入らないデータが 4 個あります\n");
+}
+
+// A lesson file that does not read, given alone or to compare with, ends the run with the reader's
+// Japanese message, never the JSON library's own.
+TEST(BatchModeTest, BrokenLessonFileSaysWhyInJapanese) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("1組.varnoka");
+  std::ofstream(path.toStdString())
+      << R"({"format": "varnoka-lesson", "version": "1.0", "data": {"values": "1\n"}, "x": 1e400})";
+  for (const QStringList& arguments :
+       {QStringList{"--summary", path}, QStringList{"--summary", "heights_cm.dat", "--compare", path}}) {
+    const ProgramRun run = RunVarnoka(arguments);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err,
+              "授業ファイル「1組.varnoka」を読めません: 1 行目の数「1e400」は大きすぎて扱えません\n");
+  }
 }
 
 // Without --class-min and --class-width the classes are those a load proposes: 35 scores from 34 to
@@ -186,8 +202,9 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "以上　未満\t度数(a)\t度数(b)\t相対度数(%)(a)\t相対度数(%)(b)\n"
-            "1～6\t2\t2\t66.7\t40.0\n6～11\t1\t2\t33.3\t40.0\n合計\t3\t5\t100.0\t100.0\n");
-  EXPECT_EQ(run.err, "b: 上限以上のデータがあります\n表に入らないデータが 1 個あります\n");
+            "1～6\t2\t2\t66.7\t40.0\n6～11\t1\t2\t33.3\t40.0\n表に入らないデータ\t0\t1\t0.0\t20.0\n"
+            "合計\t3\t5\t100.0\t100.0\n");
+  EXPECT_EQ(run.err, "b: 最後の階級より大きいデータがあります\n表に入らないデータが 1 個あります\n");
 
   const ProgramRun named =
       RunVarnoka(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second, "--column",

@@ -177,6 +177,13 @@ TEST(LessonFileTest, BrokenFilesSayWhatIsWrong) {
        "「graph.tick_step」の値が正しくありません"},
       {lesson(R"("data": {"values": "1\n"}, "table": {"relative": 1})"),
        "「table.relative」の値が正しくありません"},
+      // Numbers beyond a double, wherever they stand, even under a key the reader does not know.
+      {lesson(R"("data": {"values": "1\n"}, "made_with": 1e400)"),
+       "1 行目の数「1e400」は大きすぎて扱えません"},
+      {lesson("\n\"data\": {\"values\": \"1\\n\"},\n\"graph\": {\"tick_step\": -1e400}"),
+       "3 行目の数「-1e400」は大きすぎて扱えません"},
+      {lesson(R"("data": {"values": "1\n"}, "classes": {"width": 1.79769313486232E308})"),
+       "1 行目の数「1.79769313486232E308」は大きすぎて扱えません"},
   };
   for (const auto& [text, reason] : cases) {
     try {

@@ -121,6 +121,14 @@ TEST(DataBytesTest, LeavesOutWhatIsNotDataAndSaysSo) {
       {"unit of a header line", "身長(cm)\n150\n", {150}, "", "cm", {}},
       {"full-width parentheses", "記録（秒）\n8.5\n", {8.5}, "", "秒", {}},
       {"no unit", "記録 (50m)走\n8.5\n", {8.5}, "", "", {}},
+      {"header naming a number", "50m走(秒)\n8.5\n", {8.5}, "", "秒", {}},
+      {"headers naming numbers", "1組,2組\n5,6\n7,x\n", {5, 7}, "1組", "", {}},
+      {"mistyped first cell of a column",
+       "15O\tA\n152\tB\n148\tC\n",
+       {152, 148},
+       "1列目",
+       "",
+       {"「1列目」の 1 個のセルは数ではないので除きました（1 行目「15O」）"}},
       {"missing cells",
        "名前,身長(cm)\nA,150\nB,欠席\nC,\nD,－\nE,148\nF,152\n",
        {150, 148, 152},
@@ -262,6 +270,12 @@ TEST(DataBytesTest, FilesThatDoNotLoadSayWhy) {
        "数ではない行が 7 行あります: 2 行目「a」、3 行目「b」、4 行目「c」、5 行目「d」、6 行目「e」、ほか 2 "
        "行。",
        2},
+      {"mistyped first line", "15O\n152\n160\n", "1 行目の「15O」は数ではありません。", 1},
+      {"full-width mistyped first line", "１５Ｏ\n152\n", "1 行目の「１５Ｏ」は数ではありません。", 1},
+      {"one line without its line ends", "152.3148.115O160.2",
+       "1 行目の「152.3148.115O160.2」は数ではありません。", 1},
+      {"too large and not a number", "1\n1e400\nJ\n",
+       "次の 2 行は読み込めません（数ではないか、大きすぎる数です）: 2 行目「1e400」、3 行目「J」。", 2},
       {"every line counted", "身長\r\n\r\n1\r2\rx\n", "5 行目の「x」は数ではありません。", 5},
       {"Shift-JIS line", "1\r\n\x82\x50\x82\x60\r\n", "2 行目の「１Ａ」は数ではありません。", 2},
       {"too large", "1\n1e400\n", "2 行目の「1e400」は大きすぎて扱えません。", 2},
@@ -385,11 +399,15 @@ TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
   }
 }
 
-TEST(DataFileTextTest, BytesThatDoNotDecodeNameTheirLine) {
+// The editor and a load decode alike and name the same line: a UTF-8 file with one stray byte is named
+// where the byte is, not at an earlier line of UTF-8 that is no Shift-JIS.
+TEST(DataFileTextTest, BytesThatDoNotDecodeNameTheirLineAsALoadDoes) {
   const std::pair<std::string, std::string> cases[] = {
       {"1\r\n2\r\n3\x82\r\n4", "3 行目に読めない文字があります"},
       {"\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります"},
       {Utf16Bytes(u"1\r\n\xD800\r\n", std::endian::little), "2 行目に読めない文字があります"},
+      {"\xEF\xBB\xBF身長\n152\n15\xFF\n", "3 行目に読めない文字があります"},
+      {"体重\n50\n\n5\x80\n", "4 行目に読めない文字があります"},
   };
   for (const auto& [bytes, message] : cases) {
     try {
@@ -398,6 +416,7 @@ TEST(DataFileTextTest, BytesThatDoNotDecodeNameTheirLine) {
     } catch (const InputError& error) {
       EXPECT_EQ(std::string(error.what()), message);
     }
+    EXPECT_EQ(ErrorOf(bytes), message);
   }
 }
 
@@ -414,6 +433,8 @@ TEST(NotANumberLinesTest, ListsTheLinesThatKeepTypedDataFromLoading) {
       {"1\t2\n3\tx\ny\t4", {}},       // both columns are data columns: x and y are missing values
       {"1\tx\ny\t2", {2}},            // no data column: the first with the most numbers is at fault
       {"1\n1e400\n合計\nx", {2, 4}},  // a number too large keeps the data from loading; a total does not
+      {"15O\n152", {1}},              // a mistyped first line is no header
+      {"152.3148.115O160.2", {1}},    // one line, Enter forgotten
   };
   for (const auto& c : cases) {
     const NotANumberLines lines = FindNotANumberLines(c.typed);
@@ -429,6 +450,10 @@ TEST(NotANumberLinesTest, ListsTheLinesThatKeepTypedDataFromLoading) {
   ASSERT_EQ(many.first.size(), 10u);
   EXPECT_EQ(many.first.back().number, 11u);
   EXPECT_EQ(many.first.back().text, "x");
+  // A line of a binary file is kept as far as a message quotes it, not copied whole.
+  const NotANumberLines binary = FindNotANumberLines("1\n" + std::string(1'000'000, '\x01') + "\n2");
+  ASSERT_EQ(binary.first.size(), 1u);
+  EXPECT_EQ(binary.first.front().text.size(), 65u);
 }
 
 }  // namespace

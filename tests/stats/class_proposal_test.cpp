@@ -80,16 +80,25 @@ TEST(ClassProposalTest, ClassesATextbookWouldChoose) {
   }
 }
 
-// Near the largest double the proposal stays finite, and the table says why it cannot be built.
-TEST(ClassProposalTest, BeyondTheDoublesTheTableRefusesClearly) {
-  const std::vector<double> sorted{1.7E308};
-  const ProposedClasses proposed = ProposeClasses(sorted);
-  EXPECT_EQ(proposed, (ProposedClasses{"1.7E308", "1E307"}));
-  try {
-    TableOf(proposed, sorted);
-    ADD_FAILURE() << "no error";
-  } catch (const InputError& error) {
-    EXPECT_STREQ(error.what(), kBoundaryOutOfRangeMessage);
+// At either end of the doubles a proposal still builds: next to the smallest, the data's last decimal
+// place has no double and a wider width is taken; next to the largest, the classes of that place run past
+// it and a finer width is taken.
+TEST(ClassProposalTest, ProposalsBuildAtTheEndsOfTheDoubles) {
+  const struct {
+    const char* name;
+    std::vector<double> sorted;
+  } cases[] = {
+      {"smallest normal double", {2.2250738585072E-308}},
+      {"subnormal doubles", {5E-324, 1E-323}},
+      {"next to the largest double", {1.7E308}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProposedClasses proposed = ProposeClasses(c.sorted);
+    EXPECT_LE(TextToFloat(proposed.first_bound), c.sorted.front());
+    const FrequencyTable table = TableOf(proposed, c.sorted);
+    EXPECT_LE(table.ClassCount(), 10);
+    EXPECT_EQ(table.range_warning, std::nullopt);
   }
 }
 

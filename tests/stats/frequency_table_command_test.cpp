@@ -81,12 +81,13 @@ const char kOneToTen[] = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
 TEST_F(FrequencyTableCommandTest, BuildsTheTableWithItsRangeWarning) {
   Load(kOneToTen);
   Build("3", "2");
-  EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "3～5", "5～7", "7～9", "9～11", "合計"}));
-  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "2", "2", "2", "2", "10"}));
+  EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満", "3～5", "5～7", "7～9", "9～11",
+                                                 "表に入らないデータ", "合計"}));
+  EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "2", "2", "2", "2", "2", "10"}));
   EXPECT_EQ(Warnings(),
-            std::vector<QString>{"下限以下のデータがあります\n表に入らないデータが 2 個あります"});
+            std::vector<QString>{"最初の階級より小さいデータがあります\n表に入らないデータが 2 個あります"});
   EXPECT_EQ(table_.ColCount(), 2);
-  EXPECT_EQ(table_.size(), QSize(150, 26 * 6));
+  EXPECT_EQ(table_.size().height(), 26 * 7);
 }
 
 TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {

@@ -33,7 +33,7 @@ FrequencyTable Build(std::vector<double> values, double a, double w, bool relati
 // "label frequency" of each class row.
 std::vector<std::string> ClassRows(const FrequencyTable& table) {
   std::vector<std::string> rows;
-  for (std::size_t r = 1; r + 1 < table.rows.size(); ++r)
+  for (std::size_t r = 1; r <= static_cast<std::size_t>(table.ClassCount()); ++r)
     rows.push_back(table.rows[r][0] + " " + table.rows[r][1]);
   return rows;
 }
@@ -43,7 +43,7 @@ std::string LeftOut(const char* first_line, int count) {
 }
 
 TEST(FrequencyTableTest, ClassesAndFrequenciesAsAPupilCountsThem) {
-  const char* const kBelow = "下限以下のデータがあります";
+  const char* const kBelow = "最初の階級より小さいデータがあります";
   const struct {
     const char* name;
     std::vector<double> values;
@@ -132,10 +132,11 @@ TEST(FrequencyTableTest, WarnsOfValuesOnBothSides) {
   const TableRequest request{.first_bound = 3, .width = 2, .maximum = 6, .data_count = 5};
   const FrequencyTable table = MakeFrequencyTable(request, std::vector<double>{1, 4, 5, 7, 9});
   EXPECT_EQ(ClassRows(table), (std::vector<std::string>{"3～5 1", "5～7 1"}));
-  EXPECT_EQ(table.range_warning, LeftOut("下限以下のデータや上限以上のデータがあります", 3));
+  EXPECT_EQ(table.range_warning,
+            LeftOut("最初の階級より小さいデータや最後の階級より大きいデータがあります", 3));
   const FrequencyTable above = MakeFrequencyTable(
       {.first_bound = 0, .width = 5, .maximum = 6, .data_count = 3}, std::vector<double>{1, 6, 12});
-  EXPECT_EQ(above.range_warning, LeftOut("上限以上のデータがあります", 1));
+  EXPECT_EQ(above.range_warning, LeftOut("最後の階級より大きいデータがあります", 1));
 }
 
 TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
@@ -155,6 +156,23 @@ TEST(FrequencyTableTest, WholeTableWithUnitsAndRelativeFrequencies) {
             (std::vector<std::string>{"合計", "8"}));
   EXPECT_EQ(MakeFrequencyTable(request, std::vector<double>{0}).rows.front(),
             (std::vector<std::string>{"以上　未満", "度数"}));
+}
+
+// Values outside the classes get their row before the total, so that a pupil adding up any column
+// reaches its 合計; the row has no class mark and no cumulative cells.
+TEST(FrequencyTableTest, ValuesOutsideTheClassesHaveARowSoThatColumnsAddUp) {
+  const TableRequest request{
+      .first_bound = 3,
+      .width = 5,
+      .maximum = 10,
+      .data_count = 10,
+      .columns = {.class_mark = true, .relative = true, .cumulative = true, .cumulative_relative = true}};
+  EXPECT_EQ(MakeFrequencyTable(request, OneToTen()).rows,
+            (Rows{{"以上　未満", "階級値", "度数", "相対度数(%)", "累積度数", "累積相対度数(%)"},
+                  {"3～8", "5.5", "5", "50.0", "5", "50.0"},
+                  {"8～13", "10.5", "3", "30.0", "8", "80.0"},
+                  {"表に入らないデータ", "", "2", "20.0", "", ""},
+                  {"合計", "", "10", "100.0", "", ""}}));
 }
 
 // The heights of the examples, a = 130, w = 5, with every column: relative frequencies and
@@ -365,14 +383,16 @@ TEST(FrequencyTableTest, ComparedSetGetsItsColumnsNextToTheFirstSets) {
 
 // Values of the compared set outside the classes are left out, and its warning names the set.
 TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
-  const std::string compared_warning = "2組: " + LeftOut("下限以下のデータや上限以上のデータがあります", 3);
+  const std::string compared_warning =
+      "2組: " + LeftOut("最初の階級より小さいデータや最後の階級より大きいデータがあります", 3);
   const struct {
     const char* name;
     double first_bound;
     std::optional<std::string> warning;
+    const char* first_set_outside;
   } cases[] = {
-      {"only the compared set", 1, compared_warning},
-      {"both sets", 3, LeftOut("下限以下のデータがあります", 2) + "\n" + compared_warning},
+      {"only the compared set", 1, compared_warning, "0"},
+      {"both sets", 3, LeftOut("最初の階級より小さいデータがあります", 2) + "\n" + compared_warning, "2"},
   };
   const std::vector<double> compared{-1, 3, 20, 25};
   for (const auto& c : cases) {
@@ -381,6 +401,8 @@ TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
     const FrequencyTable table = MakeFrequencyTable(request, OneToTen(), ComparedSet{"1組", "2組", compared});
     EXPECT_EQ(table.rows.back()[2], "4");
     EXPECT_EQ(table.rows[1][2], "1");
+    const std::vector<std::string>& outside = table.rows[table.rows.size() - 2];
+    EXPECT_EQ(outside, (std::vector<std::string>{"表に入らないデータ", c.first_set_outside, "3"}));
     EXPECT_EQ(table.range_warning, c.warning);
   }
 }
@@ -390,7 +412,7 @@ TEST(FrequencyTableTest, TextsAndHeight) {
   EXPECT_EQ(ClassHeader("cm"), "以上　未満(cm)");
   EXPECT_EQ(FrequencyHeader(""), "度数");
   EXPECT_EQ(FrequencyHeader("人"), "度数(人)");
-  const std::pair<std::int32_t, int> heights[] = {{0, 52}, {5, 182}, {9, 286}, {10, 312}, {1000, 312}};
+  const std::pair<std::size_t, int> heights[] = {{2, 52}, {7, 182}, {11, 286}, {12, 312}, {1002, 312}};
   for (const auto& [rows, height] : heights) EXPECT_EQ(TableHeight(rows), height) << rows << " rows";
 }
 

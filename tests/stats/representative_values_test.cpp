@@ -98,7 +98,7 @@ TEST(RepresentativeValuesTest, ValuesAsAPupilComputesThem) {
       {"第3四分位数", {1, 2, 12345678901234.5, 12345678901234.6}, "12345678901234.6"},
   };
   for (const auto& c : cases) {
-    const std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, Mean(c.sorted));
+    const std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, DecimalMean(c.sorted));
     const auto row =
         std::find_if(rows.begin(), rows.end(), [&c](const auto& r) { return r.label == c.label; });
     ASSERT_NE(row, rows.end()) << c.label;
@@ -132,6 +132,24 @@ TEST(RepresentativeValuesTest, RowsAsTheWindowListsThem) {
   EXPECT_EQ(RepresentativeValueRows(std::vector<double>{2, 3, 1, 2, 1}), two_modes);
 }
 
+// Every row comes from the values' decimals rounded once by one rule, so that none shows outside
+// [最小値, 最大値], also for 16 digits and for the smallest doubles.
+TEST(RepresentativeValuesTest, RowsOfSixteenDigitAndSubnormalValuesStayWithinTheirRange) {
+  const auto texts = [](std::vector<double> values) {
+    std::vector<std::string> shown;
+    for (const LabelledValue& row : RepresentativeValueRows(values)) shown.push_back(row.text);
+    return shown;
+  };
+  const std::string rounded = "1.00000000000015";
+  EXPECT_EQ(texts({1.000000000000145}),
+            (std::vector<std::string>{rounded, rounded, rounded, rounded, "0", rounded, rounded, "0"}));
+  EXPECT_EQ(
+      texts({1.000000000000145, 1.000000000000145}),
+      (std::vector<std::string>{rounded, rounded, rounded, rounded, rounded, "0", rounded, rounded, "0"}));
+  EXPECT_EQ(texts({5E-324, 1E-323}), (std::vector<std::string>{"5E-324", "1E-323", "7.5E-324", "7.5E-324",
+                                                               "5E-324", "5E-324", "1E-323", "5E-324"}));
+}
+
 // The textbook quartiles, and differences without binary remainders (0.3 − 0.1 is "0.2").
 TEST(RepresentativeValuesTest, QuartilesRangeAndInterquartileRange) {
   const struct {
@@ -147,7 +165,7 @@ TEST(RepresentativeValuesTest, QuartilesRangeAndInterquartileRange) {
       {{7.4, 8.1, 8.1, 8.6, 9, 9.8}, "8.1", "9", "2.4", "0.9"},
   };
   for (const auto& c : cases) {
-    std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, Mean(c.sorted));
+    std::vector<LabelledValue> rows = RepresentativeValueRowsOfSorted(c.sorted, DecimalMean(c.sorted));
     const std::vector<LabelledValue> last_four(rows.end() - 4, rows.end());
     EXPECT_EQ(last_four,
               (std::vector<LabelledValue>{
