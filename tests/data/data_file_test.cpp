@@ -6,6 +6,7 @@
 #include <bit>
 #include <fstream>
 
+#include "data/data_survey.h"
 #include "data/load_messages.h"
 #include "platform/errors.h"
 #include "platform/text_file.h"
@@ -296,6 +297,16 @@ TEST(DataBytesTest, FilesThatDoNotLoadSayWhy) {
   for (const auto& file : cases) {
     EXPECT_EQ(ErrorOf(file.bytes), file.message) << file.what;
     EXPECT_EQ(BadLineOf(file.bytes), file.bad_line) << file.what;
+  }
+}
+
+// Where the comma is the decimal separator, "1.5" is no number but still no header: its line stops the
+// load instead of vanishing.
+TEST(DataBytesTest, AFirstLineOfDigitsIsNoHeaderWhateverTheSeparator) {
+  for (const char* separator : {".", ","}) {
+    CellReader reader(separator, TextEncoding::kAscii);
+    EXPECT_TRUE(FindHeader("1.5\n2\n3\n", CellSplitter::WholeLines(), reader).cells.empty()) << separator;
+    EXPECT_EQ(FindHeader("身長(cm)\n2\n", CellSplitter::WholeLines(), reader).line_number, 1u) << separator;
   }
 }
 
