@@ -42,13 +42,16 @@ struct LinesPart {
 // the capacity. Values are reserved by the lines: `room` for the whole text, so that a second part
 // joins without growing.
 LinesPart ParseLines(std::string_view text, const CellSplitter& splitter, std::size_t column,
-                     CellReader reader, CellRule rule, std::size_t capacity, std::size_t room) {
+                     CellReader reader, CellRule rule, std::size_t capacity, std::size_t room,
+                     LoadProgress* progress) {
   LinesPart part;
   part.data.values.reserve(std::min(room, capacity + 1));
   const CellSplitter columns = CellSplitter::Columns(reader.Separator());
   LineCursor lines(text);
+  ProgressMeter meter(progress, text.size());
   std::string_view line;
   while (lines.Next(line)) {
+    meter.Ahead(lines.Rest().size());
     if (rule == CellRule::kSkipOthers && IsTotalRow(line, columns, reader)) continue;
     const CellKind kind = reader.Read(splitter.Cell(line, column));
     if (kind == CellKind::kBlank) continue;
@@ -70,11 +73,12 @@ LinesPart ParseLines(std::string_view text, const CellSplitter& splitter, std::s
 // One column of the lines of `text`, read in two halves when the text is large; nothing when a
 // cell is not a number by `rule`. Raises InputError when there are more than `capacity` values.
 std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& splitter, std::size_t column,
-                                     const CellReader& reader, CellRule rule, std::size_t capacity) {
+                                     const CellReader& reader, CellRule rule, std::size_t capacity,
+                                     LoadProgress* progress) {
   const std::size_t middle =
       text.size() < kBytesForTwoHalves ? std::string_view::npos : NextLineStart(text, text.size() / 2);
   if (middle == std::string_view::npos) {
-    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text));
+    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text), progress);
     if (all.too_many) throw InputError(TooManyValuesMessage(capacity));
     return all.failed ? std::nullopt : std::optional(std::move(all.data));
   }
@@ -85,15 +89,29 @@ std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& 
   LinesPart first;
   LinesPart rest;
   RunSideBySide(
-      [&] { rest = ParseLines(second_half, splitter, column, reader, rule, capacity, second_lines); },
       [&] {
-        first = ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines);
+        rest = ParseLines(second_half, splitter, column, reader, rule, capacity, second_lines, progress);
+      },
+      [&] {
+        first = ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines,
+                           progress);
       });
   if (first.failed || rest.failed) return std::nullopt;
   if (first.too_many || rest.too_many || first.data.values.size() + rest.data.values.size() > capacity)
     throw InputError(TooManyValuesMessage(capacity));
   first.data.Append(rest.data, rest.data.values.size());
   return std::move(first.data);
+}
+
+// Whether the UTF-8 text holds a digit, half-width or full-width.
+bool HoldsDigit(std::string_view text) {
+  constexpr std::string_view kFullWidthDigitLead = "\xEF\xBC";  // ０ … ９ are EF BC 90 … EF BC 99
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= '0' && byte <= '9') return true;
+    if (byte >= 0x90 && byte <= 0x99 && i >= 2 && text.substr(i - 2, 2) == kFullWidthDigitLead) return true;
+  }
+  return false;
 }
 
 LoadedData WithValues(LoadedData data) {
@@ -160,8 +178,9 @@ std::vector<std::string> Warnings(const TextSurvey& survey, std::size_t column) 
 
 // The values of a text that is not plain lines of numbers: what it holds is surveyed first.
 std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellReader& reader,
-                                             const ColumnChooser& choose_column, std::size_t capacity) {
-  const TextSurvey survey = SurveyText(text, reader);
+                                             const ColumnChooser& choose_column, std::size_t capacity,
+                                             LoadProgress* progress) {
+  const TextSurvey survey = SurveyText(text, reader, progress);
   const std::vector<std::size_t> data_columns = DataColumns(survey);
   if (data_columns.empty()) RaiseNotANumber(survey);
   const std::optional<std::size_t> column = ChooseColumn(survey, data_columns, choose_column);
@@ -171,8 +190,8 @@ std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellRe
     throw BadLineError(TooLargeMessage(chosen.first_too_large.front()),
                        chosen.first_too_large.front().number);
   if (chosen.numbers > capacity) throw InputError(TooManyValuesMessage(capacity));
-  std::optional<LoadedData> data =
-      ReadColumn(survey.header.rest, survey.splitter, *column, reader, CellRule::kSkipOthers, capacity);
+  std::optional<LoadedData> data = ReadColumn(survey.header.rest, survey.splitter, *column, reader,
+                                              CellRule::kSkipOthers, capacity, progress);
   return DataFileContents{WithValues(std::move(*data)),
                           survey.cut ? survey.ColumnName(*column) : std::string(), survey.Unit(*column),
                           Warnings(survey, *column)};
@@ -181,13 +200,14 @@ std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellRe
 // The values of data text. Plain lines of numbers, the usual file, are read straight away; when a
 // line is not a number, the whole text is surveyed to tell what it holds.
 std::optional<DataFileContents> ReadDataText(std::string_view text, TextEncoding encoding,
-                                             const ColumnChooser& choose_column, std::size_t capacity) {
+                                             const ColumnChooser& choose_column, std::size_t capacity,
+                                             LoadProgress* progress) {
   CellReader reader(LocaleDecimalSeparator(), encoding);
   const CellSplitter lines = CellSplitter::WholeLines();
   const Header header = FindHeader(text, lines, reader);
   std::optional<LoadedData> data =
-      ReadColumn(header.rest, lines, 0, reader, CellRule::kNumbersOnly, capacity);
-  if (!data) return ReadSurveyed(text, reader, choose_column, capacity);
+      ReadColumn(header.rest, lines, 0, reader, CellRule::kNumbersOnly, capacity, progress);
+  if (!data) return ReadSurveyed(text, reader, choose_column, capacity, progress);
   const std::string unit = header.cells.empty() ? std::string() : HeaderUnit(header.cells.front());
   return DataFileContents{WithValues(std::move(*data)), {}, unit, {}};
 }
@@ -205,11 +225,22 @@ TextEncoding EncodingOf(std::string_view text) {
 }
 
 std::optional<DataFileContents> ReadUtf16(std::string_view bytes, std::endian byte_order,
-                                          const ColumnChooser& choose_column, std::size_t capacity) {
+                                          const ColumnChooser& choose_column, std::size_t capacity,
+                                          LoadProgress* progress) {
   const Utf16Decoding decoded = DecodeUtf16(bytes, byte_order);
   if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
   const std::string_view text = WithoutMarks(decoded.utf8);
-  return ReadDataText(text, EncodingOf(text), choose_column, capacity);
+  return ReadDataText(text, EncodingOf(text), choose_column, capacity, progress);
+}
+
+std::optional<DataFileContents> ReadBytes(std::string_view bytes, const ColumnChooser& choose_column,
+                                          std::size_t capacity, LoadProgress* progress) {
+  if (bytes.starts_with(kUtf16LittleEndianMark))
+    return ReadUtf16(bytes.substr(2), std::endian::little, choose_column, capacity, progress);
+  if (bytes.starts_with(kUtf16BigEndianMark))
+    return ReadUtf16(bytes.substr(2), std::endian::big, choose_column, capacity, progress);
+  const std::string_view text = WithoutMarks(bytes);
+  return ReadDataText(text, EncodingOf(text), choose_column, capacity, progress);
 }
 
 }  // namespace
@@ -241,18 +272,17 @@ void LoadedData::Append(const LoadedData& rest, std::size_t count) {
 }
 
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
-                                             std::size_t capacity) {
-  return ReadDataBytes(ReadRegularFile(path), choose_column, capacity);
+                                             std::size_t capacity, LoadProgress* progress) {
+  return ReadDataBytes(ReadRegularFile(path, progress), choose_column, capacity, progress);
 }
 
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
-                                              std::size_t capacity) {
-  if (bytes.starts_with(kUtf16LittleEndianMark))
-    return ReadUtf16(bytes.substr(2), std::endian::little, choose_column, capacity);
-  if (bytes.starts_with(kUtf16BigEndianMark))
-    return ReadUtf16(bytes.substr(2), std::endian::big, choose_column, capacity);
-  const std::string_view text = WithoutMarks(bytes);
-  return ReadDataText(text, EncodingOf(text), choose_column, capacity);
+                                              std::size_t capacity, LoadProgress* progress) {
+  if (!progress) return ReadBytes(bytes, choose_column, capacity, nullptr);
+  progress->BeginStage(bytes.size());
+  std::optional<DataFileContents> contents = ReadBytes(bytes, choose_column, capacity, progress);
+  progress->FinishStage();
+  return contents;
 }
 
 NotANumberLines FindNotANumberLines(std::string_view text) {
@@ -262,10 +292,25 @@ NotANumberLines FindNotANumberLines(std::string_view text) {
     if (!column) return {};
     return {column->first_not_numbers, column->not_numbers};
   }
-  if (survey.columns.empty() || survey.columns.front().numbers == 0) return {};
-  const ColumnSurvey& lines = survey.columns.front();
-  NotANumberLines found{lines.first_not_numbers, lines.not_numbers + lines.too_large};
-  found.first.insert(found.first.end(), lines.first_too_large.begin(), lines.first_too_large.end());
+  NotANumberLines found;
+  std::size_t numbers = 0;
+  if (!survey.columns.empty()) {
+    const ColumnSurvey& lines = survey.columns.front();
+    numbers = lines.numbers;
+    found = {lines.first_not_numbers, lines.not_numbers + lines.too_large};
+    found.first.insert(found.first.end(), lines.first_too_large.begin(), lines.first_too_large.end());
+  }
+  // A first line with a digit in it is a value mistyped ("15O", or values run together on one line),
+  // not a header.
+  const Header& header = survey.header;
+  if (!header.cells.empty() && HoldsDigit(header.cells.front())) {
+    found.first.push_back({header.line_number, header.cells.front()});
+    ++found.count;
+  }
+  const bool looks_like_data =
+      numbers > 0 || std::any_of(found.first.begin(), found.first.end(),
+                                 [](const NotANumberLine& line) { return HoldsDigit(line.text); });
+  if (!looks_like_data) return {};
   std::sort(found.first.begin(), found.first.end(),
             [](const NotANumberLine& a, const NotANumberLine& b) { return a.number < b.number; });
   found.first.resize(std::min(found.first.size(), kListedLines));
@@ -287,6 +332,30 @@ std::string WithLfLineEnds(std::string_view text) {
     if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
   }
   return lines;
+}
+
+// The line end the text's first line ends with; CR LF when no line ends.
+LineEnd FirstLineEnd(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return LineEnd::kCrLf;
+  if (text[end] == '\n') return LineEnd::kLf;
+  return text.substr(end).starts_with("\r\n") ? LineEnd::kCrLf : LineEnd::kCr;
+}
+
+DataFileText EditableText(std::string_view text, FileEncoding encoding) {
+  return {WithLfLineEnds(text), encoding, FirstLineEnd(text)};
+}
+
+std::string_view LineEndBytes(LineEnd line_end) {
+  switch (line_end) {
+    case LineEnd::kLf:
+      return "\n";
+    case LineEnd::kCr:
+      return "\r";
+    case LineEnd::kCrLf:
+      break;
+  }
+  return "\r\n";
 }
 
 // Shift-JIS bytes as UTF-8; raises naming the first line whose bytes are not Shift-JIS.
@@ -335,22 +404,25 @@ DataFileText DecodeDataFile(std::string_view bytes) {
     if (!bytes.starts_with(mark)) continue;
     const Utf16Decoding decoded = DecodeUtf16(bytes.substr(mark.size()), order);
     if (decoded.unreadable_line > 0) throw InputError(UnreadableMessage(decoded.unreadable_line));
-    return {WithLfLineEnds(decoded.utf8), encoding};
+    return EditableText(decoded.utf8, encoding);
   }
   if (bytes.starts_with(kByteOrderMark)) {
     const std::string_view text = bytes.substr(kByteOrderMark.size());
-    if (IsUtf8(text)) return {WithLfLineEnds(text), FileEncoding::kUtf8WithMark};
+    if (IsUtf8(text)) return EditableText(text, FileEncoding::kUtf8WithMark);
   }
-  if (IsUtf8(bytes)) return {WithLfLineEnds(bytes), FileEncoding::kUtf8};
-  return {WithLfLineEnds(DecodeShiftJis(bytes)), FileEncoding::kShiftJis};
+  if (IsUtf8(bytes)) return EditableText(bytes, FileEncoding::kUtf8);
+  return EditableText(DecodeShiftJis(bytes), FileEncoding::kShiftJis);
 }
 
-std::string DataFileBytes(std::string_view text, FileEncoding encoding) {
+std::string DataFileBytes(std::string_view text, FileEncoding encoding, LineEnd line_end) {
+  const std::string_view end = LineEndBytes(line_end);
   std::string lines;
   lines.reserve(text.size() + text.size() / 4);
   for (const char c : text) {
-    if (c == '\n') lines += '\r';
-    lines += c;
+    if (c == '\n')
+      lines += end;
+    else
+      lines += c;
   }
   switch (encoding) {
     case FileEncoding::kShiftJis:

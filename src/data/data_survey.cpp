@@ -21,12 +21,15 @@ void Keep(std::vector<NotANumberLine>& first, std::size_t line_number, std::stri
   if (first.size() < kListedLines) first.push_back({line_number, std::string(text)});
 }
 
-TextSurvey Survey(std::string_view text, const CellSplitter& splitter, CellReader& reader) {
+TextSurvey Survey(std::string_view text, const CellSplitter& splitter, CellReader& reader,
+                  LoadProgress* progress) {
   TextSurvey survey{splitter, false, FindHeader(text, splitter, reader), {}, 0, {}};
   const CellSplitter columns = CellSplitter::Columns(reader.Separator());
   LineCursor lines(survey.header.rest);
+  ProgressMeter meter(progress, survey.header.rest.size());
   std::string_view line;
   while (lines.Next(line)) {
+    meter.Ahead(lines.Rest().size());
     const std::size_t line_number = survey.header.line_number + lines.LineNumber();
     if (IsTotalRow(line, columns, reader)) {
       ++survey.total_rows;
@@ -96,13 +99,13 @@ std::string TextSurvey::Unit(std::size_t column) const {
   return column < header.cells.size() ? HeaderUnit(header.cells[column]) : std::string();
 }
 
-TextSurvey SurveyText(std::string_view text, CellReader reader) {
-  TextSurvey lines = Survey(text, CellSplitter::WholeLines(), reader);
+TextSurvey SurveyText(std::string_view text, CellReader reader, LoadProgress* progress) {
+  TextSurvey lines = Survey(text, CellSplitter::WholeLines(), reader, progress);
   const CellSplitter columns = CellSplitter::Columns(reader.Separator());
   const bool cut = !lines.columns.empty() && lines.columns.front().not_numbers > 0 &&
                    columns.Cuts(lines.columns.front().first_not_numbers.front().text);
   if (!cut) return lines;
-  TextSurvey cells = Survey(text, columns, reader);
+  TextSurvey cells = Survey(text, columns, reader, progress);
   cells.cut = true;
   return cells;
 }
