@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QEventLoop>
+
 #include "platform/dialog_service.h"
 
 namespace varnoka {
@@ -27,6 +29,11 @@ class OpenDialogAnswer final : public DialogService {
     return std::nullopt;
   }
   void PreviewPrint(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {}
+  // The load runs off the window's thread, as in the program, without a box.
+  void RunWithProgress(QWidget*, const QString&, LoadProgress&, const std::function<void()>& work) override {
+    QEventLoop loop;
+    RunOffThisThread(work, loop, [] { return false; });
+  }
 
  private:
   QString path_;

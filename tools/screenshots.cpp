@@ -5,6 +5,7 @@
 // compared file, the lesson ends comparing the two: every graph kind, the window and the print.
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QMenuBar>
 #include <QPrinter>
 #include <cstdio>
@@ -46,6 +47,12 @@ class SampleLessonDialogs final : public varnoka::DialogService {
     paint(&printer);
   }
   void PrintTo(QString pdf_file) { pdf_file_ = std::move(pdf_file); }
+  // The load runs off the window's thread, as in the program, without a box.
+  void RunWithProgress(QWidget*, const QString&, varnoka::LoadProgress&,
+                       const std::function<void()>& work) override {
+    QEventLoop loop;
+    varnoka::RunOffThisThread(work, loop, [] { return false; });
+  }
 
  private:
   QString data_file_;

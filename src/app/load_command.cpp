@@ -17,20 +17,59 @@
 namespace varnoka {
 namespace {
 
-// What the file at `path` holds, read whole; nothing when the choice of column was cancelled or the
-// load stopped at a line the pupil can mend. That error's box offers to open the file in the
-// data-entry window at the line; every other error goes on to the standard error box.
-std::optional<DataFileContents> ReadWholeFile(Windows& windows, const QString& path) {
+// The chooser, called on the reading thread, asks on the window's thread, where its dialog lives.
+ColumnChooser OnWindowThread(QWidget& window, ColumnChooser choose) {
+  return [&window, choose = std::move(choose)](const std::vector<ColumnPreview>& columns) {
+    std::optional<std::size_t> chosen;
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        &window,
+        [&] {
+          try {
+            chosen = choose(columns);
+          } catch (...) {
+            failure = std::current_exception();
+          }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure) std::rethrow_exception(failure);
+    return chosen;
+  };
+}
+
+// The file read off the window's thread, which goes on painting; a long read shows its progress and
+// 「中止」, which raises LoadCancelled.
+std::optional<DataFileContents> ReadWithProgress(QWidget& window, const QString& path) {
+  constexpr int kStages = 2;  // the bytes, then the values
+  LoadProgress progress(kStages);
+  const std::string file = QFile::encodeName(path).toStdString();
+  const ColumnChooser choose = OnWindowThread(window, AskForColumn(&window));
+  std::optional<DataFileContents> contents;
+  Dialogs().RunWithProgress(
+      &window, QStringLiteral("「%1」を読み込んでいます…").arg(QFileInfo(path).fileName()), progress,
+      [&] { contents = ReadDataFile(file, choose, kMaxDataValues, &progress); });
+  return contents;
+}
+
+// What the file at `path` holds, read whole; nothing when the choice of column or the load was cancelled
+// or the load stopped at a line the pupil can mend. That error's box offers to open the file in the
+// data-entry window at the line, whose 「保存」 then hands the mended file to `load_again`; every other
+// error goes on to the standard error box.
+std::optional<DataFileContents> ReadWholeFile(Windows& windows, const QString& path,
+                                              const DataEntryWindow::SavedFileHandler& load_again) {
   MainWindow& window = windows.Main();
   try {
-    return ReadDataFile(QFile::encodeName(path).toStdString(), AskForColumn(&window));
+    return ReadWithProgress(window, path);
+  } catch (const LoadCancelled&) {
+    return std::nullopt;
   } catch (const BadLineError& error) {
     const Message box{MessageKind::Error,
                       QString::fromUtf8(kProgramName),
                       QString::fromStdString(StandardErrorText(error.what())),
                       {QStringLiteral("データの作成で直す"), QStringLiteral("OK")},
                       1};
-    if (Dialogs().ShowMessage(&window, box) == 0 && windows.DataEntry().OpenFileAtLine(path, error.Line()))
+    if (Dialogs().ShowMessage(&window, box) == 0 &&
+        windows.DataEntry().OpenFileAtLine(path, error.Line(), load_again))
       ShowWindow(&windows.DataEntry());
     return std::nullopt;
   }
@@ -84,7 +123,8 @@ void MainWindow::ShowProposal(const LoadAnswer& answer) {
 }
 
 void MainWindow::LoadDataFileAt(const QString& path) {
-  std::optional<DataFileContents> contents = ReadWholeFile(windows_, path);
+  std::optional<DataFileContents> contents =
+      ReadWholeFile(windows_, path, [this](const QString& mended) { LoadDataFileAt(mended); });
   if (!contents) return;
 
   const LoadAnswer answer = session_.Load(std::move(*contents), QFile::encodeName(path).toStdString());
@@ -113,7 +153,8 @@ void MainWindow::LoadComparisonFile() {
 }
 
 void MainWindow::LoadComparisonFileAt(const QString& path) {
-  std::optional<DataFileContents> contents = ReadWholeFile(windows_, path);
+  std::optional<DataFileContents> contents =
+      ReadWholeFile(windows_, path, [this](const QString& mended) { LoadComparisonFileAt(mended); });
   if (!contents) return;
   const LoadAnswer answer =
       session_.LoadComparison(std::move(*contents), QFile::encodeName(path).toStdString(), ReadInputs());

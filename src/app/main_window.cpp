@@ -105,6 +105,7 @@ void MainWindow::SetZoom(int percent) {
   emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
   // The grids are fitted to the new font; the panel draws the graph at its zoom when it is next painted.
   ShowGrids();
+  if (kept_state_changed_) kept_state_changed_();
 }
 
 // A window of its own size takes the new one; a maximised one stays as it is.
@@ -144,6 +145,14 @@ void MainWindow::FitGridsToWindow(int growth_height) {
 
 void MainWindow::FitValuesGridToWindow() {
   FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (geometry_rest_timer_ &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange))
+    geometry_rest_timer_->start();
+  return QMainWindow::event(event);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -416,6 +425,18 @@ void MainWindow::SetChoices(const WindowChoices& choices) {
   markers_check_->setChecked(choices.markers);
   boxplot_check_->setChecked(choices.boxplot);
   relative_check_->setChecked(choices.relative);
+}
+
+void MainWindow::OnKeptStateChanged(std::function<void()> handler) {
+  kept_state_changed_ = std::move(handler);
+  for (QCheckBox* check : {markers_check_, boxplot_check_, relative_check_})
+    connect(check, &QCheckBox::toggled, this, [this] { kept_state_changed_(); });
+  OnClick(graph_kind_group_, this, [this] { kept_state_changed_(); });
+  constexpr int kRestMilliseconds = 500;
+  geometry_rest_timer_ = new QTimer(this);
+  geometry_rest_timer_->setSingleShot(true);
+  geometry_rest_timer_->setInterval(kRestMilliseconds);
+  connect(geometry_rest_timer_, &QTimer::timeout, this, [this] { kept_state_changed_(); });
 }
 
 void MainWindow::ShareRelativeColumnChoice(QCheckBox& in_options) {

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -82,6 +83,9 @@ class MainWindow : public QMainWindow {
   // The pupil's choices of graph and of the relative column, kept between runs (saved_choices.cpp).
   WindowChoices Choices() const;
   void SetChoices(const WindowChoices& choices);
+  // From now on `handler` runs after each change of what is kept between runs: at once for the choices, the
+  // table's columns and the zoom, and for the window's place and size once the window has come to rest.
+  void OnKeptStateChanged(std::function<void()> handler);
   // "相対度数付き" and the options dialog's "相対度数" are one choice: each box follows the other.
   void ShareRelativeColumnChoice(QCheckBox& in_options);
 
@@ -100,6 +104,7 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -168,6 +173,9 @@ class MainWindow : public QMainWindow {
   TextGrid* summary_grid_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
   std::int32_t copy_counter_ = 0;
+  std::function<void()> kept_state_changed_;
+  // Restarted by each move and resize, so that a drag is kept once, where it ends.
+  QTimer* geometry_rest_timer_ = nullptr;
 
   // Controls.
   QLabel* data_title_label_;

@@ -64,6 +64,7 @@ void SaveChoices(Windows& windows) {
   settings.setValue(kCumulativeKey, columns.cumulative);
   settings.setValue(kCumulativeRelativeKey, columns.cumulative_relative);
   settings.setValue(kRelativeFormKey, static_cast<int>(columns.relative_form));
+  settings.sync();
 }
 
 }  // namespace varnoka

@@ -178,6 +178,7 @@ TableColumns MainWindow::TableColumnsChosen() const {
 }
 
 void MainWindow::ApplyOptions() {
+  if (kept_state_changed_) kept_state_changed_();
   if (session_.Table()) BuildFrequencyTable();
 }
 

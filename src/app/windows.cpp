@@ -33,6 +33,7 @@ bool Windows::MayEnd() { return !data_entry_ || data_entry_->MayClose(); }
 void Windows::ShowAtStartUp() {
   QApplication::setQuitOnLastWindowClosed(false);
   RestoreSavedChoices(*this);
+  main_window_->OnKeptStateChanged([this] { SaveChoices(*this); });
   main_window_->show();
 }
 

@@ -25,7 +25,7 @@ class Windows {
   Windows& operator=(const Windows&) = delete;
 
   // Keeps the application running while every window is hidden and shows the main window with the
-  // place, size and choices of the last run.
+  // place, size and choices of the last run, which are kept on disk from now on as they change.
   void ShowAtStartUp();
   // Loads the data file named on the command line, as the load command does, or opens the lesson file.
   void LoadAtStartUp(const QString& path);

@@ -1,6 +1,7 @@
 #include "data/data_entry_window.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTextBlock>
 
 #include "platform/command.h"
@@ -62,22 +63,26 @@ void DataEntryWindow::ConnectCommands() {
 void DataEntryWindow::OpenData() {
   if (!MayClose()) return;
   const auto chosen = Dialogs().ChooseFileToOpen(this, DataFileFilter());
-  if (chosen) ShowFile(*chosen, 1);
+  if (!chosen) return;
+  ShowFile(*chosen, 1);
+  load_saved_ = {};
 }
 
-bool DataEntryWindow::OpenFileAtLine(const QString& path, std::size_t line) {
+bool DataEntryWindow::OpenFileAtLine(const QString& path, std::size_t line, SavedFileHandler load_saved) {
   if (!MayClose()) return false;
   ShowFile(path, line);
+  load_saved_ = std::move(load_saved);
   return true;
 }
 
 // The file is read and decoded whole before the box changes, so a file that does not open leaves
-// the text shown as it was. Saving offers the file's own name and keeps its encoding.
+// the text shown as it was. Saving offers the file's own name and keeps its encoding and line ends.
 void DataEntryWindow::ShowFile(const QString& path, std::size_t line) {
   DataFileText file = DecodeDataFile(ReadRegularFile(QFile::encodeName(path).toStdString()));
   data_memo_->setPlainText(QString::fromStdString(file.text));
   encoding_ = file.encoding;
-  opened_file_ = true;
+  line_end_ = file.line_end;
+  opened_path_ = path;
   save_dialog_file_name_ = path;
   unsaved_ = false;
   const QTextBlock block = data_memo_->document()->findBlockByNumber(static_cast<int>(line) - 1);
@@ -87,28 +92,54 @@ void DataEntryWindow::ShowFile(const QString& path, std::size_t line) {
   data_memo_->setFocus();
 }
 
-// A failed write raises before the window hides, so the pupil keeps the window and its text.
+// A failed write raises before the window hides, so the pupil keeps the window and its text. The
+// handler is taken before it runs: a load that fails again may open the file here anew.
 void DataEntryWindow::SaveData() {
-  if (Save()) hide();
+  if (!Save()) return;
+  hide();
+  if (const SavedFileHandler load_saved = std::exchange(load_saved_, {})) load_saved(save_dialog_file_name_);
 }
 
 bool DataEntryWindow::Save() {
   const std::string text = data_memo_->toPlainText().toStdString();
   if (!MaySaveAsTyped(text)) return false;
-  const auto chosen = Dialogs().ChooseFileToSave(this, QStringLiteral("dataファイル|*.dat"),
-                                                 QStringLiteral("dat"), save_dialog_file_name_);
+  const std::optional<QString> chosen = ChooseFileToWrite();
   if (!chosen) return false;
   save_dialog_file_name_ = *chosen;
   // An opened Shift-JIS file whose text now holds a character that code page lacks is saved in UTF-8,
   // which every load reads, rather than with "?" in its place.
-  const bool to_utf8 = opened_file_ && encoding_ == FileEncoding::kShiftJis && !ShiftJisHolds(text);
+  const bool to_utf8 =
+      !opened_path_.isEmpty() && encoding_ == FileEncoding::kShiftJis && !ShiftJisHolds(text);
   if (to_utf8) encoding_ = FileEncoding::kUtf8;
-  WriteFileReplacing(*chosen, DataFileBytes(text, encoding_));
+  WriteFileReplacing(*chosen, DataFileBytes(text, encoding_, line_end_));
   unsaved_ = false;
   if (to_utf8)
     ShowOkBox(this, MessageKind::Information, QStringLiteral("データの保存"),
               QStringLiteral("Shift-JIS で書けない文字があるので，UTF-8 で保存しました。"));
   return true;
+}
+
+std::optional<QString> DataEntryWindow::ChooseFileToWrite() {
+  QString suggested = save_dialog_file_name_;
+  for (;;) {
+    const auto chosen = Dialogs().ChooseFileToSave(this, QStringLiteral("dataファイル|*.dat"),
+                                                   QStringLiteral("dat"), suggested);
+    if (!chosen || MayReplace(*chosen)) return chosen;
+    suggested = *chosen;
+  }
+}
+
+bool DataEntryWindow::MayReplace(const QString& path) {
+  const QFileInfo file(path);
+  if (!file.isFile() || (!opened_path_.isEmpty() && file == QFileInfo(opened_path_))) return true;
+  const Message box{
+      MessageKind::Warning,
+      QStringLiteral("データの保存"),
+      QStringLiteral("「%1」はもうあります。上書きしますか？").arg(file.fileName()),
+      {QStringLiteral("上書き"), QStringLiteral("戻る")},
+      // Enter, like Esc, goes back to the save dialog: replacing a file takes a deliberate click.
+      1};
+  return Dialogs().ShowMessage(this, box) == 0;
 }
 
 bool DataEntryWindow::MaySaveAsTyped(const std::string& text) {

@@ -42,13 +42,16 @@ struct LinesPart {
 // the capacity. Values are reserved by the lines: `room` for the whole text, so that a second part
 // joins without growing.
 LinesPart ParseLines(std::string_view text, const CellSplitter& splitter, std::size_t column,
-                     CellReader reader, CellRule rule, std::size_t capacity, std::size_t room) {
+                     CellReader reader, CellRule rule, std::size_t capacity, std::size_t room,
+                     LoadProgress* progress) {
   LinesPart part;
   part.data.values.reserve(std::min(room, capacity + 1));
   const CellSplitter columns = CellSplitter::Columns(reader.Separator());
   LineCursor lines(text);
+  ProgressMeter meter(progress, text.size());
   std::string_view line;
   while (lines.Next(line)) {
+    meter.Ahead(lines.Rest().size());
     if (rule == CellRule::kSkipOthers && IsTotalRow(line, columns, reader)) continue;
     const CellKind kind = reader.Read(splitter.Cell(line, column));
     if (kind == CellKind::kBlank) continue;
@@ -70,11 +73,12 @@ LinesPart ParseLines(std::string_view text, const CellSplitter& splitter, std::s
 // One column of the lines of `text`, read in two halves when the text is large; nothing when a
 // cell is not a number by `rule`. Raises InputError when there are more than `capacity` values.
 std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& splitter, std::size_t column,
-                                     const CellReader& reader, CellRule rule, std::size_t capacity) {
+                                     const CellReader& reader, CellRule rule, std::size_t capacity,
+                                     LoadProgress* progress) {
   const std::size_t middle =
       text.size() < kBytesForTwoHalves ? std::string_view::npos : NextLineStart(text, text.size() / 2);
   if (middle == std::string_view::npos) {
-    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text));
+    LinesPart all = ParseLines(text, splitter, column, reader, rule, capacity, EstimateLines(text), progress);
     if (all.too_many) throw InputError(TooManyValuesMessage(capacity));
     return all.failed ? std::nullopt : std::optional(std::move(all.data));
   }
@@ -85,9 +89,12 @@ std::optional<LoadedData> ReadColumn(std::string_view text, const CellSplitter& 
   LinesPart first;
   LinesPart rest;
   RunSideBySide(
-      [&] { rest = ParseLines(second_half, splitter, column, reader, rule, capacity, second_lines); },
       [&] {
-        first = ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines);
+        rest = ParseLines(second_half, splitter, column, reader, rule, capacity, second_lines, progress);
+      },
+      [&] {
+        first = ParseLines(first_half, splitter, column, reader, rule, capacity, first_lines + second_lines,
+                           progress);
       });
   if (first.failed || rest.failed) return std::nullopt;
   if (first.too_many || rest.too_many || first.data.values.size() + rest.data.values.size() > capacity)
@@ -163,8 +170,9 @@ std::vector<std::string> Warnings(const TextSurvey& survey, std::size_t column) 
 
 // The values of a text that is not plain lines of numbers: what it holds is surveyed first.
 std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellReader& reader,
-                                             const ColumnChooser& choose_column, std::size_t capacity) {
-  const TextSurvey survey = SurveyText(text, reader);
+                                             const ColumnChooser& choose_column, std::size_t capacity,
+                                             LoadProgress* progress) {
+  const TextSurvey survey = SurveyText(text, reader, progress);
   const std::vector<std::size_t> data_columns = DataColumns(survey);
   if (data_columns.empty()) RaiseNotANumber(survey);
   const std::optional<std::size_t> column = ChooseColumn(survey, data_columns, choose_column);
@@ -174,8 +182,8 @@ std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellRe
     throw BadLineError(TooLargeMessage(chosen.first_too_large.front()),
                        chosen.first_too_large.front().number);
   if (chosen.numbers > capacity) throw InputError(TooManyValuesMessage(capacity));
-  std::optional<LoadedData> data =
-      ReadColumn(survey.header.rest, survey.splitter, *column, reader, CellRule::kSkipOthers, capacity);
+  std::optional<LoadedData> data = ReadColumn(survey.header.rest, survey.splitter, *column, reader,
+                                              CellRule::kSkipOthers, capacity, progress);
   return DataFileContents{WithValues(std::move(*data)),
                           survey.cut ? survey.ColumnName(*column) : std::string(), survey.Unit(*column),
                           Warnings(survey, *column)};
@@ -184,13 +192,14 @@ std::optional<DataFileContents> ReadSurveyed(std::string_view text, const CellRe
 // The values of data text. Plain lines of numbers, the usual file, are read straight away; when a
 // line is not a number, the whole text is surveyed to tell what it holds.
 std::optional<DataFileContents> ReadDataText(std::string_view text, TextEncoding encoding,
-                                             const ColumnChooser& choose_column, std::size_t capacity) {
+                                             const ColumnChooser& choose_column, std::size_t capacity,
+                                             LoadProgress* progress) {
   CellReader reader(LocaleDecimalSeparator(), encoding);
   const CellSplitter lines = CellSplitter::WholeLines();
   const Header header = FindHeader(text, lines, reader);
   std::optional<LoadedData> data =
-      ReadColumn(header.rest, lines, 0, reader, CellRule::kNumbersOnly, capacity);
-  if (!data) return ReadSurveyed(text, reader, choose_column, capacity);
+      ReadColumn(header.rest, lines, 0, reader, CellRule::kNumbersOnly, capacity, progress);
+  if (!data) return ReadSurveyed(text, reader, choose_column, capacity, progress);
   const std::string unit = header.cells.empty() ? std::string() : HeaderUnit(header.cells.front());
   return DataFileContents{WithValues(std::move(*data)), {}, unit, {}};
 }
@@ -308,16 +317,20 @@ void LoadedData::Append(const LoadedData& rest, std::size_t count) {
 }
 
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
-                                             std::size_t capacity) {
-  return ReadDataBytes(ReadRegularFile(path), choose_column, capacity);
+                                             std::size_t capacity, LoadProgress* progress) {
+  return ReadDataBytes(ReadRegularFile(path, progress), choose_column, capacity, progress);
 }
 
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
-                                              std::size_t capacity) {
+                                              std::size_t capacity, LoadProgress* progress) {
+  if (progress) progress->BeginStage(bytes.size());
   const DecodedData decoded(bytes);
   std::string_view text = decoded.Text();
   if (text.ends_with(kEndOfFileMark)) text.remove_suffix(1);
-  return ReadDataText(text, EncodingOf(text), choose_column, capacity);
+  std::optional<DataFileContents> contents =
+      ReadDataText(text, EncodingOf(text), choose_column, capacity, progress);
+  if (progress) progress->FinishStage();
+  return contents;
 }
 
 NotANumberLines FindNotANumberLines(std::string_view text) {
@@ -346,6 +359,26 @@ std::string WithLfLineEnds(std::string_view text) {
     if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
   }
   return lines;
+}
+
+// The line end the text's first line ends with; CR LF when no line ends.
+LineEnd FirstLineEnd(std::string_view text) {
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string_view::npos) return LineEnd::kCrLf;
+  if (text[end] == '\n') return LineEnd::kLf;
+  return text.substr(end).starts_with("\r\n") ? LineEnd::kCrLf : LineEnd::kCr;
+}
+
+std::string_view LineEndBytes(LineEnd line_end) {
+  switch (line_end) {
+    case LineEnd::kLf:
+      return "\n";
+    case LineEnd::kCr:
+      return "\r";
+    case LineEnd::kCrLf:
+      break;
+  }
+  return "\r\n";
 }
 
 // The UTF-16 code units of well-formed UTF-8 text (as the editor gives it) in the byte order given.
@@ -379,15 +412,18 @@ std::string Utf16Bytes(std::string_view text, std::endian byte_order) {
 
 DataFileText DecodeDataFile(std::string_view bytes) {
   const DecodedData decoded(bytes);
-  return {WithLfLineEnds(decoded.Text()), decoded.Encoding()};
+  return {WithLfLineEnds(decoded.Text()), decoded.Encoding(), FirstLineEnd(decoded.Text())};
 }
 
-std::string DataFileBytes(std::string_view text, FileEncoding encoding) {
+std::string DataFileBytes(std::string_view text, FileEncoding encoding, LineEnd line_end) {
+  const std::string_view end = LineEndBytes(line_end);
   std::string lines;
   lines.reserve(text.size() + text.size() / 4);
   for (const char c : text) {
-    if (c == '\n') lines += '\r';
-    lines += c;
+    if (c == '\n')
+      lines += end;
+    else
+      lines += c;
   }
   switch (encoding) {
     case FileEncoding::kShiftJis:

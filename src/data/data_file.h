@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/load_progress.h"
 
 namespace varnoka {
 
@@ -59,9 +60,11 @@ struct DataFileContents {
 
 // The data file read at once; nothing when choose_column cancelled. Raises InOutError when the file
 // cannot be read, "通常のファイルではないので読み込めません" for what is not a regular file (a named
-// pipe, a device); the file is read whole, not mapped. Otherwise as ReadDataBytes.
+// pipe, a device); the file is read whole, not mapped. Otherwise as ReadDataBytes. With a progress of
+// two stages, reading the bytes is the first (ReadRegularFile) and reading the values the second.
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,
-                                             std::size_t capacity = kMaxDataValues);
+                                             std::size_t capacity = kMaxDataValues,
+                                             LoadProgress* progress = nullptr);
 
 // The same from the bytes of a file (the browser edition hands bytes, not paths).
 //
@@ -82,8 +85,13 @@ std::optional<DataFileContents> ReadDataFile(const std::string& path, const Colu
 // are not numbers in a file read line by line (nothing of it loads), naming the line of a number
 // too large for a double ("1 行目の「1e400」は大きすぎて扱えません。") or of bytes that do not decode
 // ("3 行目に読めない文字があります"), and stating the limit for a file of more than `capacity` values.
+//
+// With a progress, reading the values is its next stage, over the bytes, advanced every few MB by the
+// threads that read them; once it is cancelled the read stops with LoadCancelled. choose_column is
+// called on the thread that called this.
 std::optional<DataFileContents> ReadDataBytes(std::string_view bytes, const ColumnChooser& choose_column,
-                                              std::size_t capacity = kMaxDataValues);
+                                              std::size_t capacity = kMaxDataValues,
+                                              LoadProgress* progress = nullptr);
 
 // A load stopped at a line the pupil can mend: a line that is not a number or a number too large.
 // `Line()` is its number, 1-based, every line of the file counted, as the message names it.
@@ -104,8 +112,9 @@ struct NotANumberLine {
 
 // The lines that keep `text` (UTF-8 data as a file holds it) from loading, by the rules that
 // ReadDataBytes reads with: the first few of them (the lines that are not numbers or numbers too
-// large), and how many there are in all. None when the text has no number at all, and none when
-// it is cut into columns of which one is a data column.
+// large, and a first line that holds a digit, which is no header), and how many there are in all.
+// None when the text has neither a number nor a digit, and none when it is cut into columns of which
+// one is a data column.
 struct NotANumberLines {
   std::vector<NotANumberLine> first;
   std::size_t count = 0;
@@ -115,11 +124,15 @@ NotANumberLines FindNotANumberLines(std::string_view text);
 // How the text of a data file is stored, as ReadDataBytes tells encodings apart.
 enum class FileEncoding { kShiftJis, kUtf8, kUtf8WithMark, kUtf16LittleEndian, kUtf16BigEndian };
 
+// How the lines of a data file end.
+enum class LineEnd { kCrLf, kLf, kCr };
+
 // The text of a data file, for the pupil to edit: UTF-8 with lines ending at LF, and how the file
-// stored it.
+// stored it: its encoding and the line end of its first line (CR LF for a file of one line).
 struct DataFileText {
   std::string text;
   FileEncoding encoding = FileEncoding::kShiftJis;
+  LineEnd line_end = LineEnd::kCrLf;
 };
 
 // The bytes of a data file as text, decoded as a load decodes them: UTF-16 after its byte-order mark
@@ -129,10 +142,11 @@ struct DataFileText {
 // decodes neither as UTF-8 nor as Shift-JIS (else the first that is not Shift-JIS).
 DataFileText DecodeDataFile(std::string_view bytes);
 
-// The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by CR LF,
-// a line end after the last line only when the text ends with one, nothing checked, in `encoding`
-// (UTF-16 and marked UTF-8 with their byte-order mark). In Shift-JIS a character that code page
-// cannot hold becomes "?".
-std::string DataFileBytes(std::string_view text, FileEncoding encoding = FileEncoding::kShiftJis);
+// The bytes of a data file holding `text` (UTF-8, lines ending at LF) as typed: lines joined by
+// `line_end`, a line end after the last line only when the text ends with one, nothing checked, in
+// `encoding` (UTF-16 and marked UTF-8 with their byte-order mark). In Shift-JIS a character that code
+// page cannot hold becomes "?".
+std::string DataFileBytes(std::string_view text, FileEncoding encoding = FileEncoding::kShiftJis,
+                          LineEnd line_end = LineEnd::kCrLf);
 
 }  // namespace varnoka

@@ -56,12 +56,15 @@ bool HoldsNumber(std::string_view shown) {
   return 2 * digits >= characters;
 }
 
-TextSurvey Survey(std::string_view text, const CellSplitter& splitter, CellReader& reader) {
+TextSurvey Survey(std::string_view text, const CellSplitter& splitter, CellReader& reader,
+                  LoadProgress* progress) {
   TextSurvey survey{splitter, false, false, FindHeader(text, splitter, reader), {}, 0, {}};
   const CellSplitter columns = CellSplitter::Columns(reader.Separator());
   LineCursor lines(survey.header.rest);
+  ProgressMeter meter(progress, survey.header.rest.size());
   std::string_view line;
   while (lines.Next(line)) {
+    meter.Ahead(lines.Rest().size());
     const std::size_t line_number = survey.header.line_number + lines.LineNumber();
     if (IsTotalRow(line, columns, reader)) {
       ++survey.total_rows;
@@ -146,10 +149,10 @@ std::string TextSurvey::Unit(std::size_t column) const {
   return column < header.cells.size() ? HeaderUnit(header.cells[column]) : std::string();
 }
 
-TextSurvey SurveyText(std::string_view text, CellReader reader) {
-  TextSurvey lines = Survey(text, CellSplitter::WholeLines(), reader);
+TextSurvey SurveyText(std::string_view text, CellReader reader, LoadProgress* progress) {
+  TextSurvey lines = Survey(text, CellSplitter::WholeLines(), reader, progress);
   if (!lines.first_text_cuts) return lines;
-  TextSurvey cells = Survey(text, CellSplitter::Columns(reader.Separator()), reader);
+  TextSurvey cells = Survey(text, CellSplitter::Columns(reader.Separator()), reader, progress);
   cells.cut = true;
   return cells;
 }

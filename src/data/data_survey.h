@@ -65,8 +65,9 @@ struct TextSurvey {
 };
 
 // The text surveyed line by line, or, when a line that is not a number holds separators, cut into
-// columns: a pasted row or a spreadsheet's CSV.
-TextSurvey SurveyText(std::string_view text, CellReader reader);
+// columns: a pasted row or a spreadsheet's CSV. Each pass advances `progress` (LoadCancelled once it
+// is cancelled).
+TextSurvey SurveyText(std::string_view text, CellReader reader, LoadProgress* progress = nullptr);
 
 // The unit in ASCII or full-width parentheses at the end of a header text: "cm" of "身長(cm)", "秒"
 // of "記録（秒）"; empty when none.

@@ -1,12 +1,21 @@
 #include "platform/dialog_service.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
+#include <exception>
+#include <limits>
+#include <thread>
 
+#include "platform/load_progress.h"
 #include "platform/settings.h"
 
 namespace varnoka {
@@ -25,6 +34,11 @@ QMessageBox::Icon IconOf(MessageKind kind) {
   }
   return QMessageBox::NoIcon;
 }
+
+// The progress box's steps, how soon it shows and how often it follows the progress.
+constexpr int kProgressSteps = 1000;
+constexpr int kShowProgressAfterMilliseconds = 1000;
+constexpr int kProgressPollMilliseconds = 100;
 
 class QtDialogService final : public DialogService {
  public:
@@ -88,6 +102,39 @@ class QtDialogService final : public DialogService {
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
     dialog.exec();
   }
+
+  // The box is shown by the poll rather than by QProgressDialog's own timer, so that it never comes up
+  // over a dialog the load opened (the column choice).
+  void RunWithProgress(QWidget* parent, const QString& label, LoadProgress& progress,
+                       const std::function<void()>& work) override {
+    QProgressDialog box(label, QStringLiteral("中止"), 0, kProgressSteps, parent);
+    box.setWindowTitle(QStringLiteral("データの読み込み"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAutoReset(false);
+    box.setAutoClose(false);
+    box.setMinimumDuration(std::numeric_limits<int>::max());
+    QEventLoop loop;
+    const auto cancel = [&] {
+      progress.Cancel();
+      box.hide();
+      loop.quit();
+    };
+    QObject::connect(&box, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&box, &QDialog::rejected, &loop, cancel);
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      box.setValue(qRound(progress.Fraction() * kProgressSteps));
+      if (box.isVisible() || progress.Cancelled() || clock.elapsed() < kShowProgressAfterMilliseconds ||
+          QApplication::activeModalWidget())
+        return;
+      box.show();
+      loop.quit();
+    });
+    poll.start(kProgressPollMilliseconds);
+    RunOffThisThread(work, loop, [&] { return box.isVisible(); });
+  }
 };
 
 DialogService* installed_service = nullptr;
@@ -100,6 +147,29 @@ DialogService& Dialogs() {
 }
 
 void SetDialogService(DialogService* service) { installed_service = service; }
+
+void RunOffThisThread(const std::function<void()>& work, QEventLoop& loop,
+                      const std::function<bool()>& takes_input) {
+  bool ended = false;
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      work();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    QMetaObject::invokeMethod(
+        &loop,
+        [&] {
+          ended = true;
+          loop.quit();
+        },
+        Qt::QueuedConnection);
+  });
+  while (!ended) loop.exec(takes_input() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
 
 QString QtFileFilter(const QString& filter) {
   const QStringList parts = filter.split('|');

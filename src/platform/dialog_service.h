@@ -5,10 +5,13 @@
 #include <functional>
 #include <optional>
 
+class QEventLoop;
 class QWidget;
 class QPrinter;
 
 namespace varnoka {
+
+class LoadProgress;
 
 enum class MessageKind { Information, Warning, Error, Plain };
 
@@ -48,7 +51,19 @@ class DialogService {
   // or closes it. `paint` runs for the preview and again for the printing.
   virtual void PreviewPrint(QWidget* parent, QPrinter& printer,
                             const std::function<void(QPrinter*)>& paint) = 0;
+
+  // Runs `work` (a load that advances `progress`) off this thread as RunOffThisThread does. A run longer
+  // than about a second shows `label` with a bar that follows `progress` and 「中止」, which cancels
+  // `progress`; user input goes to that box only.
+  virtual void RunWithProgress(QWidget* parent, const QString& label, LoadProgress& progress,
+                               const std::function<void()>& work) = 0;
 };
+
+// Runs `work` on a thread of its own and returns once it has ended, raising here what it raised. This
+// thread meanwhile handles its events in `loop` (the windows paint, timers run), user input only while
+// `takes_input()` holds: whatever changes its answer quits `loop`, which then runs on with the new one.
+void RunOffThisThread(const std::function<void()>& work, QEventLoop& loop,
+                      const std::function<bool()>& takes_input);
 
 // The service that handlers use: the real dialogs unless a test has installed another one.
 DialogService& Dialogs();

@@ -41,17 +41,52 @@ class ProgramStyle : public QProxyStyle {
   }
 };
 
+// One frame follows the focus. It lets go of its control when the focus leaves for no control, when the
+// control's window hides (a dialog closing: its controls are destroyed next) and when the control is
+// destroyed: a frame following a control while the widgets around it are reparented or destroyed maps
+// its place through widgets that are going away.
+class FocusRing : public QObject {
+ public:
+  explicit FocusRing(QApplication& application) : QObject(&application) {
+    connect(&application, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == window_ && event->type() == QEvent::Hide) LetGo();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Follow(QWidget* control) {
+    LetGo();
+    if (!control || control->isWindow()) return;
+    if (!frame_) frame_ = new QFocusFrame(control);
+    frame_->setWidget(control);
+    control_ = control;
+    window_ = control->window();
+    window_->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, &FocusRing::LetGo);
+  }
+
+  void LetGo() {
+    if (frame_) frame_->setWidget(nullptr);
+    if (window_) window_->removeEventFilter(this);
+    if (control_) disconnect(control_, &QObject::destroyed, this, &FocusRing::LetGo);
+    window_ = nullptr;
+    control_ = nullptr;
+  }
+
+  QPointer<QFocusFrame> frame_;  // a child of the controls' widgets, gone with them
+  QPointer<QWidget> control_;
+  QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 void UseProgramStyle(QApplication& application) {
   application.setStyle(new ProgramStyle);
-  // One frame follows the focus; it lives with the control it rings and goes when that control goes.
-  auto frame = std::make_shared<QPointer<QFocusFrame>>();
-  QObject::connect(&application, &QApplication::focusChanged, &application, [frame](QWidget*, QWidget* now) {
-    if (!now || now->isWindow()) return;
-    if (!*frame) *frame = new QFocusFrame(now);
-    (*frame)->setWidget(now);
-  });
+  new FocusRing(application);
 }
 
 }  // namespace varnoka

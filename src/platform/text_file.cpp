@@ -15,6 +15,8 @@ namespace varnoka {
 namespace {
 
 constexpr std::size_t kReadBufferSize = 64 * 1024;
+// The most bytes one read asks for, so that a progress advances and a cancel is heard every few MB.
+constexpr std::size_t kReadChunk = std::size_t{4} << 20;
 
 std::string OpenFailureMessage(int error) {
   switch (error) {
@@ -49,7 +51,7 @@ class FileDescriptor {
 
 }  // namespace
 
-std::string ReadRegularFile(const std::string& path) {
+std::string ReadRegularFile(const std::string& path, LoadProgress* progress) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) throw InOutError(OpenFailureMessage(errno));
@@ -60,6 +62,7 @@ std::string ReadRegularFile(const std::string& path) {
   if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes)
     throw InOutError("ファイルが大きすぎて読み込めません");
   // The size is a first guess only: a file of the system's (under /proc) says 0, and a file may grow.
+  if (progress) progress->BeginStage(static_cast<std::uint64_t>(status.st_size));
   std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t used = 0;
   for (;;) {
@@ -67,13 +70,15 @@ std::string ReadRegularFile(const std::string& path) {
       if (bytes.size() > kMaxFileBytes) throw InOutError("ファイルが大きすぎて読み込めません");
       bytes.resize(std::max<std::size_t>(bytes.size() * 2, kReadBufferSize));
     }
-    const ssize_t read_now = read(file.Get(), bytes.data() + used, bytes.size() - used);
+    const ssize_t read_now = read(file.Get(), bytes.data() + used, std::min(bytes.size() - used, kReadChunk));
     if (read_now < 0 && errno == EINTR) continue;
     if (read_now < 0) throw InOutError(kReadFailure);
     if (read_now == 0) break;
     used += static_cast<std::size_t>(read_now);
+    if (progress) progress->Advance(static_cast<std::uint64_t>(read_now));
   }
   bytes.resize(used);
+  if (progress) progress->FinishStage();
   return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/load_progress.h"
+
 namespace varnoka {
 
 // The most bytes a data file may have: 4 GiB, more than any file of 100 million values needs; with
@@ -20,8 +22,9 @@ inline constexpr std::uint64_t kMaxFileBytes =
 // cannot be opened ("ファイルが見つかりません" for a missing file),
 // "通常のファイルではないので読み込めません" for what is not a regular file (a named pipe, a device), which
 // is never waited for or read, "ファイルが大きすぎて読み込めません" beyond kMaxFileBytes, and
-// "ファイルの読み込みに失敗しました" when reading fails.
-std::string ReadRegularFile(const std::string& path);
+// "ファイルの読み込みに失敗しました" when reading fails. With a progress, the read is its stage over the
+// file's size, advanced every few MB, and stops with LoadCancelled once the progress is cancelled.
+std::string ReadRegularFile(const std::string& path, LoadProgress* progress = nullptr);
 
 // Whether every byte is ASCII, the same in Shift-JIS and UTF-8.
 bool IsAscii(std::string_view text);

@@ -1,5 +1,8 @@
 #include "app/saved_choices.h"
 
+#include <QFile>
+#include <QTest>
+
 #include "graph/options_window.h"
 #include "platform/settings.h"
 #include "support/lesson_fixture.h"
@@ -42,6 +45,40 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   EXPECT_FALSE(next_run.HasOptions());
   EXPECT_EQ(restored.TableColumnsChosen(), chosen);
   EXPECT_EQ(next_run.Options().ColumnsChosen(), chosen);
+}
+
+// The settings file as it stands on disk.
+QString SettingsOnDisk() {
+  QFile file(ProgramSettings().fileName());
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Each choice is on disk as soon as it is made, the window's place once the window has come to rest: a
+// run that ends without closing the window keeps them.
+TEST_F(SavedChoicesTest, ChoicesAreOnDiskAsSoonAsTheyChange) {
+  windows_.ShowAtStartUp();
+  const std::pair<std::function<void()>, QString> changes[] = {
+      {[&] { Control<QCheckBox>(form(), "markers_check").click(); }, "markers=true"},
+      {[&] { Control<RadioGroup>(form(), "graph_kind_group").Buttons().buttons()[3]->click(); }, "kind=3"},
+      {[&] { Control<QCheckBox>(form(), "relative_check").click(); }, "relative=true"},
+      {[&] { form().SetZoom(125); }, "zoom=125"},
+      {[&] {
+         windows_.Options().cumulative_check_->setChecked(true);
+         form().ApplyOptions();
+       },
+       "cumulative=true"},
+  };
+  for (const auto& [change, line] : changes) {
+    EXPECT_FALSE(SettingsOnDisk().contains(line)) << line.toStdString();
+    change();
+    EXPECT_TRUE(SettingsOnDisk().contains(line)) << line.toStdString();
+  }
+  const QByteArray kept_before = ProgramSettings().value("window/geometry").toByteArray();
+  form().showNormal();
+  form().move(form().pos() + QPoint(40, 30));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ProgramSettings().value("window/geometry") != kept_before; }));
+  EXPECT_EQ(ProgramSettings().value("window/geometry"), form().saveGeometry());
+  EXPECT_TRUE(form().isVisible());
 }
 
 // A settings file from another version, or edited by hand, cannot choose what does not exist.

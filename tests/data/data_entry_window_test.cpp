@@ -79,6 +79,8 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
       dialogs_.AnswerQuestion(0);
       ++questions;
     }
+    dialogs_.AnswerQuestion(0);  // 上書き
+    ++questions;
     SaveAs(c.typed, path);
     EXPECT_EQ(ReadBytes(path), c.bytes);
     EXPECT_FALSE(form_.isVisible());
@@ -117,6 +119,63 @@ TEST_F(DataEntryWindowTest, ALongListEndsWithTheCountOfTheOtherLines) {
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
       QStringLiteral("11 行目「x」は数ではありません。\nほかに 2 行あります。\nこのまま保存しますか？")));
+}
+
+// A first line with a digit is a value mistyped, not a header, and values typed without Enter are one
+// line that is no number.
+TEST_F(DataEntryWindowTest, MistypedFirstLinesAndRunTogetherValuesAreListed) {
+  const std::pair<QString, QString> cases[] = {
+      {"15O\n152.3\n148.1", QStringLiteral("1 行目「15O」は数ではありません。\n")},
+      {"152.3148.115O160.2", QStringLiteral("1 行目「152.3148.115O160.2」は数ではありません。\n")},
+      {QStringLiteral("１５Ｏ\n152.3"), QStringLiteral("1 行目「１５Ｏ」は数ではありません。\n")},
+  };
+  for (const auto& [typed, listed] : cases) {
+    dialogs_.ClearMessages();
+    dialogs_.AnswerQuestion(1);  // 戻る
+    form_.data_memo_->setPlainText(typed);
+    form_.SaveData();
+    ASSERT_EQ(dialogs_.messages().size(), 1u) << typed.toStdString();
+    EXPECT_EQ(dialogs_.messages()[0].text, listed + QStringLiteral("このまま保存しますか？"));
+  }
+  EXPECT_TRUE(dialogs_.save_requests().empty());
+}
+
+// Saving over a file that exists asks first, unless it is the file the text was opened from; 戻る (also
+// Enter and Esc) goes back to the save dialog.
+TEST_F(DataEntryWindowTest, ReplacingAFileTheWindowDidNotOpenAsksFirst) {
+  const QString existing = PathOf("class_a.dat");
+  const QString other = PathOf("class_b.dat");
+  WriteBytes(existing, "1\r\n2");
+  const auto save = [&](const QString& text, std::initializer_list<std::optional<QString>> answers) {
+    for (const std::optional<QString>& answer : answers) dialogs_.AnswerSave(answer);
+    form_.data_memo_->setPlainText(text);
+    form_.SaveData();
+  };
+  dialogs_.AnswerQuestion(1);  // 戻る, then Cancel in the save dialog
+  save("7", {existing, std::nullopt});
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  const Message& question = dialogs_.messages()[0];
+  EXPECT_EQ(question.text, QStringLiteral("「class_a.dat」はもうあります。上書きしますか？"));
+  EXPECT_EQ(question.buttons, QStringList({"上書き", "戻る"}));
+  EXPECT_EQ(question.default_button, 1);
+  EXPECT_EQ(dialogs_.save_requests().back().suggested_path, existing);
+  EXPECT_EQ(ReadBytes(existing), "1\r\n2");
+
+  dialogs_.AnswerQuestion(1);  // 戻る, then another name
+  save("7", {existing, other});
+  EXPECT_EQ(ReadBytes(existing), "1\r\n2");
+  EXPECT_EQ(ReadBytes(other), "7");
+
+  dialogs_.AnswerQuestion(0);  // 上書き
+  save("8", {existing});
+  EXPECT_EQ(ReadBytes(existing), "8");
+
+  dialogs_.ClearMessages();
+  dialogs_.AnswerOpen(other);
+  form_.OpenData();
+  save("9", {other});  // the file it opened is saved back without a question
+  EXPECT_EQ(ReadBytes(other), "9");
+  EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
@@ -184,9 +243,10 @@ TEST_F(DataEntryWindowTest, ReadOnlyFileIsNotReplaced) {
   const QString path = PathOf("locked.dat");
   WriteBytes(path, "1");
   QFile::setPermissions(path, QFileDevice::ReadOwner);
+  dialogs_.AnswerQuestion(0);  // 上書き
   SaveAs("2", path);
-  ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text,
+  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_EQ(dialogs_.messages()[1].text,
             QStringLiteral("ファイル \"%1\" を作成できません。アクセスが拒否されました。").arg(path));
   EXPECT_EQ(ReadBytes(path), "1");
 }
@@ -242,12 +302,13 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   const QString text = QString("123\n").repeated(32 * 1024);
   form_.show();
   IgnoreFileSizeSignal();
+  dialogs_.AnswerQuestion(0);  // 上書き
   {
     FileSizeLimit limit(64 * 1024);
     SaveAs(text, path);
   }
-  ASSERT_EQ(dialogs_.messages().size(), 1u);
-  EXPECT_EQ(dialogs_.messages()[0].text, QStringLiteral("ファイルが大きすぎます。"));
+  ASSERT_EQ(dialogs_.messages().size(), 2u);
+  EXPECT_EQ(dialogs_.messages()[1].text, QStringLiteral("ファイルが大きすぎます。"));
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());
@@ -366,7 +427,7 @@ TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
 }
 
 // A class's file in Shift-JIS with a typo on line 23: the failed load offers to mend it, the window
-// opens at that line, and once mended and saved the file loads.
+// opens at that line, and once mended and saved the file loads at once.
 TEST(DataEntryMendingTest, FailedLoadOpensTheBadLineAndTheMendedFileLoads) {
   QTemporaryDir folder;
   const QString path = QDir(folder.path()).filePath("heights.dat");
@@ -402,12 +463,47 @@ TEST(DataEntryMendingTest, FailedLoadOpensTheBadLineAndTheMendedFileLoads) {
   mended.replace("15O.5", "150.5");
   EXPECT_EQ(ReadBytes(path), mended);
 
-  dialogs.ClearMessages();
-  dialogs.AnswerOpen(path);
-  RunCommand(&windows.Main(), [&] { windows.Main().LoadDataFile(); });
-  EXPECT_TRUE(dialogs.messages().empty());
+  EXPECT_EQ(dialogs.messages().size(), 1u);
+  EXPECT_EQ(Control<QLineEdit>(windows.Main(), "file_name_edit").text(), "heights.dat");
   EXPECT_EQ(Control<QLineEdit>(windows.Main(), "data_count_edit").text(), "29");
   EXPECT_EQ(windows.Main().Session().First().lesson.Values()[21], 150.5);
+}
+
+// A compared set's file with LF line ends and a value mistyped: mended, it keeps its LF and loads
+// as the compared set; saved with a line still wrong, the load fails again and offers the mend anew.
+TEST(DataEntryMendingTest, MendedComparedFileKeepsItsLineEndsAndLoadsAsTheComparison) {
+  QTemporaryDir folder;
+  const QString first = QDir(folder.path()).filePath("class_1.dat");
+  const QString second = QDir(folder.path()).filePath("class_2.dat");
+  WriteBytes(first, "7.5\n8.1\n");
+  WriteBytes(second, "7.9\n8.O\n");
+  ScriptedDialogs dialogs;
+  Windows windows;
+  MainWindow& main = windows.Main();
+  dialogs.AnswerOpen(first);
+  main.LoadDataFile();
+  dialogs.AnswerOpen(second);
+  dialogs.AnswerQuestion(0);  // データの作成で直す
+  RunCommand(&main, [&] { main.LoadComparisonFile(); });
+  DataEntryWindow& entry = windows.DataEntry();
+  ASSERT_TRUE(entry.isVisible());
+
+  entry.data_memo_->setPlainText("7.9\n8.O\n");  // still wrong: saved all the same
+  dialogs.AnswerQuestion(0);                     // 保存
+  dialogs.AnswerSave(second);
+  dialogs.AnswerQuestion(0);  // データの作成で直す, again
+  entry.SaveData();
+  EXPECT_TRUE(entry.isVisible());
+  EXPECT_FALSE(main.Session().Compared());
+
+  entry.data_memo_->setPlainText("7.9\n8.0\n");
+  dialogs.AnswerSave(second);
+  entry.SaveData();
+  EXPECT_EQ(ReadBytes(second), "7.9\n8.0\n");
+  ASSERT_TRUE(main.Session().Compared());
+  EXPECT_EQ(main.Session().Compared()->name, "class_2");
+  EXPECT_EQ(main.Session().Compared()->lesson.Count(), 2u);
+  EXPECT_EQ(main.Session().First().name, "class_1");
 }
 
 TEST_F(DataEntryWindowTest, OpensAFileAsItIsAndSavesItBackInItsEncoding) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
+#include <mutex>
 
 #include "data/data_survey.h"
 #include "data/load_messages.h"
@@ -87,6 +89,86 @@ class DataFileTest : public testing::Test {
 
   TemporaryFolder directory_;
 };
+
+// Follows a load as a window would, keeping each share of it that it was told of, and cancels it once
+// the share reaches `cancel_at`.
+class WatchedProgress : public LoadProgress {
+ public:
+  explicit WatchedProgress(double cancel_at = 2) : LoadProgress(2), cancel_at_(cancel_at) {}
+
+  std::vector<double> Shares() const {
+    const std::lock_guard lock(mutex_);
+    return shares_;
+  }
+  // How many distinct shares strictly between `from` and `to` were told.
+  std::size_t SharesBetween(double from, double to) const {
+    std::vector<double> inside;
+    for (const double share : Shares())
+      if (share > from && share < to) inside.push_back(share);
+    std::sort(inside.begin(), inside.end());
+    return static_cast<std::size_t>(std::unique(inside.begin(), inside.end()) - inside.begin());
+  }
+
+ protected:
+  void Advanced() override {
+    const double share = Fraction();
+    {
+      const std::lock_guard lock(mutex_);
+      shares_.push_back(share);
+    }
+    if (share >= cancel_at_) Cancel();
+  }
+
+ private:
+  const double cancel_at_;
+  mutable std::mutex mutex_;
+  std::vector<double> shares_;
+};
+
+// 24 MB of values, one a line or in the second column of a CSV (surveyed first): large enough that the
+// file's bytes and its values are each followed in several steps.
+class LoadProgressTest : public DataFileTest {
+ protected:
+  static constexpr std::size_t kValues = 3'000'000;
+  static std::string Lines(bool csv) {
+    std::string bytes = csv ? "番号,身長\n" : "";
+    for (std::size_t i = 0; i < kValues; ++i) bytes += csv ? "1,152.25\n" : "152.25\n";
+    return bytes.substr(0, 24 << 20);
+  }
+};
+
+TEST_F(LoadProgressTest, ALoadIsFollowedToItsEnd) {
+  for (const bool csv : {false, true}) {
+    SCOPED_TRACE(csv ? "CSV" : "lines");
+    RecordingChooser second(1);
+    WatchedProgress progress;
+    const std::optional<DataFileContents> contents =
+        ReadDataFile(Write(Lines(csv)), second.Chooser(), kMaxDataValues, &progress);
+    ASSERT_TRUE(contents);
+    EXPECT_GT(contents->data.values.size(), kValues / 2);
+    EXPECT_GE(progress.SharesBetween(0, 0.5), 3u) << "the bytes read";
+    EXPECT_GE(progress.SharesBetween(0.5, 1), 3u) << "the values read";
+    EXPECT_EQ(progress.Shares().back(), 1.0);
+    EXPECT_FALSE(progress.Cancelled());
+  }
+}
+
+// 「中止」 stops the load wherever it is: while the bytes are read, while the values are, while a CSV is
+// surveyed.
+TEST_F(LoadProgressTest, ACancelledLoadStopsWhereverItIs) {
+  const struct {
+    bool csv;
+    double cancel_at;
+  } cases[] = {{false, 0.25}, {false, 0.75}, {true, 0.6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cancel_at);
+    const std::string path = Write(Lines(c.csv));
+    RecordingChooser second(1);
+    WatchedProgress progress(c.cancel_at);
+    EXPECT_THROW(ReadDataFile(path, second.Chooser(), kMaxDataValues, &progress), LoadCancelled);
+    EXPECT_LT(progress.Shares().back(), c.cancel_at + 0.25);
+  }
+}
 
 TEST_F(DataFileTest, ReadsTheFilesPupilsHave) {
   for (const DataFileCase& file : DataFileCases()) {
@@ -381,7 +463,8 @@ TEST_F(DataFileTest, LargeFilesReadAsOneWhateverTheHalves) {
   }
 }
 
-// A file opened for mending shows its text with LF line ends and is saved back in its own encoding.
+// A file opened for mending shows its text with LF line ends and is saved back in its own encoding,
+// with the line end of its first line.
 TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
   const struct {
     const char* what;
@@ -391,6 +474,12 @@ TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
     std::string saved;  // what saving the text unchanged writes; the bytes themselves when empty
   } cases[] = {
       {"Shift-JIS", "\x90\x67\x92\xB7\r\n1\r\nabc", "身長\n1\nabc", FileEncoding::kShiftJis, ""},
+      {"Shift-JIS with LF", "\x90\x67\x92\xB7\n1\n", "身長\n1\n", FileEncoding::kShiftJis, ""},
+      {"LF", "1\n2\n", "1\n2\n", FileEncoding::kUtf8, ""},
+      {"a lone CR", "1\r2\r", "1\n2\n", FileEncoding::kUtf8, ""},
+      {"one line keeps no line end", "15", "15", FileEncoding::kUtf8, ""},
+      {"UTF-16 with LF", Utf16Bytes(u"1\n2", std::endian::little), "1\n2", FileEncoding::kUtf16LittleEndian,
+       ""},
       {"ASCII reads as UTF-8", "1\r\n2\r\n", "1\n2\n", FileEncoding::kUtf8, ""},
       {"UTF-8", "身長\r\n１５０\r\n", "身長\n１５０\n", FileEncoding::kUtf8, ""},
       {"UTF-8 with its mark", "\xEF\xBB\xBF身長\r\n1", "身長\n1", FileEncoding::kUtf8WithMark, ""},
@@ -398,7 +487,7 @@ TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
        FileEncoding::kUtf16LittleEndian, ""},
       {"UTF-16 big-endian", Utf16Bytes(u"1\r\n2", std::endian::big), "1\n2", FileEncoding::kUtf16BigEndian,
        ""},
-      {"LF and a lone CR", "1\n2\r3\r\n\r\n", "1\n2\n3\n\n", FileEncoding::kUtf8, "1\r\n2\r\n3\r\n\r\n"},
+      {"mixed: the first line's end", "1\n2\r3\r\n\r\n", "1\n2\n3\n\n", FileEncoding::kUtf8, "1\n2\n3\n\n"},
       {"end-of-file mark kept", "1\r\n\x1A", "1\n\x1A", FileEncoding::kUtf8, ""},
   };
   for (const auto& c : cases) {
@@ -406,8 +495,9 @@ TEST(DataFileTextTest, DecodesEachEncodingAndWritesItBack) {
     const DataFileText file = DecodeDataFile(c.bytes);
     EXPECT_EQ(file.text, c.text);
     EXPECT_EQ(file.encoding, c.encoding);
-    EXPECT_EQ(DataFileBytes(file.text, file.encoding), c.saved.empty() ? c.bytes : c.saved);
+    EXPECT_EQ(DataFileBytes(file.text, file.encoding, file.line_end), c.saved.empty() ? c.bytes : c.saved);
   }
+  EXPECT_EQ(DecodeDataFile("15").line_end, LineEnd::kCrLf);  // a new line typed into it ends in CR LF
 }
 
 // The editor and a load decode alike and name the same line: a UTF-8 file with one stray byte is named
@@ -444,8 +534,10 @@ TEST(NotANumberLinesTest, ListsTheLinesThatKeepTypedDataFromLoading) {
       {"1\t2\n3\tx\ny\t4", {}},       // both columns are data columns: x and y are missing values
       {"1\tx\ny\t2", {2}},            // no data column: the first with the most numbers is at fault
       {"1\n1e400\n合計\nx", {2, 4}},  // a number too large keeps the data from loading; a total does not
-      {"15O\n152", {1}},              // a mistyped first line is no header
-      {"152.3148.115O160.2", {1}},    // one line, Enter forgotten
+      {"15O\n152\n148", {1}},         // a first line with a digit is a mistyped value, not a header
+      {"１５Ｏ\n152", {1}},
+      {"152.3148.115O160.2", {1}},  // values typed without Enter
+      {"身長\n15O", {2}},           // no value loads
   };
   for (const auto& c : cases) {
     const NotANumberLines lines = FindNotANumberLines(c.typed);

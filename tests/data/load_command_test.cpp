@@ -142,6 +142,29 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheColumnChoiceIsCancelled) {
   ExpectTheLessonKept();
 }
 
+// 「中止」 in the progress of a load, the first set's or the compared one's, leaves the lesson as it was.
+TEST_F(LoadKeepsTheLessonTest, WhenTheLoadIsCancelled) {
+  const QString other = WriteFile("other.dat", "1\n2\n3\n");
+  for (void (MainWindow::*load)() : {&MainWindow::LoadDataFile, &MainWindow::LoadComparisonFile}) {
+    dialogs_.CancelNextLoad();
+    dialogs_.AnswerOpen(other);
+    Click(load);
+    EXPECT_TRUE(dialogs_.messages().empty());
+    EXPECT_FALSE(form().Session().Compared());
+    ExpectTheLessonKept();
+  }
+  EXPECT_EQ(dialogs_.progress_labels().back(), QStringLiteral("「other.dat」を読み込んでいます…"));
+  EXPECT_LT(dialogs_.progress_at_end().back(), 1);
+}
+
+// A load's progress is followed to its end, off the window's thread: the column choice still asks on it.
+TEST_F(LoadCommandTest, ALoadIsReadOffTheWindowsThreadToTheEnd) {
+  dialogs_.AnswerChoice(1);
+  Load(WriteFile("two.csv", "身長,体重\n150.5,40\n148,38.5\n"));
+  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), QStringLiteral("two.csv［体重］"));
+  EXPECT_EQ(dialogs_.progress_at_end(), std::vector<double>{1.0});
+}
+
 // Each bad file ends the load with one error box and leaves the previous lesson in place. The box of a
 // line the pupil can mend also offers to mend it; Enter and Esc take its "OK".
 TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
 #include <QPrinter>
+#include <QScopeGuard>
+
+#include "platform/load_progress.h"
 
 namespace varnoka {
 namespace {
@@ -64,6 +68,15 @@ void ScriptedDialogs::PreviewPrint(QWidget*, QPrinter& printer, const std::funct
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(*pdf_path);
   paint(&printer);
+}
+
+void ScriptedDialogs::RunWithProgress(QWidget*, const QString& label, LoadProgress& progress,
+                                      const std::function<void()>& work) {
+  progress_labels_.push_back(label);
+  if (std::exchange(cancel_next_load_, false)) progress.Cancel();
+  const auto record_end = qScopeGuard([&] { progress_at_end_.push_back(progress.Fraction()); });
+  QEventLoop loop;
+  RunOffThisThread(work, loop, [] { return false; });
 }
 
 }  // namespace varnoka

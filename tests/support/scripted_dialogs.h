@@ -31,6 +31,9 @@ class ScriptedDialogs final : public DialogService {
   void AnswerChoice(std::optional<int> item) { choice_answers_.push_back(item); }
   // Queues OK on the item the next choice selects at first, as Enter does.
   void AcceptFirstChoice() { choice_answers_.push_back(kSelectedItem); }
+  // Presses 「中止」 in the next load's progress box as soon as the load starts; unless so scripted, a
+  // load runs to its end.
+  void CancelNextLoad() { cancel_next_load_ = true; }
 
   const std::vector<Message>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -45,6 +48,10 @@ class ScriptedDialogs final : public DialogService {
   const std::vector<int>& first_choices() const { return first_choices_; }
   const std::vector<QString>& open_filters() const { return open_filters_; }
   const std::vector<SaveRequest>& save_requests() const { return save_requests_; }
+  // The labels of the loads run with a progress so far, and how far each progress had come when its
+  // load ended.
+  const std::vector<QString>& progress_labels() const { return progress_labels_; }
+  const std::vector<double>& progress_at_end() const { return progress_at_end_; }
 
   int ShowMessage(QWidget* parent, const Message& message) override;
   std::optional<int> ChooseItem(QWidget* parent, const QString& title, const QString& label,
@@ -54,6 +61,9 @@ class ScriptedDialogs final : public DialogService {
                                           const QString& default_suffix,
                                           const QString& suggested_path) override;
   void PreviewPrint(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override;
+  // Runs the work off the test's thread, as the program does, without a box.
+  void RunWithProgress(QWidget* parent, const QString& label, LoadProgress& progress,
+                       const std::function<void()>& work) override;
 
  private:
   // A null string stands for Cancel.
@@ -68,6 +78,9 @@ class ScriptedDialogs final : public DialogService {
   std::vector<int> first_choices_;
   std::vector<QString> open_filters_;
   std::vector<SaveRequest> save_requests_;
+  bool cancel_next_load_ = false;
+  std::vector<QString> progress_labels_;
+  std::vector<double> progress_at_end_;
 };
 
 }  // namespace varnoka
