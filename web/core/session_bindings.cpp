@@ -7,6 +7,7 @@
 // session in the compact form of PackedContents: the page never holds the file's bytes.
 
 #include <emscripten/bind.h>
+#include <emscripten/heap.h>
 #include <emscripten/val.h>
 
 #include <cstdint>
@@ -468,6 +469,9 @@ val BrowserLessonSteps() {
   return steps;
 }
 
+// The most bytes the module's memory can grow to.
+double HeapLimit() { return static_cast<double>(emscripten_get_heap_max()); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(varnoka_session) {
@@ -507,6 +511,7 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
   emscripten::function("lessonSteps", &Guarded<&BrowserLessonSteps>::Call);
   emscripten::function("japaneseDate", &Guarded<&JapaneseDate>::Call);
   emscripten::constant("maxDataValues", static_cast<double>(kMaxDataValues));
+  emscripten::function("heapLimit", &HeapLimit);
 }
 
 }  // namespace varnoka
