@@ -11,6 +11,9 @@ export default defineConfig({
   base: './',
   resolve: { alias: { '@core': coreFolder } },
   server: { fs: { allow: ['.', coreFolder] } },
+  // The file reads' worker is an ES module, as the core's glue is; every browser the app runs in starts
+  // module workers.
+  worker: { format: 'es' },
   plugins: [
     // A service worker (dist/sw.js, Workbox) that keeps every file of the build, so that after the
     // first visit the app opens with the network off. The manifest is public/manifest.webmanifest,

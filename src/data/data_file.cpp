@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <tuple>
 
 #include "data/data_cells.h"
@@ -314,6 +315,22 @@ void LoadedData::Append(const LoadedData& rest, std::size_t count) {
     kept_ends_.push_back(chars_offset + rest.kept_ends_[k]);
   }
   kept_chars_.append(rest.kept_chars_, 0, k == 0 ? 0 : rest.kept_ends_[k - 1]);
+}
+
+LoadedData LoadedData::FromParts(std::vector<double> values, std::vector<std::uint32_t> kept_indices,
+                                 std::vector<std::uint32_t> kept_ends, std::string kept_chars) {
+  const bool indices_fit =
+      std::adjacent_find(kept_indices.begin(), kept_indices.end(), std::greater_equal<>()) == kept_indices.end() &&
+      (kept_indices.empty() || kept_indices.back() < values.size());
+  const bool ends_fit = kept_ends.size() == kept_indices.size() && std::is_sorted(kept_ends.begin(), kept_ends.end()) &&
+                        (kept_ends.empty() ? kept_chars.empty() : kept_ends.back() == kept_chars.size());
+  if (!indices_fit || !ends_fit) throw RangeError("範囲チェックエラー");
+  LoadedData data;
+  data.values = std::move(values);
+  data.kept_indices_ = std::move(kept_indices);
+  data.kept_ends_ = std::move(kept_ends);
+  data.kept_chars_ = std::move(kept_chars);
+  return data;
 }
 
 std::optional<DataFileContents> ReadDataFile(const std::string& path, const ColumnChooser& choose_column,

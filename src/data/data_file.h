@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,16 @@ class LoadedData {
 
   // The first `count` values of `rest`, with their kept texts, after this one's.
   void Append(const LoadedData& rest, std::size_t count);
+
+  // The kept texts as stored: the ascending indices of the values that have one, where each text ends
+  // in the characters, and the characters. With `values`, they hand the data whole to another instance
+  // of the core (the browser edition reads a file in a worker and its page's session takes the data).
+  std::span<const std::uint32_t> KeptIndices() const { return kept_indices_; }
+  std::span<const std::uint32_t> KeptEnds() const { return kept_ends_; }
+  std::string_view KeptChars() const { return kept_chars_; }
+  // The data of those parts; raises RangeError when they do not fit together.
+  static LoadedData FromParts(std::vector<double> values, std::vector<std::uint32_t> kept_indices,
+                              std::vector<std::uint32_t> kept_ends, std::string kept_chars);
 
  private:
   std::vector<std::uint32_t> kept_indices_;  // ascending

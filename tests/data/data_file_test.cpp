@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
+#include <functional>
 #include <mutex>
+#include <tuple>
 
 #include "data/data_survey.h"
 #include "data/load_messages.h"
@@ -187,6 +189,38 @@ TEST(DataBytesTest, KeepsTheTextsOfLinesThatDifferFromTheGeneralFormat) {
   ASSERT_EQ(data.values.size(), texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(data.Text(i), texts[i]);
   EXPECT_EQ(data.KeptTextCount(), 7u);
+}
+
+// The parts of read data give it back whole (every value and every text as the file has them); parts
+// that do not fit together are refused rather than read out of their bounds.
+TEST(LoadedDataTest, PartsGiveTheDataBackAndMustFitTogether) {
+  const LoadedData data = Read("9.0\n1\n 3\n170.50\n2\n").data;
+  const auto parts = [&] {
+    return std::tuple(data.values, std::vector(data.KeptIndices().begin(), data.KeptIndices().end()),
+                      std::vector(data.KeptEnds().begin(), data.KeptEnds().end()), std::string(data.KeptChars()));
+  };
+  auto [values, indices, ends, chars] = parts();
+  const LoadedData copy = LoadedData::FromParts(values, indices, ends, chars);
+  ASSERT_EQ(copy.values, data.values);
+  for (std::size_t i = 0; i < data.values.size(); ++i) EXPECT_EQ(copy.Text(i), data.Text(i));
+
+  const struct {
+    const char* what;
+    std::function<void(std::vector<double>&, std::vector<std::uint32_t>&, std::vector<std::uint32_t>&,
+                       std::string&)>
+        spoil;
+  } cases[] = {
+      {"an index past the values", [](auto& v, auto&, auto&, auto&) { v.resize(3); }},
+      {"indices not ascending", [](auto&, auto& i, auto&, auto&) { std::swap(i[0], i[1]); }},
+      {"an end past the characters", [](auto&, auto&, auto&, auto& c) { c.pop_back(); }},
+      {"ends falling", [](auto&, auto&, auto& e, auto&) { std::swap(e[0], e[1]); }},
+      {"an index without its end", [](auto&, auto&, auto& e, auto&) { e.pop_back(); }},
+  };
+  for (const auto& c : cases) {
+    auto [v, i, e, t] = parts();
+    c.spoil(v, i, e, t);
+    EXPECT_THROW(LoadedData::FromParts(v, i, e, t), RangeError) << c.what;
+  }
 }
 
 // Cells and rows that are not data are left out and named; what is read says where it came from.

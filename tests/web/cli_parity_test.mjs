@@ -111,3 +111,15 @@ test('errors and usage', () => {
     ['--summary', folder]];
   for (const args of cases) expectSameOutput(args);
 });
+
+// What the core lets through from a library (nlohmann/json's out_of_range for 1e400) ends the batch
+// mode with a Japanese message and the status of a failed command, not as a WebAssembly exception.
+test('an exception of a library ends with a Japanese message', () => {
+  const lesson = write('overflow.varnoka',
+    '{"format": "varnoka-lesson", "version": "1.0", "data": {"values": "1\\n2\\n"}, "classes": {"width": 1e400}}');
+  const { status, out, err } = run(process.execPath, [cli, '--summary', lesson]);
+  assert.equal(status, 1);
+  assert.equal(out.length, 0);
+  assert.match(err.toString('utf8'), /^[^\x00-\x7f].*\n$/s);
+  assert.doesNotMatch(err.toString('utf8'), /WebAssembly|Aborted/);
+});

@@ -1,15 +1,21 @@
 // The lesson session for the browser: embind bindings that take and give plain JavaScript values.
 // A command's error comes back as {error: "…"} rather than as an exception, so that the app shows the
-// same Japanese message the desktop's box shows.
+// same Japanese message the desktop's box shows; a query's error is raised as a JavaScript Error with
+// that message. Nothing the core raises reaches JavaScript as a bare WebAssembly exception.
+//
+// A data file is read in a worker, on an instance of its own (DataFileReader), and handed to the page's
+// session in the compact form of PackedContents: the page never holds the file's bytes.
 
 #include <emscripten/bind.h>
+#include <emscripten/heap.h>
 #include <emscripten/val.h>
 
-#include <new>
+#include <cstdint>
 
 #include "app/lesson_file.h"
 #include "app/lesson_session.h"
 #include "app/lesson_steps.h"
+#include "failure_message.h"
 #include "platform/errors.h"
 #include "platform/html_canvas.h"
 #include "platform/svg_canvas.h"
@@ -127,32 +133,51 @@ val ColumnsOf(const std::vector<ColumnPreview>& columns) {
 // Runs a command and answers what it answers, or {error} with the message of what it raised.
 template <class Command>
 val Answering(Command command) {
-  const auto error = [](const std::string& message) {
-    val object = val::object();
-    object.set("error", message);
-    return object;
-  };
   try {
     return command();
-  } catch (const PlatformError& failure) {
-    return error(failure.what());
-  } catch (const std::bad_alloc&) {
-    return error("メモリが不足しています");
+  } catch (const std::exception&) {
+    val object = val::object();
+    object.set("error", FailureMessage());
+    return object;
   }
 }
 
-// The bytes of a Uint8Array, copied into the module's memory.
+// Runs a query and gives what it gives; what it raised is raised again as a JavaScript Error with the
+// message.
+template <class Query>
+auto Raising(Query query) -> decltype(query()) {
+  try {
+    return query();
+  } catch (const std::exception&) {
+    val::global("Error").new_(FailureMessage()).throw_();
+  }
+}
+
+// The elements of a typed array (Uint32Array, Float64Array), copied into the module's memory; the bytes
+// of a Uint8Array as a string.
+template <class Container>
+Container Copied(const val& array) {
+  Container copy(array["length"].as<std::size_t>(), {});
+  val(emscripten::typed_memory_view(copy.size(), copy.data())).call<void>("set", array);
+  return copy;
+}
 std::string BytesOf(const val& bytes) {
   std::string copy(bytes["length"].as<std::size_t>(), '\0');
   val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
       .call<void>("set", bytes);
   return copy;
 }
+// A typed array of its own (outside the module's memory, so that it can be transferred) holding `items`.
+template <class Items>
+val TypedArrayOf(const Items& items) {
+  return val(emscripten::typed_memory_view(items.size(), items.data())).call<val>("slice");
+}
 
 // The file's contents with the column `column` of a file of several (an index into the columns the
 // reader offers); nothing, with `offered` set to those columns, when `column` is none of them.
-std::optional<DataFileContents> ReadBytes(const val& bytes, int column, std::vector<ColumnPreview>& offered) {
-  return ReadDataBytes(BytesOf(bytes),
+std::optional<DataFileContents> ReadBytes(std::string_view bytes, int column,
+                                          std::vector<ColumnPreview>& offered) {
+  return ReadDataBytes(bytes,
                        [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
                          if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
                          offered = columns;
@@ -160,25 +185,139 @@ std::optional<DataFileContents> ReadBytes(const val& bytes, int column, std::vec
                        });
 }
 
+val ColumnChoice(const std::vector<ColumnPreview>& offered) {
+  val object = val::object();
+  object.set("columns", ColumnsOf(offered));
+  return object;
+}
+
+// Read contents in a form that crosses from a worker to the page at the cost of a copy of its arrays
+// (they are transferred, not cloned): {values: Float64Array, keptIndices, keptEnds: Uint32Array,
+// keptChars: Uint8Array, column, unit, warnings}.
+val PackedContents(const DataFileContents& contents) {
+  const LoadedData& data = contents.data;
+  val packed = val::object();
+  packed.set("values", TypedArrayOf(data.values));
+  packed.set("keptIndices", TypedArrayOf(data.KeptIndices()));
+  packed.set("keptEnds", TypedArrayOf(data.KeptEnds()));
+  const std::string_view chars = data.KeptChars();
+  packed.set("keptChars", TypedArrayOf(std::span(reinterpret_cast<const unsigned char*>(chars.data()), chars.size())));
+  packed.set("column", contents.column_name);
+  packed.set("unit", contents.unit);
+  packed.set("warnings", Strings(contents.warnings));
+  return packed;
+}
+
+DataFileContents UnpackedContents(const val& packed) {
+  DataFileContents contents{
+      .data = LoadedData::FromParts(Copied<std::vector<double>>(packed["values"]),
+                                    Copied<std::vector<std::uint32_t>>(packed["keptIndices"]),
+                                    Copied<std::vector<std::uint32_t>>(packed["keptEnds"]),
+                                    BytesOf(packed["keptChars"])),
+      .column_name = packed["column"].as<std::string>(),
+      .unit = packed["unit"].as<std::string>()};
+  const val warnings = packed["warnings"];
+  for (std::size_t i = 0, n = warnings["length"].as<std::size_t>(); i < n; ++i)
+    contents.warnings.push_back(warnings[i].as<std::string>());
+  return contents;
+}
+
+// A set of a lesson file: {data: PackedContents, source, name}.
+val PackedSet(const LessonFileSet& set) {
+  val packed = val::object();
+  packed.set("data", PackedContents(set.contents));
+  packed.set("source", set.source);
+  packed.set("name", set.name);
+  return packed;
+}
+LessonFileSet UnpackedSet(const val& packed) {
+  return {.contents = UnpackedContents(packed["data"]),
+          .source = packed["source"].as<std::string>(),
+          .name = packed["name"].as<std::string>()};
+}
+
+// A lesson file read: {first, compared (null without one), problem, inputs, tableShown, graphShown}.
+val PackedLesson(const LessonFile& lesson) {
+  val packed = val::object();
+  packed.set("first", PackedSet(lesson.first));
+  packed.set("compared", lesson.compared ? PackedSet(*lesson.compared) : val::null());
+  packed.set("problem", lesson.problem);
+  packed.set("inputs", InputsObject(lesson.inputs));
+  packed.set("tableShown", lesson.table_shown);
+  packed.set("graphShown", lesson.graph_shown);
+  return packed;
+}
+LessonFile UnpackedLesson(const val& packed) {
+  const val compared = packed["compared"];
+  return {.first = UnpackedSet(packed["first"]),
+          .compared = compared.isNull() ? std::nullopt : std::optional(UnpackedSet(compared)),
+          .problem = packed["problem"].as<std::string>(),
+          .inputs = InputsOf(packed["inputs"]),
+          .table_shown = packed["tableShown"].isTrue(),
+          .graph_shown = packed["graphShown"].isTrue()};
+}
+
+// A data or lesson file read in a worker: its bytes are appended part by part as the worker reads the file (so
+// that the bytes are never whole outside the module), then read by the data files' reader.
+class DataFileReader {
+ public:
+  // Room for the file's `size` bytes at once, so that a file the module cannot hold is refused before
+  // it is read.
+  val Reserve(double size) {
+    return Answering([&] {
+      bytes_.reserve(static_cast<std::size_t>(size));
+      return val::object();
+    });
+  }
+  void Append(const val& part) { Raising([&] { bytes_ += BytesOf(part); }); }
+
+  // {data: PackedContents} with the column `column` of a file of several (an index into the columns),
+  // {columns} when `column` is none of them, or {error}.
+  val Read(int column) {
+    return Answering([&] {
+      std::vector<ColumnPreview> offered;
+      std::optional<DataFileContents> contents = ReadBytes(bytes_, column, offered);
+      std::string().swap(bytes_);
+      if (!contents) return ColumnChoice(offered);
+      val answer = val::object();
+      answer.set("data", PackedContents(*contents));
+      return answer;
+    });
+  }
+  // {lesson: PackedLesson} of the lesson file named `name`, or {error}.
+  val ReadLesson(const std::string& name) {
+    return Answering([&] {
+      LessonFile lesson = ReadLessonFile(bytes_, name);
+      std::string().swap(bytes_);
+      val answer = val::object();
+      answer.set("lesson", PackedLesson(lesson));
+      return answer;
+    });
+  }
+
+ private:
+  std::string bytes_;
+};
+
 // The session as the app sees it. A load answers {columns} when the file has several data columns and
 // none was chosen: the app asks the pupil and loads again with the column's index.
 class WebSession {
  public:
   val Load(const val& bytes, const std::string& name, int column) {
-    return Answering([&] {
-      std::vector<ColumnPreview> offered;
-      std::optional<DataFileContents> contents = ReadBytes(bytes, column, offered);
-      if (!contents) return ColumnChoice(offered);
-      return LoadAnswerOf(session_.Load(std::move(*contents), name));
+    return LoadingBytes(bytes, column, [&](DataFileContents contents) { return session_.Load(std::move(contents), name); });
+  }
+  val LoadComparison(const val& bytes, const std::string& name, int column, const val& inputs) {
+    return LoadingBytes(bytes, column, [&](DataFileContents contents) {
+      return session_.LoadComparison(std::move(contents), name, InputsOf(inputs));
     });
   }
-
-  val LoadComparison(const val& bytes, const std::string& name, int column, const val& inputs) {
+  // The same with the contents a DataFileReader read (PackedContents): the load answers as above.
+  val TakeLoaded(const val& packed, const std::string& name) {
+    return Answering([&] { return LoadAnswerOf(session_.Load(UnpackedContents(packed), name)); });
+  }
+  val TakeComparison(const val& packed, const std::string& name, const val& inputs) {
     return Answering([&] {
-      std::vector<ColumnPreview> offered;
-      std::optional<DataFileContents> contents = ReadBytes(bytes, column, offered);
-      if (!contents) return ColumnChoice(offered);
-      return LoadAnswerOf(session_.LoadComparison(std::move(*contents), name, InputsOf(inputs)));
+      return LoadAnswerOf(session_.LoadComparison(UnpackedContents(packed), name, InputsOf(inputs)));
     });
   }
 
@@ -202,10 +341,11 @@ class WebSession {
   val SaveLesson(const val& inputs, const std::string& problem) const {
     return Answering([&] { return val(LessonFileText(session_, InputsOf(inputs), problem)); });
   }
-  // A lesson file opened as it was saved: {problem, inputs, warnings}, the inputs for the screen's boxes.
-  val OpenLessonFile(const val& bytes, const std::string& name) {
+  // A lesson file a DataFileReader read (PackedLesson) opened as it was saved: {problem, inputs,
+  // warnings}, the inputs for the screen's boxes.
+  val TakeLesson(const val& packed) {
     return Answering([&] {
-      LessonFile lesson = ReadLessonFile(BytesOf(bytes), name);
+      LessonFile lesson = UnpackedLesson(packed);
       val answer = val::object();
       answer.set("problem", lesson.problem);
       answer.set("inputs", InputsObject(lesson.inputs));
@@ -278,10 +418,14 @@ class WebSession {
   }
 
  private:
-  static val ColumnChoice(const std::vector<ColumnPreview>& offered) {
-    val object = val::object();
-    object.set("columns", ColumnsOf(offered));
-    return object;
+  // Reads the bytes and loads them with `load`, or asks for a column.
+  template <class LoadContents>
+  static val LoadingBytes(const val& bytes, int column, LoadContents load) {
+    return Answering([&] {
+      std::vector<ColumnPreview> offered;
+      std::optional<DataFileContents> contents = ReadBytes(BytesOf(bytes), column, offered);
+      return contents ? LoadAnswerOf(load(std::move(*contents))) : ColumnChoice(offered);
+    });
   }
 
   static val SetOf(const DataSet& set) {
@@ -294,6 +438,22 @@ class WebSession {
   }
 
   LessonSession session_;
+};
+
+// A query of the session or a function of the module, registered through Raising.
+template <auto Query>
+struct Guarded;
+template <class Result, class... Args, Result (WebSession::*Query)(Args...) const>
+struct Guarded<Query> {
+  static Result Call(const WebSession& session, Args... args) {
+    return Raising([&] { return (session.*Query)(args...); });
+  }
+};
+template <class Result, class... Args, Result (*Function)(Args...)>
+struct Guarded<Function> {
+  static Result Call(Args... args) {
+    return Raising([&] { return Function(args...); });
+  }
 };
 
 // The step guide in the browser's words: [{item, title, lines}].
@@ -309,6 +469,9 @@ val BrowserLessonSteps() {
   return steps;
 }
 
+// The most bytes the module's memory can grow to.
+double HeapLimit() { return static_cast<double>(emscripten_get_heap_max()); }
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(varnoka_session) {
@@ -316,29 +479,39 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .constructor<>()
       .function("load", &WebSession::Load)
       .function("loadComparison", &WebSession::LoadComparison)
+      .function("takeLoaded", &WebSession::TakeLoaded)
+      .function("takeComparison", &WebSession::TakeComparison)
       .function("stopComparison", &WebSession::StopComparison)
       .function("renameSets", &WebSession::RenameSets)
       .function("buildTable", &WebSession::BuildTable)
       .function("drawGraph", &WebSession::DrawGraph)
       .function("redrawGraph", &WebSession::RedrawGraph)
-      .function("firstSet", &WebSession::FirstSet)
-      .function("comparedSet", &WebSession::ComparedSet)
-      .function("valueTexts", &WebSession::ValueTexts)
-      .function("tableRows", &WebSession::TableRows)
-      .function("valueRows", &WebSession::ValueRows)
-      .function("valuesGrid", &WebSession::ValuesGrid)
-      .function("hasGraph", &WebSession::HasGraph)
-      .function("graphNote", &WebSession::GraphNote)
-      .function("setsTitle", &WebSession::SetsTitle)
-      .function("paintGraph", &WebSession::PaintGraph)
-      .function("graphSvg", &WebSession::GraphSvg)
-      .function("tableText", &WebSession::TableText)
-      .function("tableHtml", &WebSession::TableHtml)
-      .function("paintTable", &WebSession::PaintTable)
+      .function("firstSet", &Guarded<&WebSession::FirstSet>::Call)
+      .function("comparedSet", &Guarded<&WebSession::ComparedSet>::Call)
+      .function("valueTexts", &Guarded<&WebSession::ValueTexts>::Call)
+      .function("tableRows", &Guarded<&WebSession::TableRows>::Call)
+      .function("valueRows", &Guarded<&WebSession::ValueRows>::Call)
+      .function("valuesGrid", &Guarded<&WebSession::ValuesGrid>::Call)
+      .function("hasGraph", &Guarded<&WebSession::HasGraph>::Call)
+      .function("graphNote", &Guarded<&WebSession::GraphNote>::Call)
+      .function("setsTitle", &Guarded<&WebSession::SetsTitle>::Call)
+      .function("paintGraph", &Guarded<&WebSession::PaintGraph>::Call)
+      .function("graphSvg", &Guarded<&WebSession::GraphSvg>::Call)
+      .function("tableText", &Guarded<&WebSession::TableText>::Call)
+      .function("tableHtml", &Guarded<&WebSession::TableHtml>::Call)
+      .function("paintTable", &Guarded<&WebSession::PaintTable>::Call)
       .function("saveLesson", &WebSession::SaveLesson)
-      .function("openLessonFile", &WebSession::OpenLessonFile);
-  emscripten::function("lessonSteps", &BrowserLessonSteps);
-  emscripten::function("japaneseDate", &JapaneseDate);
+      .function("takeLesson", &WebSession::TakeLesson);
+  emscripten::class_<DataFileReader>("DataFileReader")
+      .constructor<>()
+      .function("reserve", &DataFileReader::Reserve)
+      .function("append", &DataFileReader::Append)
+      .function("read", &DataFileReader::Read)
+      .function("readLesson", &DataFileReader::ReadLesson);
+  emscripten::function("lessonSteps", &Guarded<&BrowserLessonSteps>::Call);
+  emscripten::function("japaneseDate", &Guarded<&JapaneseDate>::Call);
+  emscripten::constant("maxDataValues", static_cast<double>(kMaxDataValues));
+  emscripten::function("heapLimit", &HeapLimit);
 }
 
 }  // namespace varnoka

@@ -10,6 +10,7 @@ import { GraphCanvas } from './components/GraphCanvas';
 import { GraphChoices } from './components/GraphChoices';
 import { GraphNote } from './components/GraphNote';
 import { KeptGraphs, type KeptGraph } from './components/KeptGraphs';
+import { LoadProgress } from './components/LoadProgress';
 import { StepGuide } from './components/StepGuide';
 import { Switch } from './components/Switch';
 import { TableColumns } from './components/TableColumns';
@@ -24,20 +25,25 @@ import {
   type LessonStep,
   type LessonInputs,
   type LoadResult,
+  type OpenedLesson,
+  type ReadAnswer,
   type SetInfo,
   type TableAnswer,
   type Failure,
   isFailure,
 } from './core';
+import { FileReads, type ReadRequest } from './fileReads';
 import { graphKindNames } from './graphKinds';
+import { type MemoryLimits, deviceLimits, sizeRefusal } from './loadLimits';
 import { type GraphSize, graphCanvas, graphPng, graphSvg, saveAs, tablePng } from './pictures';
 
-interface DataFile {
-  bytes: Uint8Array;
+// A file the pupil picked (or the text pasted), with the name it goes by.
+interface Pick {
+  file: Blob;
   name: string;
 }
 interface ColumnQuestion {
-  file: DataFile;
+  file: Pick;
   columns: ColumnPreview[];
   comparison: boolean;
 }
@@ -58,16 +64,28 @@ const tableChoices: (keyof Choices)[] = [
 ];
 const graphChoices: (keyof Choices)[] = ['graphKind', 'markers', 'boxplot', 'tickStep'];
 
-// The core started, with the lesson's session and the guide's steps.
+// The core started, with the lesson's session, the guide's steps, and the reads of files in a worker
+// on the same compiled module, with the limits of what loads.
 export interface Started {
   core: Core;
   session: LessonSession;
   steps: LessonStep[];
+  reads: FileReads;
+  limits: MemoryLimits;
 }
 
-export function startLesson(core: Core): Started {
-  return { core, session: new core.LessonSession(), steps: core.lessonSteps() };
+export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>): Started {
+  const startWorker = () => new Worker(new URL('./fileWorker.ts', import.meta.url), { type: 'module' });
+  return {
+    core,
+    session: new core.LessonSession(),
+    steps: core.lessonSteps(),
+    reads: new FileReads(startWorker, compiled),
+    limits: deviceLimits(core.maxDataValues, core.heapLimit()),
+  };
 }
+
+const cancelledNotice = '読み込みを中止しました。前のデータのままです。';
 
 // The lesson on one screen: the data on the left, the classes and the table in the middle, the graph on
 // the right, the graphs kept below. Every command goes to the session, and the screen shows what the
@@ -94,6 +112,8 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
   const [problem, setProblem] = useState(() => loadText(problemKey));
   const [pasted, setPasted] = useState('');
   const [guideOpen, setGuideOpen] = useState(false);
+  // The file being read in the worker, and how many of its bytes are read.
+  const [reading, setReading] = useState<{ name: string; size: number; read: number } | null>(null);
   const graphSize = useRef<GraphSize>({ width: 480, height: 360 });
 
   const inputs = (chosen: Choices = choices): LessonInputs => ({ firstBound, width, count, ...chosen });
@@ -123,7 +143,7 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     else if (changes(graphChoices)) run((s) => s.redrawGraph(inputs(chosen)));
   };
 
-  const answerLoad = (session: LessonSession, file: DataFile, comparison: boolean, answer: LoadResult) => {
+  const answerLoad = (session: LessonSession, file: Pick, comparison: boolean, answer: LoadResult) => {
     setNotice('');
     if (isFailure(answer)) return setWarnings([answer.error]);
     if ('columns' in answer) return setQuestion({ file, columns: answer.columns, comparison });
@@ -139,21 +159,45 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     setWarnings([...answer.warnings, ...answer.table.warnings]);
     showSession(session);
   };
-  const load = async (file: DataFile, column: number, comparison: boolean) => {
-    const { session } = await whenStarted;
-    answerLoad(
-      session,
-      file,
-      comparison,
-      comparison
-        ? session.loadComparison(file.bytes, file.name, column, inputs())
-        : session.load(file.bytes, file.name, column),
-    );
+  // What the worker read goes to the session: a data file as the first or the compared set, a lesson file.
+  const takeRead = (session: LessonSession, pick: Pick, comparison: boolean, answer: ReadAnswer) => {
+    if ('lesson' in answer) return showLesson(session, session.takeLesson(answer.lesson));
+    if (!('data' in answer)) return answerLoad(session, pick, comparison, answer);
+    const loaded = comparison
+      ? session.takeComparison(answer.data, pick.name, inputs())
+      : session.takeLoaded(answer.data, pick.name);
+    answerLoad(session, pick, comparison, loaded);
   };
-  const loadFile = async (file: File, comparison: boolean) => {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    if (!comparison && isLessonFile(file.name)) return openLesson(bytes, file.name);
-    return load({ bytes, name: file.name }, -1, comparison);
+  // The latest render's, for a read that ends after the pupil has typed or chosen something.
+  const latestTakeRead = useRef(takeRead);
+  latestTakeRead.current = takeRead;
+
+  // A file read in the worker, after its size showed it can load; a later pick cancels it.
+  const readPicked = async (pick: Pick, request: ReadRequest, comparison: boolean) => {
+    const { session, reads, limits } = await whenStarted;
+    setNotice('');
+    const refusal = sizeRefusal(pick.file.size, limits);
+    if (refusal) {
+      reads.cancel();
+      setReading(null);
+      return setWarnings([refusal]);
+    }
+    const progress = (read: number) => setReading({ name: pick.name, size: pick.file.size, read });
+    progress(0);
+    const answer = await reads.read(pick.file, request, progress);
+    if (answer === null) return;
+    setReading(null);
+    latestTakeRead.current(session, pick, comparison, answer);
+  };
+  const loadFile = (file: File, comparison: boolean) => {
+    const pick = { file, name: file.name };
+    if (!comparison && isLessonFile(file.name)) return readPicked(pick, { kind: 'lesson', name: file.name }, false);
+    return readPicked(pick, { kind: 'data', column: -1 }, comparison);
+  };
+  const cancelRead = () => {
+    if (!started?.reads.cancel()) return;
+    setReading(null);
+    setNotice(cancelledNotice);
   };
 
   // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
@@ -163,9 +207,7 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     if (typeof text !== 'string') return setWarnings([text.error]);
     saveAs(new Blob([text], { type: 'application/json' }), `${session.firstSet().name}${lessonExtension}`);
   };
-  const openLesson = async (bytes: Uint8Array, name: string) => {
-    const { session } = await whenStarted;
-    const opened = session.openLessonFile(bytes, name);
+  const showLesson = (session: LessonSession, opened: OpenedLesson | Failure) => {
     if (isFailure(opened)) return setWarnings([opened.error]);
     const { firstBound, width, count, ...chosen } = opened.inputs;
     setFirstBound(firstBound);
@@ -183,7 +225,8 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
     showSession(session);
   };
   const loadPasted = (text: string) => {
-    if (text.trim()) void load({ bytes: new TextEncoder().encode(text), name: pastedSource }, -1, false);
+    if (text.trim())
+      void readPicked({ file: new Blob([text]), name: pastedSource }, { kind: 'data', column: -1 }, false);
   };
   const dropFile = (event: DragEvent) => {
     event.preventDefault();
@@ -271,6 +314,7 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
       <p role="status" class="notice">
         {notice}
       </p>
+      {reading && <LoadProgress {...reading} onCancel={cancelRead} />}
       <main>
         <section class="data" aria-label="データ">
           <h2>データ</h2>
@@ -296,7 +340,7 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
           {question && (
             <ColumnChoice
               columns={question.columns}
-              onChoose={(index) => load(question.file, index, question.comparison)}
+              onChoose={(index) => void readPicked(question.file, { kind: 'data', column: index }, question.comparison)}
             />
           )}
           <TextBox label="ファイル名" value={sets?.first.source ?? ''} readOnly size="long" />

@@ -1,8 +1,6 @@
 // The lesson session of the WebAssembly core, typed as the app uses it.
 import createVarnoka from '@core/varnoka_core.mjs';
 
-import { compiledCore } from './coreDownload';
-
 // The 2D context of a page's canvas or of an OffscreenCanvas, which the core draws on.
 export type DrawingContext = CanvasRenderingContext2D | OffscreenCanvasRenderingContext2D;
 
@@ -51,6 +49,41 @@ export interface ColumnQuestion {
 }
 export type LoadResult = LoadAnswer | ColumnQuestion | Failure;
 
+// Data a DataFileReader read, handed from the worker to the page's session; its arrays are transferred.
+export interface PackedContents {
+  values: Float64Array;
+  keptIndices: Uint32Array;
+  keptEnds: Uint32Array;
+  keptChars: Uint8Array;
+  column: string;
+  unit: string;
+  warnings: string[];
+}
+export interface PackedSet {
+  data: PackedContents;
+  source: string;
+  name: string;
+}
+export interface PackedLesson {
+  first: PackedSet;
+  compared: PackedSet | null;
+  problem: string;
+  inputs: LessonInputs;
+  tableShown: boolean;
+  graphShown: boolean;
+}
+// What a reader answers: the data, the columns to choose from, a lesson file, or why the file does not load.
+export type ReadAnswer = { data: PackedContents } | ColumnQuestion | { lesson: PackedLesson } | Failure;
+
+// A data or lesson file read in the worker: room for its bytes, its bytes part by part, then read.
+export interface DataFileReader {
+  reserve(size: number): object | Failure;
+  append(part: Uint8Array): void;
+  read(column: number): ReadAnswer;
+  readLesson(name: string): ReadAnswer;
+  delete(): void;
+}
+
 export interface SetInfo {
   count: number;
   name: string;
@@ -67,6 +100,9 @@ export interface LessonStep {
 export interface LessonSession {
   load(bytes: Uint8Array, name: string, column: number): LoadResult;
   loadComparison(bytes: Uint8Array, name: string, column: number, inputs: LessonInputs): LoadResult;
+  takeLoaded(data: PackedContents, name: string): LoadAnswer | Failure;
+  takeComparison(data: PackedContents, name: string, inputs: LessonInputs): LoadAnswer | Failure;
+  takeLesson(lesson: PackedLesson): OpenedLesson | Failure;
   stopComparison(inputs: LessonInputs): TableAnswer | Failure;
   renameSets(first: string, compared: string, inputs: LessonInputs): TableAnswer | Failure;
   buildTable(inputs: LessonInputs): TableAnswer | Failure;
@@ -87,7 +123,6 @@ export interface LessonSession {
   tableHtml(): string;
   paintTable(context: DrawingContext): { width: number; height: number };
   saveLesson(inputs: LessonInputs, problem: string): string | Failure;
-  openLessonFile(bytes: Uint8Array, name: string): OpenedLesson | Failure;
 }
 
 // A lesson file opened: its 問題, the boxes and choices it was saved with, the warnings of its table.
@@ -99,6 +134,10 @@ export interface OpenedLesson {
 
 export interface Core {
   LessonSession: new () => LessonSession;
+  DataFileReader: new () => DataFileReader;
+  // The most values a data file may hold, and the most bytes the module's memory can grow to.
+  maxDataValues: number;
+  heapLimit(): number;
   lessonSteps(): LessonStep[];
   japaneseDate(year: number, month: number, day: number): string;
 }
@@ -107,12 +146,12 @@ export function isFailure(answer: object): answer is Failure {
   return 'error' in answer;
 }
 
-// The core started on the module compiled in advance: the glue hands over its imports and is handed
-// the instance.
-export function loadCore(): Promise<Core> {
+// An instance of the core on its module compiled in advance (the page's, or the worker's, handed the
+// page's module): the glue hands over its imports and is handed the instance.
+export function startCore(compiled: Promise<WebAssembly.Module>): Promise<Core> {
   return createVarnoka({
     instantiateWasm(imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) {
-      compiledCore.then((module) => WebAssembly.instantiate(module, imports)).then(started);
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then(started);
       return {};
     },
   });

@@ -1,14 +1,14 @@
 // First, so that the core's download and compiling start before anything else runs.
-import './coreDownload';
+import { compiledCore } from './coreDownload';
 
 import { render } from 'preact';
 
 import { App } from './App';
-import { loadCore } from './core';
+import { startCore } from './core';
 import { startLesson } from './Lesson';
 import './style.css';
 
-const whenStarted = loadCore().then(startLesson);
+const whenStarted = startCore(compiledCore).then((core) => startLesson(core, compiledCore));
 render(<App whenStarted={whenStarted} />, document.getElementById('app')!);
 
 // The built app keeps its files in a service worker (sw.js next to index.html) so that it opens

@@ -1,0 +1,31 @@
+import babelParser from '@babel/eslint-parser';
+import js from '@eslint/js';
+import globals from 'globals';
+
+// ESLint's recommended rules on the app, its tests and the scripts. TypeScript is parsed by Babel's
+// TypeScript preset, which needs no TypeScript compiler; names and types are tsc's to check (`npm run
+// build` fails on an unknown or unused name), so ESLint leaves them alone in .ts and .tsx files.
+export default [
+  { ignores: ['dist/', 'dev-dist/', 'test-results/', 'playwright-report/'] },
+  js.configs.recommended,
+  {
+    languageOptions: { globals: { ...globals.browser, ...globals.node } },
+    // Japanese texts hold the full-width space (U+3000) on purpose; elsewhere it is still refused.
+    rules: { 'no-irregular-whitespace': ['error', { skipStrings: true, skipTemplates: true, skipJSXText: true }] },
+  },
+  {
+    files: ['**/*.{ts,tsx}'],
+    languageOptions: {
+      parser: babelParser,
+      parserOptions: {
+        requireConfigFile: false,
+        babelOptions: {
+          babelrc: false,
+          configFile: false,
+          presets: [['@babel/preset-typescript', { isTSX: true, allExtensions: true }]],
+        },
+      },
+    },
+    rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
+  },
+];
