@@ -22,6 +22,17 @@ constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char kEndOfFileMark = '\x1A';
 constexpr std::string_view kNoData = "データが入っていません";
+// A file whose start holds several NUL bytes outside UTF-16 is no text (a spreadsheet's own file, a
+// picture): it is refused at once instead of being searched for lines. A stray NUL in a text file is a
+// character of a line that is not a number, which the pupil can mend.
+constexpr char kNotTextMessage[] = "テキストファイルではないので読み込めません";
+constexpr std::size_t kBinaryStart = 8192;
+constexpr std::size_t kBinaryNulBytes = 4;
+
+bool IsBinary(std::string_view bytes) {
+  const std::string_view start = bytes.substr(0, kBinaryStart);
+  return static_cast<std::size_t>(std::count(start.begin(), start.end(), '\0')) >= kBinaryNulBytes;
+}
 
 // Files at least this large are parsed in two halves side by side.
 constexpr std::size_t kBytesForTwoHalves = 1 << 20;
@@ -252,7 +263,8 @@ std::string DecodeShiftJis(std::string_view bytes) {
 
 // The bytes of a data file as UTF-8 text, decoded the same way for a load and for the editor: UTF-16
 // after its byte-order mark; else the bytes themselves when they are UTF-8; Shift-JIS otherwise. The
-// byte-order mark is left out. Only what needs converting is copied.
+// byte-order mark is left out, and binary bytes (IsBinary) are refused. Only what needs converting is
+// copied.
 class DecodedData {
  public:
   explicit DecodedData(std::string_view bytes) {
@@ -267,6 +279,7 @@ class DecodedData {
       return;
     }
     bytes_ = WithoutByteOrderMark(bytes);
+    if (IsBinary(bytes_)) throw InputError(kNotTextMessage);
     if (IsUtf8(bytes_)) {
       encoding_ = bytes.starts_with(kByteOrderMark) ? FileEncoding::kUtf8WithMark : FileEncoding::kUtf8;
       return;
@@ -319,10 +332,11 @@ void LoadedData::Append(const LoadedData& rest, std::size_t count) {
 
 LoadedData LoadedData::FromParts(std::vector<double> values, std::vector<std::uint32_t> kept_indices,
                                  std::vector<std::uint32_t> kept_ends, std::string kept_chars) {
-  const bool indices_fit =
-      std::adjacent_find(kept_indices.begin(), kept_indices.end(), std::greater_equal<>()) == kept_indices.end() &&
-      (kept_indices.empty() || kept_indices.back() < values.size());
-  const bool ends_fit = kept_ends.size() == kept_indices.size() && std::is_sorted(kept_ends.begin(), kept_ends.end()) &&
+  const bool indices_fit = std::adjacent_find(kept_indices.begin(), kept_indices.end(),
+                                              std::greater_equal<>()) == kept_indices.end() &&
+                           (kept_indices.empty() || kept_indices.back() < values.size());
+  const bool ends_fit = kept_ends.size() == kept_indices.size() &&
+                        std::is_sorted(kept_ends.begin(), kept_ends.end()) &&
                         (kept_ends.empty() ? kept_chars.empty() : kept_ends.back() == kept_chars.size());
   if (!indices_fit || !ends_fit) throw RangeError("範囲チェックエラー");
   LoadedData data;

@@ -197,7 +197,8 @@ TEST(LoadedDataTest, PartsGiveTheDataBackAndMustFitTogether) {
   const LoadedData data = Read("9.0\n1\n 3\n170.50\n2\n").data;
   const auto parts = [&] {
     return std::tuple(data.values, std::vector(data.KeptIndices().begin(), data.KeptIndices().end()),
-                      std::vector(data.KeptEnds().begin(), data.KeptEnds().end()), std::string(data.KeptChars()));
+                      std::vector(data.KeptEnds().begin(), data.KeptEnds().end()),
+                      std::string(data.KeptChars()));
   };
   auto [values, indices, ends, chars] = parts();
   const LoadedData copy = LoadedData::FromParts(values, indices, ends, chars);
@@ -404,6 +405,9 @@ TEST(DataBytesTest, FilesThatDoNotLoadSayWhy) {
        "2 行目の「" + long_line.substr(0, 64) + "…」は数ではありません。", 2},
       {"no data column", "a,b\n1,x\ny,3\n", "3 行目の「y」は数ではありません。", 3},
       {"not Shift-JIS", "1\r\n2\r\n3\x82\r\n", "3 行目に読めない文字があります", 0},
+      {"a spreadsheet's own file", std::string("PK\x03\x04\x14\0\x06\0\x08\0\0\0!\0", 14) + "1\n2\n",
+       "テキストファイルではないので読み込めません", 0},
+      {"NUL bytes only", std::string(1000, '\0'), "テキストファイルではないので読み込めません", 0},
       {"undefined Shift-JIS byte in a header", "\xFF\xFF\r\n2\r\n", "1 行目に読めない文字があります", 0},
       {"UTF-16 lone surrogate", Utf16Bytes(u"1\r\n2\r\n\xD800\r\n", std::endian::little),
        "3 行目に読めない文字があります", 0},
