@@ -81,9 +81,8 @@ std::optional<DataFileContents> ReadDataFile(const std::string& path, const Colu
 //
 // Encoding: as DecodeDataFile decodes it. Lines end at CR LF, LF or a lone CR, and a final Ctrl-Z is
 // ignored. Blank lines are skipped, and so is a first line none of whose cells holds a number (a
-// header: "身長(cm)", "50m走(秒)"; a cell holds a number when it is one or when more than half of its
-// characters are digits, as in the typo "15O"). A value may be written with full-width characters and
-// blanks around it (HalfWidthNumberText).
+// header, FindHeader: "身長(cm)", "50m走(秒)", but not the typo "15O"). A value may be written with
+// full-width characters and blanks around it (HalfWidthNumberText).
 //
 // A row whose first cell reads 合計, 平均, 最大 … (IsTotalRow) is left out with a warning. When a
 // line that is not a number holds commas, tabs or semicolons, every line is cut into columns there

@@ -21,11 +21,12 @@ void Keep(std::vector<NotANumberLine>& first, std::size_t line_number, std::stri
 
 bool IsDigitCharacter(char c) { return c >= '0' && c <= '9'; }
 
-// Digits, Latin letters and the marks a number is written with, in ASCII.
+// Digits, Latin letters, points, commas and blanks, in ASCII: what a mistyped number is written with
+// past its sign.
 bool IsNumberLikeAscii(char c) {
   const char lower = static_cast<char>(c | 0x20);
   return IsDigitCharacter(c) || (lower >= 'a' && lower <= 'z') ||
-         std::string_view(" .,+-").find(c) != std::string_view::npos;
+         std::string_view(" .,").find(c) != std::string_view::npos;
 }
 
 // The length of the full-width Latin letter (Ａ-Ｚ, ａ-ｚ) that `text` starts with; 0 when none.
@@ -38,15 +39,15 @@ std::size_t FullWidthLetterLength(std::string_view text) {
 }
 
 // Whether a cell's text (in half-width digits) that is not a number is a mistyped one: it starts with
-// a digit (after a sign or a point), holds only digits, Latin letters (also full-width ones, as the
-// IME types them), points, commas, signs and blanks, and at least half of it is digits: "15O",
-// "１５Ｏ", "152.3148.115O160.2", "152cm"; not a header such as "c10", "50m走(秒)" or "1組".
+// a digit (after a sign or a point), holds past it only digits, Latin letters (also full-width ones, as
+// the IME types them), points, commas and blanks, and at least half of it is digits: "15O", "１５Ｏ",
+// "152.3148.115O160.2", "152cm"; not a header such as "c10", "50m走(秒)", "1組" or "3-1" (3年1組).
 bool HoldsNumber(std::string_view shown) {
   const std::size_t start = shown.find_first_not_of("+-.");
-  if (start == std::string_view::npos || !IsDigitCharacter(shown[start])) return false;
+  if (start == std::string_view::npos || start > 2 || !IsDigitCharacter(shown[start])) return false;
   std::size_t digits = 0;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < shown.size(); ++characters) {
+  std::size_t characters = start;
+  for (std::size_t i = start; i < shown.size(); ++characters) {
     const char c = shown[i];
     const std::size_t length = IsNumberLikeAscii(c) ? 1 : FullWidthLetterLength(shown.substr(i));
     if (length == 0) return false;

@@ -14,9 +14,10 @@ namespace varnoka {
 inline constexpr std::size_t kListedLines = 10;
 
 // The first line that is not blank, when it is short (4 KiB at most) and none of its cells holds a
-// number: a header such as "身長(cm)", "名前,身長" or "50m走(秒)", but not "15O", a mistyped value (a
-// cell holds a number when it is one or when more than half of its characters are digits). `rest` is
-// the text after it, or the whole text when there is no header.
+// number: a header such as "身長(cm)", "名前,身長", "50m走(秒)" or "3-1", but not "15O" or "152cm". A cell
+// holds a number when it is one or reads as a mistyped one: it starts with a digit (after a sign or a
+// point), holds past it only digits, Latin letters (half- or full-width), points, commas and blanks,
+// and is at least half digits. `rest` is the text after it, or the whole text when there is no header.
 struct Header {
   std::vector<std::string> cells;  // in UTF-8
   std::size_t line_number = 0;

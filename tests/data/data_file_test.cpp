@@ -241,6 +241,7 @@ TEST(DataBytesTest, LeavesOutWhatIsNotDataAndSaysSo) {
       {"no unit", "記録 (50m)走\n8.5\n", {8.5}, "", "", {}},
       {"header naming a number", "50m走(秒)\n8.5\n", {8.5}, "", "秒", {}},
       {"headers naming numbers", "1組,2組\n5,6\n7,x\n", {5, 7}, "1組", "", {}},
+      {"a class named by its grade and number", "3-1\n5\n", {5}, "", "", {}},
       {"mistyped first cell of a column",
        "15O\tA\n152\tB\n148\tC\n",
        {152, 148},
