@@ -11,7 +11,7 @@ namespace varnoka {
 // A load stopped because the pupil asked it to stop (「中止」): nothing of it is kept.
 class LoadCancelled : public std::exception {
  public:
-  const char* what() const noexcept override { return "load cancelled"; }
+  const char* what() const noexcept override { return "読み込みを中止しました"; }
 };
 
 // How far a long load has come and whether it is to stop. A load goes through `stages` stages (reading
