@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/number_text.h"
+#include "platform/text_file.h"
 
 namespace varnoka {
 namespace {
@@ -69,6 +70,11 @@ std::string TooLargeMessage(const NotANumberLine& line) {
 
 std::string UnreadableMessage(std::size_t line_number) {
   return std::to_string(line_number) + " 行目に読めない文字があります";
+}
+
+std::string FileTooLargeForDeviceMessage(std::size_t megabytes) {
+  return std::string(kFileTooLargeMessage) + "。この端末で読み込めるのは " + std::to_string(megabytes) +
+         " MB までのファイルです。";
 }
 
 std::string TooManyValuesMessage(std::size_t limit) {

@@ -24,6 +24,13 @@ std::string TooLargeMessage(const NotANumberLine& line);
 // "3 行目に読めない文字があります"
 std::string UnreadableMessage(std::size_t line_number);
 
+// "ファイルが大きすぎて読み込めません。この端末で読み込めるのは 119 MB までのファイルです。": a file that a
+// device's memory cannot load, refused from its size before it is read.
+std::string FileTooLargeForDeviceMessage(std::size_t megabytes);
+
+// What a front end says when the pupil stopped a load (「中止」).
+inline constexpr char kCancelledLoadNotice[] = "読み込みを中止しました。前のデータのままです。";
+
 // "データが多すぎます。読み込めるのは 1 億個までです。"
 std::string TooManyValuesMessage(std::size_t limit);
 

@@ -59,15 +59,14 @@ std::string ReadRegularFile(const std::string& path, LoadProgress* progress) {
   if (fstat(file.Get(), &status) != 0) throw InOutError(kReadFailure);
   if (S_ISDIR(status.st_mode)) throw InOutError(kFolder);
   if (!S_ISREG(status.st_mode)) throw InOutError("通常のファイルではないので読み込めません");
-  if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes)
-    throw InOutError("ファイルが大きすぎて読み込めません");
+  if (static_cast<std::uint64_t>(status.st_size) > kMaxFileBytes) throw InOutError(kFileTooLargeMessage);
   // The size is a first guess only: a file of the system's (under /proc) says 0, and a file may grow.
   if (progress) progress->BeginStage(static_cast<std::uint64_t>(status.st_size));
   std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == bytes.size()) {
-      if (bytes.size() > kMaxFileBytes) throw InOutError("ファイルが大きすぎて読み込めません");
+      if (bytes.size() > kMaxFileBytes) throw InOutError(kFileTooLargeMessage);
       bytes.resize(std::max<std::size_t>(bytes.size() * 2, kReadBufferSize));
     }
     const ssize_t read_now = read(file.Get(), bytes.data() + used, std::min(bytes.size() - used, kReadChunk));

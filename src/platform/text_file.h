@@ -11,6 +11,9 @@
 
 namespace varnoka {
 
+// A file beyond what can be read at all: past kMaxFileBytes, or past the memory of the device.
+inline constexpr char kFileTooLargeMessage[] = "ファイルが大きすぎて読み込めません";
+
 // The most bytes a data file may have: 4 GiB, more than any file of 100 million values needs; with
 // 32-bit memory addresses (WebAssembly), 2 GiB less one byte, so that a file's size and its doubling
 // while it is read stay within std::size_t.

@@ -439,6 +439,12 @@ TEST(DataBytesTest, RefusesMoreValuesThanTheLimit) {
   EXPECT_EQ(TooManyValuesMessage(kMaxDataValues), "データが多すぎます。読み込めるのは 1 億個までです。");
 }
 
+// The browser refuses a file from its size before reading it, stating the largest that loads there.
+TEST(DataBytesTest, AFileTooLargeForTheDeviceStatesWhatLoads) {
+  EXPECT_EQ(FileTooLargeForDeviceMessage(119),
+            "ファイルが大きすぎて読み込めません。この端末で読み込めるのは 119 MB までのファイルです。");
+}
+
 TEST_F(DataFileTest, RefusesWhatIsNotARegularFile) {
   const struct {
     std::string path;

@@ -15,6 +15,7 @@
 #include "app/lesson_file.h"
 #include "app/lesson_session.h"
 #include "app/lesson_steps.h"
+#include "data/load_messages.h"
 #include "failure_message.h"
 #include "platform/errors.h"
 #include "platform/html_canvas.h"
@@ -177,12 +178,11 @@ val TypedArrayOf(const Items& items) {
 // reader offers); nothing, with `offered` set to those columns, when `column` is none of them.
 std::optional<DataFileContents> ReadBytes(std::string_view bytes, int column,
                                           std::vector<ColumnPreview>& offered) {
-  return ReadDataBytes(bytes,
-                       [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
-                         if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
-                         offered = columns;
-                         return std::nullopt;
-                       });
+  return ReadDataBytes(bytes, [&](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
+    if (column >= 0 && static_cast<std::size_t>(column) < columns.size()) return column;
+    offered = columns;
+    return std::nullopt;
+  });
 }
 
 val ColumnChoice(const std::vector<ColumnPreview>& offered) {
@@ -201,7 +201,8 @@ val PackedContents(const DataFileContents& contents) {
   packed.set("keptIndices", TypedArrayOf(data.KeptIndices()));
   packed.set("keptEnds", TypedArrayOf(data.KeptEnds()));
   const std::string_view chars = data.KeptChars();
-  packed.set("keptChars", TypedArrayOf(std::span(reinterpret_cast<const unsigned char*>(chars.data()), chars.size())));
+  packed.set("keptChars",
+             TypedArrayOf(std::span(reinterpret_cast<const unsigned char*>(chars.data()), chars.size())));
   packed.set("column", contents.column_name);
   packed.set("unit", contents.unit);
   packed.set("warnings", Strings(contents.warnings));
@@ -257,8 +258,8 @@ LessonFile UnpackedLesson(const val& packed) {
           .graph_shown = packed["graphShown"].isTrue()};
 }
 
-// A data or lesson file read in a worker: its bytes are appended part by part as the worker reads the file (so
-// that the bytes are never whole outside the module), then read by the data files' reader.
+// A data or lesson file read in a worker: its bytes are appended part by part as the worker reads the file
+// (so that the bytes are never whole outside the module), then read by the data files' reader.
 class DataFileReader {
  public:
   // Room for the file's `size` bytes at once, so that a file the module cannot hold is refused before
@@ -269,7 +270,9 @@ class DataFileReader {
       return val::object();
     });
   }
-  void Append(const val& part) { Raising([&] { bytes_ += BytesOf(part); }); }
+  void Append(const val& part) {
+    Raising([&] { bytes_ += BytesOf(part); });
+  }
 
   // {data: PackedContents} with the column `column` of a file of several (an index into the columns),
   // {columns} when `column` is none of them, or {error}.
@@ -304,7 +307,8 @@ class DataFileReader {
 class WebSession {
  public:
   val Load(const val& bytes, const std::string& name, int column) {
-    return LoadingBytes(bytes, column, [&](DataFileContents contents) { return session_.Load(std::move(contents), name); });
+    return LoadingBytes(bytes, column,
+                        [&](DataFileContents contents) { return session_.Load(std::move(contents), name); });
   }
   val LoadComparison(const val& bytes, const std::string& name, int column, const val& inputs) {
     return LoadingBytes(bytes, column, [&](DataFileContents contents) {
@@ -469,6 +473,8 @@ val BrowserLessonSteps() {
   return steps;
 }
 
+std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
+
 // The most bytes the module's memory can grow to.
 double HeapLimit() { return static_cast<double>(emscripten_get_heap_max()); }
 
@@ -512,6 +518,8 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
   emscripten::function("japaneseDate", &Guarded<&JapaneseDate>::Call);
   emscripten::constant("maxDataValues", static_cast<double>(kMaxDataValues));
   emscripten::function("heapLimit", &HeapLimit);
+  emscripten::function("fileTooLargeMessage", &Guarded<&FileTooLargeForDeviceMessage>::Call);
+  emscripten::function("cancelledLoadNotice", &Guarded<&CancelledLoadNotice>::Call);
 }
 
 }  // namespace varnoka

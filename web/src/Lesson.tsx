@@ -34,7 +34,7 @@ import {
 } from './core';
 import { FileReads, type ReadRequest } from './fileReads';
 import { graphKindNames } from './graphKinds';
-import { type MemoryLimits, deviceLimits, sizeRefusal } from './loadLimits';
+import { type MemoryLimits, deviceLimits, refusedSize } from './loadLimits';
 import { type GraphSize, graphCanvas, graphPng, graphSvg, saveAs, tablePng } from './pictures';
 
 // A file the pupil picked (or the text pasted), with the name it goes by.
@@ -84,8 +84,6 @@ export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>): 
     limits: deviceLimits(core.maxDataValues, core.heapLimit()),
   };
 }
-
-const cancelledNotice = '読み込みを中止しました。前のデータのままです。';
 
 // The lesson on one screen: the data on the left, the classes and the table in the middle, the graph on
 // the right, the graphs kept below. Every command goes to the session, and the screen shows what the
@@ -174,13 +172,13 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
 
   // A file read in the worker, after its size showed it can load; a later pick cancels it.
   const readPicked = async (pick: Pick, request: ReadRequest, comparison: boolean) => {
-    const { session, reads, limits } = await whenStarted;
+    const { core, session, reads, limits } = await whenStarted;
     setNotice('');
-    const refusal = sizeRefusal(pick.file.size, limits);
-    if (refusal) {
+    const largest = refusedSize(pick.file.size, limits);
+    if (largest !== null) {
       reads.cancel();
       setReading(null);
-      return setWarnings([refusal]);
+      return setWarnings([core.fileTooLargeMessage(largest)]);
     }
     const progress = (read: number) => setReading({ name: pick.name, size: pick.file.size, read });
     progress(0);
@@ -197,7 +195,7 @@ export function Lesson({ started, whenStarted }: { started: Started | null; when
   const cancelRead = () => {
     if (!started?.reads.cancel()) return;
     setReading(null);
-    setNotice(cancelledNotice);
+    setNotice(started.core.cancelledLoadNotice());
   };
 
   // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.

@@ -138,6 +138,10 @@ export interface Core {
   // The most values a data file may hold, and the most bytes the module's memory can grow to.
   maxDataValues: number;
   heapLimit(): number;
+  // The message refusing a file larger than the `megabytes` that load on this device, and what a
+  // stopped load says.
+  fileTooLargeMessage(megabytes: number): string;
+  cancelledLoadNotice(): string;
   lessonSteps(): LessonStep[];
   japaneseDate(year: number, month: number, day: number): string;
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
-import { largestLoadable, loads, sizeRefusal } from './loadLimits';
+import { largestLoadable, loads, refusedSize } from './loadLimits';
 
 const GiB = 2 ** 30;
 const maxValues = 1e8;
@@ -33,10 +33,8 @@ describe('the size a file may have', () => {
 
   it('refuses a file too large with the largest that loads, and lets one that fits pass', () => {
     const limits = { maxValues, heapBytes: 4 * GiB, deviceBytes: 4 * GiB };
-    expect(sizeRefusal(GiB, limits)).toBe(
-      'ファイルが大きすぎて読み込めません。この端末で読み込めるのは 119 MB までのファイルです。',
-    );
-    expect(sizeRefusal(100e6, limits)).toBeNull();
-    expect(sizeRefusal(0, limits)).toBeNull();
+    expect(refusedSize(GiB, limits)).toBe(119);
+    expect(refusedSize(100e6, limits)).toBeNull();
+    expect(refusedSize(0, limits)).toBeNull();
   });
 });

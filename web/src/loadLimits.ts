@@ -47,12 +47,11 @@ export function largestLoadable(limits: MemoryLimits): number {
   return fits;
 }
 
-// The message that refuses a file too large to load, stating the largest that loads here; null for a
-// file that may load.
-export function sizeRefusal(size: number, limits: MemoryLimits): string | null {
+// For a file too large to load, the megabytes of the largest that loads here (which the core's message
+// states); null for a file that may load.
+export function refusedSize(size: number, limits: MemoryLimits): number | null {
   if (loads(size, limits)) return null;
-  const megabytes = Math.floor(largestLoadable(limits) / 1e6);
-  return `ファイルが大きすぎて読み込めません。この端末で読み込めるのは ${megabytes} MB までのファイルです。`;
+  return Math.floor(largestLoadable(limits) / 1e6);
 }
 
 // The limits of this browser on this device.
