@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "platform/window.h"
+#include "desktop/widgets/window.h"
 
 // Benchmarks that drive windows need one QApplication; without a display they use offscreen.
 int main(int argc, char** argv) {

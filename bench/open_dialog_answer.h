@@ -2,7 +2,7 @@
 
 #include <QEventLoop>
 
-#include "platform/dialog_service.h"
+#include "desktop/widgets/dialog_service.h"
 
 namespace varnoka {
 

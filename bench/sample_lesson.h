@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/main_window.h"
-#include "app/windows.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
 #include "data_files.h"
 #include "open_dialog_answer.h"
-#include "platform/controls.h"
+#include "desktop/widgets/controls.h"
 
 namespace varnoka {
 

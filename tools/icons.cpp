@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "app/emblem.h"
+#include "desktop/app/emblem.h"
 
 namespace {
 

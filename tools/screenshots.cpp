@@ -10,16 +10,16 @@
 #include <QPrinter>
 #include <cstdio>
 
-#include "app/guide_window.h"
-#include "app/main_window.h"
-#include "app/step_menu_window.h"
-#include "app/windows.h"
-#include "data/data_entry_window.h"
-#include "graph/graph_copy_window.h"
-#include "graph/options_window.h"
-#include "platform/command.h"
-#include "platform/controls.h"
-#include "platform/dialog_service.h"
+#include "desktop/app/guide_window.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/step_menu_window.h"
+#include "desktop/app/windows.h"
+#include "desktop/data/data_entry_window.h"
+#include "desktop/graph/graph_copy_window.h"
+#include "desktop/graph/options_window.h"
+#include "desktop/widgets/command.h"
+#include "desktop/widgets/controls.h"
+#include "desktop/widgets/dialog_service.h"
 
 namespace {
 

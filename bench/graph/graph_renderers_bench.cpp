@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "graph/dot_plot.h"
-#include "graph/graph_renderers.h"
-#include "platform/controls.h"
-#include "platform/qt_canvas.h"
+#include "core/graph/dot_plot.h"
+#include "core/graph/graph_renderers.h"
+#include "desktop/widgets/controls.h"
+#include "desktop/widgets/qt_canvas.h"
 
 namespace varnoka {
 namespace {

@@ -6,13 +6,13 @@
 #include <fstream>
 #include <random>
 
-#include "app/main_window.h"
-#include "app/windows.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
 #include "open_dialog_answer.h"
-#include "stats/class_arithmetic.h"
-#include "stats/frequency_table.h"
-#include "stats/lesson.h"
-#include "platform/controls.h"
+#include "core/stats/class_arithmetic.h"
+#include "core/stats/frequency_table.h"
+#include "core/stats/lesson.h"
+#include "desktop/widgets/controls.h"
 
 namespace varnoka {
 namespace {

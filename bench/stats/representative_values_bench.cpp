@@ -8,8 +8,8 @@
 #include <random>
 #include <vector>
 
-#include "stats/class_proposal.h"
-#include "stats/representative_values.h"
+#include "core/stats/class_proposal.h"
+#include "core/stats/representative_values.h"
 
 namespace varnoka {
 namespace {

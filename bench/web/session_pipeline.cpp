@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lesson_session.h"
+#include "core/lesson/lesson_session.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/main_window.h"
-#include "app/windows.h"
-#include "platform/translations.h"
-#include "platform/window.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
+#include "desktop/widgets/translations.h"
+#include "desktop/widgets/window.h"
 
 namespace {
 

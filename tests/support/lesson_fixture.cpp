@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "platform/command.h"
-#include "platform/window.h"
+#include "desktop/widgets/command.h"
+#include "desktop/widgets/window.h"
 
 namespace varnoka {
 

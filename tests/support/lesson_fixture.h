@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/windows.h"
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
 #include "support/scripted_dialogs.h"
 #include "support/window_controls.h"
 

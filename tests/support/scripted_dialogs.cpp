@@ -6,7 +6,7 @@
 #include <QPrinter>
 #include <QScopeGuard>
 
-#include "platform/load_progress.h"
+#include "core/files/load_progress.h"
 
 namespace varnoka {
 namespace {

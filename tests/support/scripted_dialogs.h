@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/dialog_service.h"
+#include "desktop/widgets/dialog_service.h"
 
 namespace varnoka {
 

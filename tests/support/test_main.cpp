@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "platform/window.h"
+#include "desktop/widgets/window.h"
 
 // Every test runs inside one QApplication so that windows and controls can be created headlessly
 // (offscreen unless a platform is chosen), with the fonts installed as the program installs them.

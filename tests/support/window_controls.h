@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QWidget>
 
-#include "platform/controls.h"
+#include "desktop/widgets/controls.h"
 
 namespace varnoka {
 

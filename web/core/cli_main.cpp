@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/batch_mode.h"
+#include "core/batch/batch_mode.h"
 #include "failure_message.h"
 
 // The batch mode on the WebAssembly core, for `node web/cli.mjs ARGS`: the same text, messages and exit

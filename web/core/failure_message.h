@@ -4,7 +4,7 @@
 #include <new>
 #include <string>
 
-#include "platform/errors.h"
+#include "core/text/errors.h"
 
 namespace varnoka {
 

@@ -12,18 +12,18 @@
 
 #include <cstdint>
 
-#include "app/lesson_file.h"
-#include "app/lesson_session.h"
-#include "app/lesson_steps.h"
-#include "data/load_messages.h"
+#include "core/lesson/lesson_file.h"
+#include "core/lesson/lesson_session.h"
+#include "core/lesson/lesson_steps.h"
+#include "core/data/load_messages.h"
 #include "failure_message.h"
-#include "platform/errors.h"
-#include "platform/html_canvas.h"
-#include "platform/svg_canvas.h"
-#include "print/frequency_table_drawing.h"
-#include "print/print_layout.h"
-#include "print/table_export.h"
-#include "stats/compared_values.h"
+#include "core/text/errors.h"
+#include "html_canvas.h"
+#include "core/drawing/svg_canvas.h"
+#include "core/print/frequency_table_drawing.h"
+#include "core/print/print_layout.h"
+#include "core/print/table_export.h"
+#include "core/stats/compared_values.h"
 
 namespace varnoka {
 namespace {

@@ -1,0 +1,16 @@
+# Fails when a file under CORE_DIR includes a Qt header or one of the desktop's: the core builds for
+# WebAssembly and the batch mode, where there is no Qt.
+file(GLOB_RECURSE core_files "${CORE_DIR}/*.h" "${CORE_DIR}/*.cpp")
+set(offending "")
+foreach(file IN LISTS core_files)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]*[>/]|desktop/)")
+  if(includes)
+    list(APPEND offending "${file}: ${includes}")
+  endif()
+endforeach()
+if(offending)
+  list(JOIN offending "\n" report)
+  message(FATAL_ERROR "The core includes Qt or the desktop:\n${report}")
+endif()
+list(LENGTH core_files count)
+message(STATUS "${count} files of the core, none including Qt")

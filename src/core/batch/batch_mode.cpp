@@ -1,0 +1,331 @@
+#include "core/batch/batch_mode.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/lesson/lesson_file.h"
+#include "core/lesson/lesson_session.h"
+#include "core/lesson/worksheet_content.h"
+#include "core/data/data_file.h"
+#include "core/text/errors.h"
+#include "core/text/number_text.h"
+#include "core/print/print_layout.h"
+#include "core/stats/class_proposal.h"
+#include "core/stats/compared_values.h"
+
+namespace varnoka {
+namespace {
+
+constexpr char kUsage[] =
+    "使い方: varnoka [--summary] [--table [--class-min A] [--class-width W] [--class-mark] "
+    "[--relative[=FORM]] [--cumulative] [--cumulative-relative]] [--compare FILE2] [--name NAME] "
+    "[--compare-name NAME] [--export-png OUT] "
+    "[--export-svg OUT] [--export-pdf OUT] [--export-worksheet OUT [--problem TEXT]] [--graph KIND] "
+    "[--markers] [--with-boxplot] [--tick-step N] "
+    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--column N|NAME] FILE | --help";
+
+constexpr char kHelp[] =
+    "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
+    "\n"
+    "--summary FILE       代表値を「データ数」「最小値」「最大値」「平均値」「中央値」「最頻値…」「範囲」\n"
+    "                     「第1四分位数」「第3四分位数」「四分位範囲」の順に、1行に1つ「名前<TAB>値」で\n"
+    "                     表示します。--table と一緒なら、表から求めた「平均値(度数分布表)」\n"
+    "                     「最頻値(度数分布表)」が続きます。\n"
+    "--table FILE         度数分布表を表の行ごとに表示します（見出し、各階級、合計。列の区切りは TAB）。\n"
+    "                     --summary --table FILE "
+    "は両方を空行で区切って表示します（ファイルは1回だけ読みます）。\n"
+    "                     階級が使えず表を作れないときも、代表値は表示します。\n"
+    "  --class-min A      "
+    "最初の階級の最小値（省略すると、データの最小値以下で階級の幅の倍数のうち最大の数）\n"
+    "  --class-width W    階級の幅（省略すると、データに合わせて 1、2、5 × 10 の累乗から選んだ幅。\n"
+    "                     ウィンドウで読み込んだときと同じ階級になります）\n"
+    "  --class-mark       階級値の列を付けます\n"
+    "  --relative[=FORM]  相対度数の列を付けます。FORM は "
+    "percent（百分率、省略時）、decimal2（小数第2位まで）、\n"
+    "                     decimal3（小数第3位まで）\n"
+    "  --cumulative       累積度数の列を付けます\n"
+    "  --cumulative-relative  累積相対度数の列を付けます（相対度数と同じ FORM）\n"
+    "  --compare FILE2    FILE2 のデータを同じ階級で数え、それぞれの列のすぐ右に FILE2 の列を\n"
+    "                     付けます（見出しにデータの名前が入ります）。--column は両方のファイルに使います。\n"
+    "                     --summary と一緒なら代表値を2つのデータで横に並べます。\n"
+    "  --name NAME        最初のデータの名前（省略するとファイル名から拡張子を除いたもの）\n"
+    "  --compare-name NAME  比べるデータの名前（例: --name 1組 --compare-name 2組）\n"
+    "--column N|NAME      数の列がいくつもあるファイル（CSV など）で使う列。N は数の列だけを左から\n"
+    "                     1, 2, … と数えた番号、NAME は列の見出し（身長 など）です。省略して数の列が\n"
+    "                     複数あるとその一覧を表示して終わります。数の列が1つなら使いません。\n"
+    "                     列の中の数でないセル（欠席 "
+    "など）と合計の行は除き、そのことを標準エラー出力に書きます。\n"
+    "--export-png OUT     グラフを PNG 画像にしてファイル OUT に保存します。--class-min と --class-width は\n"
+    "                     表と同じです。ウィンドウの「画像として保存…」と同じ絵になります。\n"
+    "--export-svg OUT     グラフを SVG 画像（拡大しても粗くならない形式）にして保存します\n"
+    "--export-pdf OUT     グラフを 1 ページの PDF にして保存します\n"
+    "--export-worksheet OUT  ウィンドウの「印刷」>「ヒストグラム」と同じ 1 枚（A4 縦）を PDF "
+    "にして保存します。\n"
+    "                     ファイル名と日付、問題、度数分布表、代表値、グラフが入ります。表の列は --table、\n"
+    "                     グラフは --export-pdf と同じオプションで選びます（--size と --scale "
+    "は使いません）\n"
+    "  --problem TEXT     ワークシートの「問題」の欄に書く文（省略すると問題の欄は付けません）\n"
+    "                     4 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
+    "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
+    "                     relative-polygon（相対度数多角形）、boxplot（箱ひげ図）、\n"
+    "                     dotplot（ドットプロット）。\n"
+    "                     相対度数多角形の目盛りは --relative の FORM（省略すると百分率）です\n"
+    "  --markers          平均値と中央値の線を入れます（「代表値付き」）\n"
+    "  --with-boxplot     ヒストグラムや度数多角形の下に箱ひげ図をかきます（「箱ひげ図も表示」）\n"
+    "  --compare FILE2    FILE2 のデータと比べるグラフにします。度数多角形と相対度数多角形は 2 本の折れ線、\n"
+    "                     箱ひげ図は 2 つの箱、ドットプロットは 2 段になります（ウィンドウの比較と同じ）\n"
+    "  --tick-step N      Y軸の刻み幅（1 以上の整数、省略すると 5）\n"
+    "  --x-unit TEXT      X軸の単位（省略すると、列の見出しの ( ) の中の単位。なければ付けません）\n"
+    "  --y-unit TEXT      Ｙ軸の単位（省略すると付けません）\n"
+    "  --size WxH         グラフの大きさ（ピクセル、省略すると画面のグラフと同じ 289x225）\n"
+    "  --scale S          PNG を何倍の細かさで描くか（0.5 から 8 まで、省略すると 2。SVG と PDF には\n"
+    "                     関係しません）。いくつもの画像を保存するときは、全部保存できたときだけ保存します\n"
+    "--help               この説明を表示します\n"
+    "\n"
+    "FILE は授業ファイル（.varnoka、ウィンドウの「授業の保存」で保存したもの）でもかまいません。そのときは\n"
+    "授業ファイルのデータと比べるデータ、階級（最初の階級の最小値、階級の幅、データ数）、表の列、\n"
+    "グラフの種類とオプション（代表値付き、箱ひげ図も表示、刻み幅、単位）、データの名前を使います。\n"
+    "コマンドラインで指定したものは、授業ファイルのものより優先します。--compare FILE2 も授業ファイルで\n"
+    "よく、そのときはその最初のデータと比べます。\n"
+    "\n"
+    "オプションはファイル名の前にも後ろにも書けます。\n"
+    "数はウィンドウと同じ書き方で表示します。警告は標準エラー出力に書き、終了コードは 0 です。\n"
+    "処理できないとき（ファイルがない、数でない行がある、階級の幅が 0、階級が多すぎる、\n"
+    "画像を保存できないなど）はウィンドウと同じメッセージを標準エラー出力に書き、終了コード 1 "
+    "で終わります。\n"
+    "オプションの誤りは終了コード 2 です。\n";
+
+// The --column choice: a header's text, or a number counted from 1 among the data columns. Without
+// it (empty) a file of several data columns stops with the reader's message naming them.
+ColumnChooser ChooseColumnOption(const std::string& choice) {
+  if (choice.empty()) return {};
+  return [choice](const std::vector<ColumnPreview>& columns) -> std::optional<std::size_t> {
+    const auto named = std::find_if(columns.begin(), columns.end(),
+                                    [&choice](const ColumnPreview& column) { return column.name == choice; });
+    if (named != columns.end()) return static_cast<std::size_t>(named - columns.begin());
+    if (!IsWholeNumberText(choice)) throw InputError("「" + choice + "」という見出しの数の列はありません");
+    const std::size_t number = choice.size() > 9 ? columns.size() + 1 : std::stoul(choice);
+    if (number > columns.size())
+      throw InputError("--column " + choice + " の列はありません（数の列は " +
+                       std::to_string(columns.size()) + " 個です）");
+    return number - 1;
+  };
+}
+
+// The first bound for a --class-width without --class-min: the largest multiple of the width at or
+// below the minimum; a width the table will refuse keeps the proposed bound.
+std::string FirstBoundFor(const std::string& width, const Lesson& lesson, const ProposedClasses& proposed) {
+  const std::optional<double> value = ParseFloat(HalfWidthNumberText(width), LocaleDecimalSeparator());
+  return value && *value > 0 ? FirstBoundForWidth(lesson.Sorted(), *value) : proposed.first_bound;
+}
+
+// The class boxes as the window has them right after a load: the classes it proposes for the data,
+// with what the options give in their place.
+TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson,
+                          const ProposedClasses& proposed) {
+  const std::string width = command.class_width.value_or(proposed.width);
+  const std::string first_bound = command.class_min     ? *command.class_min
+                                  : command.class_width ? FirstBoundFor(width, lesson, proposed)
+                                                        : proposed.first_bound;
+  return {first_bound, width, command.data_count.value_or(std::to_string(lesson.Count()))};
+}
+
+void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
+  for (const std::vector<std::string>& row : rows) {
+    for (std::size_t col = 0; col < row.size(); ++col) out << (col > 0 ? "\t" : "") << row[col];
+    out << '\n';
+  }
+}
+
+// The rows of the values grid headed by the count: with the table's values for --table.
+std::vector<LabelledValue> SummaryRows(const Lesson& lesson, const std::vector<LabelledValue>& session_rows,
+                                       bool with_table) {
+  std::vector<LabelledValue> rows{{"データ数", std::to_string(lesson.Count())}};
+  const std::vector<LabelledValue>& values = with_table ? session_rows : lesson.RepresentativeValueRows();
+  rows.insert(rows.end(), values.begin(), values.end());
+  return rows;
+}
+
+// The values grid's rows; in a comparison both sets side by side under a row of their names.
+void PrintSummary(const LessonSession& session, bool with_table, std::ostream& out) {
+  const std::vector<LabelledValue> rows =
+      SummaryRows(session.First().lesson, session.ValueRows(), with_table);
+  const std::optional<DataSet>& compared = session.Compared();
+  if (!compared) {
+    for (const LabelledValue& row : rows) out << row.label << '\t' << row.text << '\n';
+    return;
+  }
+  PrintRows(ValuesSideBySide(session.First().name, rows, compared->name,
+                             SummaryRows(compared->lesson, session.ComparedValueRows(), with_table)),
+            out);
+}
+
+int UsageError(const std::string& problem, std::ostream& err) {
+  err << "varnoka: " << problem << '\n' << kUsage << '\n';
+  return 2;
+}
+
+// The command with a lesson file's classes and choices in place of the options it does not give. Given
+// only --class-width, the first bound follows the width as it does for a data file.
+BatchCommand WithLessonChoices(BatchCommand command, const LessonFile& lesson) {
+  const LessonInputs& saved = lesson.inputs;
+  if (!command.class_width) {
+    if (!command.class_min && !saved.classes.first_bound.empty())
+      command.class_min = saved.classes.first_bound;
+    if (!saved.classes.width.empty()) command.class_width = saved.classes.width;
+  }
+  command.data_count = saved.classes.data_count;
+  TableColumns& columns = command.columns;
+  columns.class_mark = columns.class_mark || saved.columns.class_mark;
+  columns.relative = columns.relative || saved.columns.relative;
+  columns.cumulative = columns.cumulative || saved.columns.cumulative;
+  columns.cumulative_relative = columns.cumulative_relative || saved.columns.cumulative_relative;
+  if (!command.Given("relative")) columns.relative_form = saved.columns.relative_form;
+  GraphExport& pictures = command.pictures;
+  if (!command.Given("graph")) pictures.kind = saved.graph_kind;
+  pictures.markers = pictures.markers || saved.show_markers;
+  pictures.with_boxplot = pictures.with_boxplot || saved.show_boxplot;
+  if (!command.Given("tick-step")) pictures.tick_step = saved.tick_step;
+  if (!command.Given("x-unit")) pictures.x_unit = saved.x_unit;
+  if (!command.Given("y-unit")) pictures.y_unit = saved.y_unit;
+  return command;
+}
+
+// The set of a data file, or the first set of a lesson file under its saved name.
+LessonFileSet ReadSet(const std::string& path, const std::string& column) {
+  if (IsLessonFilePath(path)) return ReadLessonFileAt(path).first;
+  return {.contents = ReadDataFile(path, ChooseColumnOption(column)).value(), .source = path, .name = {}};
+}
+
+// The sets of the command (those of its lesson file unless it names other files), loaded into the
+// session under their names; their warnings (cells left out) go to `err`, headed with the set's name in
+// a comparison.
+void LoadSets(const BatchCommand& command, std::optional<LessonFile> lesson, LessonSession& session,
+              LoadAnswer& first, std::ostream& err) {
+  const bool comparing = command.Comparing() || (lesson && lesson->compared);
+  const auto warn = [&](const std::string& name, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings) err << (comparing ? name + ": " : "") << warning << '\n';
+  };
+  LessonFileSet first_set = lesson ? std::move(lesson->first) : ReadSet(command.file, command.column);
+  const std::string first_name = command.Given("name") ? command.name : first_set.name;
+  first = session.Load(std::move(first_set.contents), first_set.source);
+  session.RenameSets(first_name, {}, {});
+  warn(session.First().name, first.warnings);
+  if (!comparing) return;
+  LessonFileSet compared_set =
+      command.Comparing() ? ReadSet(command.compare_file, command.column) : std::move(*lesson->compared);
+  const LoadAnswer compared =
+      session.LoadComparison(std::move(compared_set.contents), compared_set.source, {});
+  session.RenameSets(first_name, command.Given("compare-name") ? command.compare_name : compared_set.name,
+                     {});
+  warn(session.Compared()->name, compared.warnings);
+}
+
+// Today's date as the worksheet's title line shows it.
+std::string DateOfToday() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return JapaneseDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+// The graph of the table with the picture options (the x unit of the column's header unless given),
+// written by `write_pictures` with the worksheet page when one is asked for.
+void WritePictures(const BatchCommand& command, const std::string& unit, LessonInputs inputs,
+                   LessonSession& session, const GraphPictureWriter& write_pictures) {
+  const GraphExport& pictures = command.pictures;
+  inputs.x_unit = pictures.x_unit.value_or(unit);
+  inputs.y_unit = pictures.y_unit;
+  inputs.tick_step = pictures.tick_step;
+  inputs.graph_kind = pictures.kind;
+  inputs.show_markers = pictures.markers;
+  inputs.show_boxplot = pictures.with_boxplot;
+  session.DrawGraph(inputs);
+  if (pictures.worksheet_file.empty()) return write_pictures(pictures, *session.Graph(), nullptr);
+  const RowsTable table(session.Table()->rows);
+  const Worksheet worksheet = SessionWorksheet(session, table, command.problem, DateOfToday());
+  write_pictures(pictures, *session.Graph(), &worksheet);
+}
+
+// Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
+// The values are printed before the table is checked, so that a refused table still leaves them. The
+// table is built as the window builds it; its graph, for pictures, with the picture options.
+int RunBatchCommand(const BatchCommand& command_line, const GraphPictureWriter& write_pictures,
+                    std::ostream& out, std::ostream& err) {
+  std::optional<LessonFile> lesson;
+  if (IsLessonFilePath(command_line.file)) lesson = ReadLessonFileAt(command_line.file);
+  const BatchCommand command = lesson ? WithLessonChoices(command_line, *lesson) : command_line;
+  LessonSession session;
+  LoadAnswer loaded;
+  LoadSets(command, std::move(lesson), session, loaded, err);
+  LessonInputs inputs{.classes = ClassesTyped(command, session.First().lesson, loaded.proposed),
+                      .columns = command.columns};
+  std::optional<std::string> refusal;
+  TableAnswer table;
+  if (command.NeedsTable()) {
+    try {
+      table = session.BuildTable(inputs);
+      if (!table.built) refusal = table.warnings.front();
+    } catch (const PlatformError& error) {
+      refusal = error.what();
+    }
+  }
+  if (command.summary) PrintSummary(session, command.table, out);
+  if (refusal) {
+    err << *refusal << '\n';
+    return 1;
+  }
+  if (command.summary && command.table) out << '\n';
+  if (command.table) PrintRows(session.Table()->rows, out);
+  for (const std::string& warning : table.warnings) err << warning << '\n';
+  if (command.pictures.Wanted()) WritePictures(command, loaded.unit, inputs, session, write_pictures);
+  return 0;
+}
+
+}  // namespace
+
+bool WantsBatchMode(const std::vector<std::string>& arguments) {
+  // Qt's own options that a person may give the window in their "--" form.
+  constexpr std::string_view kWindowOptions[] = {"platform", "platformtheme", "style",   "stylesheet",
+                                                 "reverse",  "geometry",      "display", "qwindowgeometry"};
+  return std::any_of(arguments.begin(), arguments.end(), [&kWindowOptions](const std::string& argument) {
+    if (!argument.starts_with("--")) return false;
+    const std::string_view name = std::string_view(argument).substr(2, argument.find('=') - 2);
+    return std::find(std::begin(kWindowOptions), std::end(kWindowOptions), name) == std::end(kWindowOptions);
+  });
+}
+
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 const GraphPictureWriter& write_pictures) {
+  std::variant<BatchCommand, std::string> read = ReadBatchCommand(arguments);
+  if (const std::string* problem = std::get_if<std::string>(&read)) return UsageError(*problem, err);
+  const BatchCommand& command = std::get<BatchCommand>(read);
+  if (command.help) {
+    out << kHelp;
+    return 0;
+  }
+  if (command.pictures.Wanted() && !write_pictures)
+    return UsageError(
+        "この版では画像（--export-png、--export-svg、--export-pdf）とワークシート（--export-"
+        "worksheet）を保存できません",
+        err);
+  try {
+    return RunBatchCommand(command, write_pictures, out, err);
+  } catch (const PlatformError& error) {
+    err << error.what() << '\n';
+  } catch (const std::bad_alloc&) {
+    err << "メモリが不足しています" << '\n';
+  } catch (const std::exception& error) {
+    // What a library raises past the core's own errors still ends the run with a message.
+    err << error.what() << '\n';
+  }
+  return 1;
+}
+
+}  // namespace varnoka

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/batch/batch_options.h"
+#include "core/graph/graph_renderers.h"
+#include "core/print/worksheet_page.h"
+
+namespace varnoka {
+
+// The batch mode: the representative values or the frequency table of a data file, printed as the
+// window shows them, without a window or a display. It runs the window's own computations.
+
+// Whether the arguments (without the program name) ask for the batch mode rather than the window:
+// any of them is a long option ("--…", before or after the file), other than Qt's own window options
+// such as "--platform" or "--style".
+bool WantsBatchMode(const std::vector<std::string>& arguments);
+
+// Writes the graph pictures a command asks for, and its worksheet page when `worksheet` is given, all or
+// none (raising InOutError for a file that cannot be written).
+using GraphPictureWriter =
+    std::function<void(const GraphExport& request, const BuiltGraph& graph, const Worksheet* worksheet)>;
+
+// Runs the batch command on a lesson session: results on `out` (UTF-8, a line per row, cells separated
+// by TAB), warnings and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1
+// when the command stopped (with the message the window's box would show), 2 for arguments it does not
+// understand, and for pictures where `write_pictures` is empty.
+int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                 const GraphPictureWriter& write_pictures);
+
+}  // namespace varnoka

@@ -1,0 +1,26 @@
+#include "core/lesson/worksheet_content.h"
+
+#include "core/stats/compared_values.h"
+
+namespace varnoka {
+
+std::vector<std::vector<std::string>> ValuesGridRows(const LessonSession& session) {
+  const std::optional<DataSet>& compared = session.Compared();
+  if (compared)
+    return ValuesSideBySide(session.First().name, session.ValueRows(), compared->name,
+                            session.ComparedValueRows());
+  std::vector<std::vector<std::string>> rows;
+  for (const LabelledValue& value : session.ValueRows()) rows.push_back({value.label, value.text});
+  return rows;
+}
+
+Worksheet SessionWorksheet(const LessonSession& session, const CellTable& table, std::string problem,
+                           std::string date) {
+  return {.title = {.file_name = session.SetsTitle(), .date = std::move(date)},
+          .problem = std::move(problem),
+          .table = &table,
+          .values = session.HasData() ? ValuesGridRows(session) : std::vector<std::vector<std::string>>{},
+          .graph = session.Graph()};
+}
+
+}  // namespace varnoka

@@ -1,0 +1,169 @@
+#include "core/print/worksheet_page.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/print/frequency_table_drawing.h"
+
+namespace varnoka {
+namespace {
+
+constexpr int kTitleLinePoints = 12;
+constexpr int kProblemPoints = 12;
+constexpr int kGraphTitlePoints = 14;
+// The table's and the values' text stays legible on paper; only a table too wide for the whole page
+// at that size even with narrow headers goes smaller, so that no column is cut off.
+constexpr int kSmallestPagePoints = 8;
+constexpr int kSmallestWidePoints = 6;
+constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+// The recorded graph can be drawn when it has classes and a frequency for each of them.
+bool HasPrintableGraph(const BuiltGraph* graph) {
+  return graph && graph->record.class_count >= 1 &&
+         graph->counts.size() >= static_cast<size_t>(graph->record.class_count) + 1;
+}
+
+// The bytes of the UTF-8 character starting at `text[at]`.
+std::size_t CharacterLength(const std::string& text, std::size_t at) {
+  std::size_t length = 1;
+  while (at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+    ++length;
+  return length;
+}
+
+// The text without blanks (spaces, tabs, line breaks and the full-width space) at either end.
+std::string WithoutBlankEnds(const std::string& text) {
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "　"};
+  std::string_view rest = text;
+  for (bool trimmed = true; trimmed;) {
+    trimmed = false;
+    for (const std::string_view blank : kBlanks) {
+      while (rest.starts_with(blank)) rest.remove_prefix(blank.size()), trimmed = true;
+      while (rest.ends_with(blank)) rest.remove_suffix(blank.size()), trimmed = true;
+    }
+  }
+  return std::string(rest);
+}
+
+// The title line at the top margin; the y below it.
+int DrawTitleLine(Canvas& canvas, int page_width, const PageTitle& title) {
+  canvas.font.size = kTitleLinePoints;
+  canvas.TextOut(kPageMargin, kPageMargin, title.file_name);
+  canvas.TextOut(page_width - kPageMargin - canvas.TextWidth(title.date), kPageMargin, title.date);
+  return kPageMargin + canvas.TextHeight(title.file_name + title.date);
+}
+
+// "問題" and the problem's lines beside it, in a frame across the page from `top`; the y of the
+// frame's bottom, or `top` for a blank problem.
+int DrawProblem(Canvas& canvas, int page_width, int top, const std::string& problem) {
+  const std::string text = WithoutBlankEnds(problem);
+  if (text.empty()) return top;
+  canvas.font.size = kProblemPoints;
+  const int unit = canvas.TextWidth("度") / 2;
+  const int line_height = canvas.TextHeight("問題");
+  const int right = page_width - kPageMargin;
+  const int rule_x = kPageMargin + canvas.TextWidth("問題") + 2 * unit;
+  const std::vector<std::string> lines = WrappedLines(canvas, text, right - rule_x - 2 * unit);
+  const int bottom = top + static_cast<int>(lines.size()) * line_height + 2 * unit;
+  const Brush brush = canvas.brush;
+  canvas.brush.style = BrushStyle::Clear;
+  canvas.Rectangle(kPageMargin, top, right, bottom);
+  canvas.brush = brush;
+  canvas.MoveTo(rule_x, top);
+  canvas.LineTo(rule_x, bottom);
+  canvas.TextOut(kPageMargin + unit, top + unit, "問題");
+  int line_top = top + unit;
+  for (const std::string& line : lines) {
+    canvas.TextOut(rule_x + unit, line_top, line);
+    line_top += line_height;
+  }
+  return bottom;
+}
+
+// Where the table and the values stand, set at which sizes.
+struct TopBlock {
+  RuledTableLayout table;
+  RuledTableLayout values;
+  bool side_by_side = true;
+};
+
+// The table and the values within the page's width and `room` high: side by side while the table
+// fits beside the values with its headers on one or two lines, the values below the table otherwise.
+// The table is made smaller to fit the room's height only down to 8 points; a longer table takes more
+// room and pushes the graph on.
+TopBlock FitTopBlock(Canvas& canvas, int width, int room, const CellTable& table, const CellTable& values) {
+  TopBlock block;
+  block.values = FitRuledTable(canvas, "代表値", values, width / 2, room, kSmallestPagePoints);
+  const int beside = width - block.values.width - 2 * kPageMargin;
+  block.table = FitRuledTable(canvas, "度数分布表", table, beside, room, kSmallestPagePoints);
+  if (block.table.fits && block.table.headers != HeaderLines::kNarrow) return block;
+  // Too long for the room: side by side still, at the smallest size, while its width allows.
+  if (block.table.width <= beside && block.table.headers != HeaderLines::kNarrow) return block;
+  block.side_by_side = false;
+  const auto fits_across = [&](int max_height, int smallest_points) {
+    block.table = FitRuledTable(canvas, "度数分布表", table, width, max_height, smallest_points);
+    return block.table.fits;
+  };
+  if (!fits_across(room - block.values.height - kPageMargin, kSmallestPagePoints) &&
+      block.table.width > width)
+    fits_across(kUnlimited, kSmallestWidePoints);
+  return block;
+}
+
+// The table with the values beside or below it, from `top`; the y of the lower one's bottom.
+int DrawTopBlock(Canvas& canvas, PageArea page, int top, int graph_room, const Worksheet& sheet) {
+  static const std::vector<std::vector<std::string>> kNoRows;
+  const RowsTable values(sheet.values);
+  const RowsTable no_table(kNoRows);
+  const CellTable& table = sheet.table ? *sheet.table : no_table;
+  const int width = page.width - 2 * kPageMargin;
+  const TopBlock block =
+      FitTopBlock(canvas, width, page.height - kPageMargin - top - graph_room, table, values);
+  const TableExtent drawn = DrawRuledTable(canvas, kPageMargin, top, "度数分布表", table, block.table);
+  if (sheet.values.empty()) return drawn.Bottom;
+  const int values_left = block.side_by_side ? drawn.Right + 2 * kPageMargin : kPageMargin;
+  const int values_top = block.side_by_side ? top : drawn.Bottom + kPageMargin;
+  return std::max(drawn.Bottom,
+                  DrawRuledTable(canvas, values_left, values_top, "代表値", values, block.values).Bottom);
+}
+
+}  // namespace
+
+std::vector<std::string> WrappedLines(Canvas& canvas, const std::string& text, int width) {
+  std::vector<std::string> lines{""};
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = CharacterLength(text, at);
+    const std::string character = text.substr(at, length);
+    at += length;
+    if (character == "\r") continue;
+    if (character == "\n") {
+      lines.emplace_back();
+      continue;
+    }
+    if (!lines.back().empty() && canvas.TextWidth(lines.back() + character) > width) lines.emplace_back();
+    lines.back() += character;
+  }
+  return lines;
+}
+
+void DrawWorksheet(Canvas& canvas, PageArea page, const Worksheet& sheet,
+                   const std::function<void()>& new_page) {
+  const bool with_graph = HasPrintableGraph(sheet.graph);
+  int top = DrawTitleLine(canvas, page.width, sheet.title) + kPageMargin / 2;
+  const int problem_bottom = DrawProblem(canvas, page.width, top, sheet.problem);
+  if (problem_bottom != top) top = problem_bottom + kPageMargin;
+  // The graph keeps a fifth of the page and its title, as PlaceGraphInRest asks.
+  canvas.font.size = kGraphTitlePoints;
+  const std::string graph_title = with_graph ? GraphKindName(sheet.graph->kind) : std::string();
+  const int graph_title_height = canvas.TextHeight("ヒストグラム");
+  const int graph_room = with_graph ? page.height / 5 + kPageMargin + 2 * graph_title_height : 0;
+  const int block_bottom = DrawTopBlock(canvas, page, top, graph_room, sheet);
+  if (!with_graph) return;
+  canvas.font.size = kGraphTitlePoints;
+  const GraphPlacement placement = PlaceGraphInRest(page, block_bottom, graph_title_height);
+  if (placement.new_page) new_page();
+  canvas.TextOut(placement.frame.left, placement.title_top, graph_title);
+  DrawBuiltGraph(canvas, *sheet.graph, placement.frame);
+}
+
+}  // namespace varnoka

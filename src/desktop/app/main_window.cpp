@@ -1,0 +1,494 @@
+#include "desktop/app/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QScrollArea>
+
+#include "desktop/app/about.h"
+#include "desktop/app/emblem.h"
+#include "desktop/app/step_menu_window.h"
+#include "desktop/app/windows.h"
+#include "desktop/data/data_entry_window.h"
+#include "desktop/graph/graph_panel.h"
+#include "desktop/graph/options_window.h"
+#include "desktop/widgets/command.h"
+#include "core/text/error_text.h"
+#include "desktop/widgets/window.h"
+#include "desktop/app/table_grids.h"
+
+namespace varnoka {
+namespace {
+
+// The client area as designed, and the controls that move or grow when the window grows.
+constexpr QSize kDesignedClientSize{1007, 680};
+constexpr QRect kGraphPanelGeometry{672, 144, 289, 225};
+constexpr QRect kCopyGraphButtonGeometry{752, 392, 137, 33};
+constexpr QRect kEmblemGeometry{944, 8, 57, 57};
+constexpr QRect kGraphNoteGeometry{672, 372, 289, 18};
+constexpr QRect kSummaryGridGeometry{88, 392, 137, 185};
+constexpr int kBottomMargin = 6;
+constexpr QPoint kDesignedPosition{-6, 99};
+
+// The client area scrolls inside a window smaller than its designed size at the zoom (a small screen,
+// 200 % scaling) and grows with a larger one.
+QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
+  auto* area = new QScrollArea(window);
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  client->setMinimumSize(kDesignedClientSize);
+  area->setWidget(client);
+  return area;
+}
+
+// The font of the menus at a zoom.
+void ZoomMenus(QMainWindow& window, double zoom) {
+  const QFont font = ZoomedFont(WindowFont(), zoom);
+  window.menuBar()->setFont(font);
+  for (QMenu* menu : window.findChildren<QMenu*>()) menu->setFont(font);
+}
+
+// The graph-kind choice's items, in the order of the kinds.
+QStringList GraphKindNames() {
+  QStringList names;
+  for (int kind = 0; kind < kGraphKindCount; ++kind) names << GraphName(kind);
+  return names;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidget) {
+  setWindowTitle(QString::fromUtf8(kProgramName));
+  setFont(WindowFont());
+  setAcceptDrops(true);
+  setCentralWidget(MakeScrollingArea(this, client_));
+  CreateControls();
+  CreateMenus();
+  NameControls();
+  SetTabOrder();
+  ConnectCommands();
+  zoomed_ = std::make_unique<ZoomedForm>(*client_);
+  client_->installEventFilter(this);
+  PlaceAtDesignedSize();
+}
+
+void MainWindow::PlaceAtDesignedSize() { FitToScreen(kDesignedPosition); }
+
+// The window kept wholly on the screen's free area: it shrinks to fit (its client then scrolls) and moves
+// in from the edges.
+void MainWindow::FitToScreen(QPoint corner) {
+  const QRect free_area = screen()->availableGeometry();
+  const QSize frame = kWindowFrame;
+  const QSize outer =
+      (client_->minimumSize() + QSize(0, menuBar()->sizeHint().height()) + frame).boundedTo(free_area.size());
+  resize(outer - frame);
+  move(std::clamp(corner.x(), free_area.left(), free_area.right() + 1 - outer.width()),
+       std::clamp(corner.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
+}
+
+void MainWindow::PlaceForAFirstStart() {
+  constexpr double kNearlyFilled = 2.0 / 3;
+  PlaceAtDesignedSize();
+  const QSize free_area = screen()->availableGeometry().size();
+  const QSize outer = size() + kWindowFrame;
+  if (outer.width() * outer.height() > kNearlyFilled * free_area.width() * free_area.height())
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void MainWindow::SetZoom(int percent) {
+  if (percent == zoomed_->Percent()) return;
+  zoomed_->SetPercent(percent);
+  client_->setMinimumSize(zoomed_->Scaled(kDesignedClientSize));
+  ZoomMenus(*this, zoomed_->Zoom());
+  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
+  // The grids are fitted to the new font; the panel draws the graph at its zoom when it is next painted.
+  ShowGrids();
+  if (kept_state_changed_) kept_state_changed_();
+}
+
+// A window of its own size takes the new one; a maximised one stays as it is.
+void MainWindow::ChangeZoom(int percent) {
+  SetZoom(percent);
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  FitToScreen(pos());
+}
+
+// The room the window gains beyond its designed size at the zoom goes to the graph panel and the grids'
+// heights; the emblem keeps to the top-right corner and the copy button and the note stay under the panel.
+void MainWindow::PlaceGrowingControls() {
+  const ZoomedForm& z = *zoomed_;
+  // The client takes a new zoom's size after the scroll area's next layout.
+  const QSize growth = (client_->size() - z.Scaled(kDesignedClientSize)).expandedTo({0, 0});
+  FitGridsToWindow(growth.height());
+  QRect panel = z.Scaled(kGraphPanelGeometry).adjusted(0, 0, growth.width(), growth.height());
+  const int yielded = PlaceTableGrid(panel.right()) - panel.left();
+  panel.setLeft(panel.left() + yielded);
+  graph_panel_->setGeometry(panel);
+  copy_graph_button_->setGeometry(
+      z.Scaled(kCopyGraphButtonGeometry).translated((growth.width() + yielded) / 2, growth.height()));
+  graph_note_label_->setGeometry(
+      z.Scaled(kGraphNoteGeometry).adjusted(yielded, growth.height(), growth.width(), growth.height()));
+  emblem_picture_->move(z.Scaled(kEmblemGeometry.topLeft()) + QPoint(growth.width(), 0));
+}
+
+// A table's grid grows down with the window, from its designed height to the height of all its rows; the
+// values grid (once made) shows as many rows as fit above the window's bottom.
+void MainWindow::FitGridsToWindow(int growth_height) {
+  if (const FrequencyTable* table = session_.Table()) {
+    const int designed = zoomed_->Scaled(TableHeight(table->rows.size()));
+    FitGridToRows(*table_grid_, designed, designed + growth_height);
+  }
+  if (summary_grid_) FitValuesGridToWindow();
+}
+
+void MainWindow::FitValuesGridToWindow() {
+  FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
+}
+
+bool MainWindow::event(QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (geometry_rest_timer_ &&
+      (type == QEvent::Move || type == QEvent::Resize || type == QEvent::WindowStateChange))
+    geometry_rest_timer_->start();
+  return QMainWindow::event(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) PlaceGrowingControls();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::CreateControls() {
+  QWidget* c = client_;
+  data_title_label_ = MakeLabel(c, QStringLiteral("データ"), {8, 80, 51, 19}, 19);
+  data_grid_ = new TextGrid(c);
+  data_grid_->setGeometry(48, 136, 265, 137);
+  data_grid_->SetDefaultColWidth(50);
+  data_grid_->SetColCount(5);
+  data_grid_->SetRowCount(5);
+  problem_title_label_ = MakeLabel(c, QStringLiteral("問題"), {8, 8, 38, 19}, 19);
+  table_title_label_ = MakeLabel(c, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
+  table_grid_ = new TextGrid(c);
+  table_grid_->setGeometry(400, 216, 193, 129);
+  table_grid_->SetColCount(2);
+  table_grid_->SetRowCount(5);
+  table_grid_->SetFixed(1, 0);
+  table_grid_->SetColWidth(0, 82);
+  table_grid_->SetColWidth(1, 62);
+  file_name_label_ = MakeLabel(c, QStringLiteral("ファイル名"), {32, 116, 53, 12});
+  file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
+  data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
+  data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
+  CreateComparisonRow();
+  graph_note_label_ = MakeLabel(c, {}, kGraphNoteGeometry);
+  graph_note_label_->setGeometry(kGraphNoteGeometry);
+  graph_note_label_->setTextFormat(Qt::RichText);
+  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み(&L)"), {88, 80, 161, 25});
+  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成(&T)"), {540, 120, 125, 25});
+  class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
+  class_width_edit_ = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
+  class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
+  class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
+  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成(&D)"), {704, 8, 113, 33});
+  graph_panel_ = new PaintBox(c);
+  graph_panel_->setGeometry(kGraphPanelGeometry);
+  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算(&R)"), {112, 360, 113, 25});
+  guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
+  guide_button_->hide();
+  problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
+  markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
+  boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"), {840, 40, 102, 17});
+  graph_clipboard_picture_ = new Picture(c);
+  graph_clipboard_picture_->setGeometry(520, 384, 97, 49);
+  table_clipboard_picture_ = new Picture(c);
+  table_clipboard_picture_->setGeometry(416, 384, 97, 49);
+  relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
+  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー(&C)"), kCopyGraphButtonGeometry);
+  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
+  graph_kind_group_->setGeometry(704, 64, 217, 73);
+  graph_kind_group_->SetItemIndex(0);
+  emblem_picture_ = new Picture(c);
+  emblem_picture_->setGeometry(kEmblemGeometry);
+  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), 1));
+}
+
+// The row under the count that names the two sets of a comparison, shown while one is loaded:
+// "比較 [1組] と [2組] 32 個".
+void MainWindow::CreateComparisonRow() {
+  QWidget* c = client_;
+  comparison_label_ = MakeLabel(c, QStringLiteral("比較"), {16, 332, 28, 14});
+  set_name_edit_ = MakeEdit(c, {}, {48, 329, 100, 20});
+  and_label_ = MakeLabel(c, QStringLiteral("と"), {152, 332, 14, 14});
+  compared_name_edit_ = MakeEdit(c, {}, {168, 329, 100, 20});
+  compared_count_label_ = MakeLabel(c, {}, {272, 332, 44, 14});
+  for (QWidget* part : ComparisonRow()) part->hide();
+}
+
+std::vector<QWidget*> MainWindow::ComparisonRow() const {
+  return {comparison_label_, set_name_edit_, and_label_, compared_name_edit_, compared_count_label_};
+}
+
+// The representative values grid is made when first written or shown, hidden until then: start-up
+// paints the window sooner without it. In the tab order it follows 「代表値の計算」.
+TextGrid* MainWindow::SummaryGrid() {
+  if (summary_grid_) return summary_grid_;
+  summary_grid_ = new TextGrid(client_);
+  summary_grid_->setObjectName("summary_grid");
+  summary_grid_->hide();
+  summary_grid_->setGeometry(kSummaryGridGeometry);
+  summary_grid_->SetDefaultRowHeight(18);
+  summary_grid_->SetColCount(2);
+  summary_grid_->SetRowCount(5);
+  summary_grid_->SetFixed(1, 1);
+  zoomed_->Add(*summary_grid_);
+  QWidget::setTabOrder(summary_button_, summary_grid_);
+  return summary_grid_;
+}
+
+void MainWindow::CreateMenus() {
+  file_menu_ = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+  load_action_ = file_menu_->addAction(QStringLiteral("データの読み込み(&O)"), QKeySequence::Open);
+  create_data_action_ = file_menu_->addAction(QStringLiteral("データの作成(&N)"), QKeySequence::New);
+  load_comparison_action_ = file_menu_->addAction(QStringLiteral("比較するデータの読み込み(&C)"));
+  stop_comparison_action_ = file_menu_->addAction(QStringLiteral("比較をやめる(&E)"));
+  stop_comparison_action_->setEnabled(false);
+  save_lesson_action_ = file_menu_->addAction(QStringLiteral("授業の保存(&S)"), QKeySequence::Save);
+  open_lesson_action_ = file_menu_->addAction(QStringLiteral("授業を開く(&L)"));
+  exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
+  print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
+  print_table_and_graph_action_ =
+      print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  view_menu_ = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+  summary_action_ =
+      view_menu_->addAction(QStringLiteral("代表値の計算(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  view_menu_->addSeparator();
+  // Ctrl++ is typed as Ctrl+; on a Japanese keyboard and as Ctrl+= on an American one.
+  zoom_in_action_ = view_menu_->addAction(QStringLiteral("拡大(&I)"));
+  zoom_in_action_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Semicolon),
+                                 QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  zoom_out_action_ =
+      view_menu_->addAction(QStringLiteral("縮小(&O)"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  standard_size_action_ =
+      view_menu_->addAction(QStringLiteral("標準の大きさ(&N)"), QKeySequence(Qt::CTRL | Qt::Key_0));
+  graph_menu_ = menuBar()->addMenu(QStringLiteral("ヒストグラム(&G)"));
+  options_action_ = graph_menu_->addAction(QStringLiteral("オプション(&O)"));
+  help_menu_ = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
+  guide_action_ = help_menu_->addAction(QStringLiteral("使い方(&U)"), QKeySequence::HelpContents);
+  about_action_ = help_menu_->addAction(QStringLiteral("バージョン情報(&A)"));
+  graph_popup_ = new QMenu(this);
+  copy_graph_action_ = graph_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  save_graph_action_ = graph_popup_->addAction(QStringLiteral("画像として保存…"));
+  AttachPopupMenu(graph_panel_, graph_popup_);
+  table_popup_ = new QMenu(this);
+  copy_table_action_ = table_popup_->addAction(QStringLiteral("クリップボードへコピー"));
+  save_table_action_ = table_popup_->addAction(QStringLiteral("画像として保存…"));
+  AttachPopupMenu(table_grid_, table_popup_);
+}
+
+// Every control is named after its member, so that it can be found by name (QObject::findChild).
+void MainWindow::NameControls() {
+  const std::pair<QObject*, const char*> names[] = {
+      {client_, "client"},
+      {data_title_label_, "data_title_label"},
+      {data_grid_, "data_grid"},
+      {problem_title_label_, "problem_title_label"},
+      {table_title_label_, "table_title_label"},
+      {table_grid_, "table_grid"},
+      {file_name_label_, "file_name_label"},
+      {file_name_edit_, "file_name_edit"},
+      {data_count_label_, "data_count_label"},
+      {data_count_edit_, "data_count_edit"},
+      {load_button_, "load_button"},
+      {file_menu_, "file_menu"},
+      {load_action_, "load_action"},
+      {create_data_action_, "create_data_action"},
+      {load_comparison_action_, "load_comparison_action"},
+      {stop_comparison_action_, "stop_comparison_action"},
+      {save_lesson_action_, "save_lesson_action"},
+      {open_lesson_action_, "open_lesson_action"},
+      {comparison_label_, "comparison_label"},
+      {set_name_edit_, "set_name_edit"},
+      {and_label_, "and_label"},
+      {compared_name_edit_, "compared_name_edit"},
+      {compared_count_label_, "compared_count_label"},
+      {graph_note_label_, "graph_note_label"},
+      {exit_action_, "exit_action"},
+      {build_table_button_, "build_table_button"},
+      {class_min_edit_, "class_min_edit"},
+      {class_width_edit_, "class_width_edit"},
+      {class_min_label_, "class_min_label"},
+      {class_width_label_, "class_width_label"},
+      {draw_graph_button_, "draw_graph_button"},
+      {graph_panel_, "graph_panel"},
+      {summary_button_, "summary_button"},
+      {guide_button_, "guide_button"},
+      {problem_memo_, "problem_memo"},
+      {print_menu_, "print_menu"},
+      {print_window_action_, "print_window_action"},
+      {view_menu_, "view_menu"},
+      {summary_action_, "summary_action"},
+      {zoom_in_action_, "zoom_in_action"},
+      {zoom_out_action_, "zoom_out_action"},
+      {standard_size_action_, "standard_size_action"},
+      {markers_check_, "markers_check"},
+      {boxplot_check_, "boxplot_check"},
+      {graph_popup_, "graph_popup"},
+      {copy_graph_action_, "copy_graph_action"},
+      {save_graph_action_, "save_graph_action"},
+      {graph_clipboard_picture_, "graph_clipboard_picture"},
+      {graph_menu_, "graph_menu"},
+      {options_action_, "options_action"},
+      {help_menu_, "help_menu"},
+      {guide_action_, "guide_action"},
+      {about_action_, "about_action"},
+      {print_table_and_graph_action_, "print_table_and_graph_action"},
+      {table_popup_, "table_popup"},
+      {copy_table_action_, "copy_table_action"},
+      {save_table_action_, "save_table_action"},
+      {table_clipboard_picture_, "table_clipboard_picture"},
+      {relative_check_, "relative_check"},
+      {copy_graph_button_, "copy_graph_button"},
+      {graph_kind_group_, "graph_kind_group"},
+      {emblem_picture_, "emblem_picture"}};
+  for (const auto& [control, name] : names) control->setObjectName(name);
+}
+
+void MainWindow::SetTabOrder() {
+  // The lesson's order: load, the values, the classes, the table, the graph's kind and options, the graph;
+  // then the grids (left by Tab, read with the arrow keys) and the other boxes.
+  std::vector<QWidget*> order = {load_button_,      summary_button_, class_min_edit_,
+                                 class_width_edit_, relative_check_, build_table_button_};
+  for (QAbstractButton* kind : graph_kind_group_->Buttons().buttons()) order.push_back(kind);
+  order.insert(order.end(), {markers_check_, boxplot_check_, draw_graph_button_, copy_graph_button_,
+                             table_grid_, data_grid_, file_name_edit_, data_count_edit_, set_name_edit_,
+                             compared_name_edit_, problem_memo_, guide_button_});
+  for (size_t i = 0; i + 1 < order.size(); ++i) QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void MainWindow::ConnectCommands() {
+  OnClick(load_button_, this, [this] { LoadDataFile(); });
+  OnClick(load_action_, this, [this] { LoadDataFile(); });
+  OnClick(create_data_action_, this, [this] { ShowDataEntryWindow(); });
+  OnClick(load_comparison_action_, this, [this] { LoadComparisonFile(); });
+  OnClick(stop_comparison_action_, this, [this] { StopComparison(); });
+  OnClick(save_lesson_action_, this, [this] { SaveLessonFile(); });
+  OnClick(open_lesson_action_, this, [this] { OpenLessonFile(); });
+  OnClick(exit_action_, this, [this] { ExitProgram(); });
+  OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
+  for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})
+    OnEnter(class_edit, this, [this] { BuildFrequencyTable(); });
+  OnClick(copy_table_action_, this, [this] { CopyTableToClipboard(); });
+  OnClick(save_table_action_, this, [this] { SaveTablePicture(); });
+  OnClick(summary_button_, this, [this] { RevealRepresentativeValues(); });
+  OnClick(summary_action_, this, [this] { RevealRepresentativeValues(); });
+  OnClick(zoom_in_action_, this, [this] { ChangeZoom(ZoomedIn(ZoomPercent())); });
+  OnClick(zoom_out_action_, this, [this] { ChangeZoom(ZoomedOut(ZoomPercent())); });
+  OnClick(standard_size_action_, this, [this] { ChangeZoom(kZoomSteps.front()); });
+  OnClick(draw_graph_button_, this, [this] { DrawGraph(); });
+  OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
+  OnClick(save_graph_action_, this, [this] { SaveGraphImage(); });
+  OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
+  OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
+  OnClick(markers_check_, this, [this] { RedrawGraph(); });
+  OnClick(boxplot_check_, this, [this] { RedrawGraph(); });
+  OnLink(graph_note_label_, this, [this] { ShowRelativePolygon(); });
+  for (QLineEdit* name_edit : {set_name_edit_, compared_name_edit_})
+    OnEdited(name_edit, this, [this] { RenameSets(); });
+  OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
+  OnClick(print_window_action_, this, [this] { PrintWindow(); });
+  OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });
+  OnClick(about_action_, this, [this] { ShowAboutBox(); });
+  OnClick(guide_action_, this, [this] { ShowStepMenu(); });
+  OnClick(guide_button_, this, [this] { ShowStepMenu(); });
+  table_grid_->SetDrawCellHandler(
+      [this](const TextGrid::CellPaint& cell) { DrawTableCell(*table_grid_, cell); });
+  // A repaint shows no box: a box over the panel would bring the same repaint, and the box, back.
+  graph_panel_->SetPaintHandler([this] {
+    SilentMessages silent;
+    RunCommand(this, [this] { PaintGraphPanel(); });
+  });
+}
+
+WindowChoices MainWindow::Choices() const {
+  return {.graph_kind = graph_kind_group_->ItemIndex(),
+          .markers = markers_check_->isChecked(),
+          .boxplot = boxplot_check_->isChecked(),
+          .relative = relative_check_->isChecked()};
+}
+
+void MainWindow::SetChoices(const WindowChoices& choices) {
+  graph_kind_group_->SetItemIndex(choices.graph_kind);
+  markers_check_->setChecked(choices.markers);
+  boxplot_check_->setChecked(choices.boxplot);
+  relative_check_->setChecked(choices.relative);
+}
+
+void MainWindow::OnKeptStateChanged(std::function<void()> handler) {
+  kept_state_changed_ = std::move(handler);
+  for (QCheckBox* check : {markers_check_, boxplot_check_, relative_check_})
+    connect(check, &QCheckBox::toggled, this, [this] { kept_state_changed_(); });
+  OnClick(graph_kind_group_, this, [this] { kept_state_changed_(); });
+  constexpr int kRestMilliseconds = 500;
+  geometry_rest_timer_ = new QTimer(this);
+  geometry_rest_timer_->setSingleShot(true);
+  geometry_rest_timer_->setInterval(kRestMilliseconds);
+  connect(geometry_rest_timer_, &QTimer::timeout, this, [this] { kept_state_changed_(); });
+}
+
+void MainWindow::ShareRelativeColumnChoice(QCheckBox& in_options) {
+  in_options.setChecked(relative_check_->isChecked());
+  connect(relative_check_, &QCheckBox::toggled, &in_options, &QCheckBox::setChecked);
+  connect(&in_options, &QCheckBox::toggled, relative_check_, &QCheckBox::setChecked);
+}
+
+void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }
+
+// The program ends only when no typed data would be lost: the data-entry window asks first.
+void MainWindow::ExitProgram() {
+  if (windows_.MayEnd()) windows_.End();
+}
+
+void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
+
+void MainWindow::ShowStepMenu() { ShowWindow(&windows_.StepMenu()); }
+
+void MainWindow::ShowAboutBox() {
+  ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText());
+}
+
+namespace {
+
+// The one local file of a drag, or an empty path: the window takes a single data or lesson file.
+QString DraggedDataFile(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+  return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DraggedDataFile(*event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+// The load runs once the drop is over: it may ask for a column or show an error box.
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = DraggedDataFile(*event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  QMetaObject::invokeMethod(
+      this, [this, path] { RunCommand(this, [this, path] { LoadFileAt(path); }); }, Qt::QueuedConnection);
+}
+
+// Closing the main window ends the program, whatever other windows are open.
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!windows_.MayEnd()) return event->ignore();
+  event->accept();
+  windows_.End();
+}
+
+}  // namespace varnoka

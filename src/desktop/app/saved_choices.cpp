@@ -1,0 +1,70 @@
+#include "desktop/app/saved_choices.h"
+
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
+#include "desktop/widgets/settings.h"
+
+namespace varnoka {
+namespace {
+
+const QString kGeometryKey = QStringLiteral("window/geometry");
+const QString kZoomKey = QStringLiteral("window/zoom");
+const QString kGraphKindKey = QStringLiteral("graph/kind");
+const QString kMarkersKey = QStringLiteral("graph/markers");
+const QString kBoxPlotKey = QStringLiteral("graph/withBoxPlot");
+const QString kClassMarkKey = QStringLiteral("table/classMark");
+const QString kRelativeKey = QStringLiteral("table/relative");
+const QString kCumulativeKey = QStringLiteral("table/cumulative");
+const QString kCumulativeRelativeKey = QStringLiteral("table/cumulativeRelative");
+const QString kRelativeFormKey = QStringLiteral("table/relativeForm");
+
+// A stored index stands only while it names an item that exists (the file may be older or newer).
+int StoredIndex(const QSettings& settings, const QString& key, int count) {
+  const int index = settings.value(key, 0).toInt();
+  return index >= 0 && index < count ? index : 0;
+}
+
+TableColumns StoredColumns(const QSettings& settings) {
+  constexpr int kRelativeForms = 3;
+  return {
+      .class_mark = settings.value(kClassMarkKey, false).toBool(),
+      .relative = settings.value(kRelativeKey, false).toBool(),
+      .cumulative = settings.value(kCumulativeKey, false).toBool(),
+      .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
+      .relative_form = static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))};
+}
+
+}  // namespace
+
+void RestoreSavedChoices(Windows& windows) {
+  const ProgramSettings settings;
+  MainWindow& main = windows.Main();
+  main.SetZoom(NearestZoomStep(settings.value(kZoomKey, kZoomSteps.front()).toInt()));
+  if (!main.restoreGeometry(settings.value(kGeometryKey).toByteArray())) main.PlaceForAFirstStart();
+  const TableColumns columns = StoredColumns(settings);
+  main.SetChoices({.graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
+                   .markers = settings.value(kMarkersKey, false).toBool(),
+                   .boxplot = settings.value(kBoxPlotKey, false).toBool(),
+                   .relative = columns.relative});
+  windows.SetFirstColumns(columns);
+}
+
+void SaveChoices(Windows& windows) {
+  ProgramSettings settings;
+  const MainWindow& main = windows.Main();
+  settings.setValue(kGeometryKey, main.saveGeometry());
+  settings.setValue(kZoomKey, main.ZoomPercent());
+  const WindowChoices choices = main.Choices();
+  settings.setValue(kGraphKindKey, choices.graph_kind);
+  settings.setValue(kMarkersKey, choices.markers);
+  settings.setValue(kBoxPlotKey, choices.boxplot);
+  const TableColumns columns = main.TableColumnsChosen();
+  settings.setValue(kClassMarkKey, columns.class_mark);
+  settings.setValue(kRelativeKey, columns.relative);
+  settings.setValue(kCumulativeKey, columns.cumulative);
+  settings.setValue(kCumulativeRelativeKey, columns.cumulative_relative);
+  settings.setValue(kRelativeFormKey, static_cast<int>(columns.relative_form));
+  settings.sync();
+}
+
+}  // namespace varnoka

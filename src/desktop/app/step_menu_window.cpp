@@ -1,0 +1,44 @@
+#include "desktop/app/step_menu_window.h"
+
+#include "desktop/app/guide_window.h"
+#include "core/lesson/lesson_steps.h"
+#include "desktop/app/windows.h"
+#include "desktop/widgets/command.h"
+
+namespace varnoka {
+namespace {
+
+QStringList StepItems() {
+  QStringList items;
+  for (const LessonStep& step : LessonSteps()) items << QString::fromStdString(step.item);
+  return items;
+}
+
+}  // namespace
+
+StepMenuWindow::StepMenuWindow(Windows& windows)
+    : SecondaryWindow(QStringLiteral("使い方"), {-1, 110}, {263, 428}), windows_(windows) {
+  title_label_ = MakeLabel(this, QStringLiteral("資料を活用しよう"), {16, 24, 231, 33}, 32);
+  step_group_ = new RadioGroup(this, QString(), StepItems());
+  step_group_->setFont(PixelFont(font().family(), 19));
+  step_group_->setGeometry(16, 88, 225, 233);
+  run_button_ = MakeButton(this, QStringLiteral("実行"), {72, 336, 105, 41});
+  OnClick(run_button_, this, [this] { ShowChosenStep(); });
+}
+
+// "実行": the guide window at its showing size, then the selected step's title and lines in it.
+void StepMenuWindow::ShowChosenStep() {
+  GuideWindow& guide = windows_.Guide();
+  guide.SetOuterSize({600, 400});
+  guide.SetTitle({});
+  const int index = step_group_->ItemIndex();
+  if (index < 0) return;
+  const LessonStep& step = LessonSteps()[index];
+  guide.SetTitle(QString::fromStdString(step.title));
+  guide.explanation_memo_->clear();
+  for (const std::string& line : step.lines)
+    AppendLine(guide.explanation_memo_, QString::fromStdString(line));
+  ShowWindow(&guide);
+}
+
+}  // namespace varnoka

@@ -1,0 +1,203 @@
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QScrollBar>
+
+#include "desktop/app/main_window.h"
+#include "desktop/app/windows.h"
+#include "desktop/graph/options_window.h"
+#include "desktop/widgets/command.h"
+#include "core/text/error_text.h"
+#include "core/text/number_text.h"
+#include "desktop/widgets/paint_box.h"
+#include "desktop/widgets/qt_canvas.h"
+#include "desktop/widgets/text_file_writer.h"
+#include "core/print/frequency_table_drawing.h"
+#include "core/print/table_export.h"
+#include "core/stats/compared_values.h"
+#include "desktop/app/table_grids.h"
+
+namespace varnoka {
+namespace {
+
+void Warn(MainWindow* form, const std::string& text) {
+  ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
+}
+
+const QString kNoTableMessage = QStringLiteral("まず度数分布表を作成してください");
+
+// The table is saved at twice its size on screen, sharp enough for a printed worksheet.
+constexpr int kSavedPictureScale = 2;
+
+// White space around the drawn table in the picture, in pixels of the picture at scale 1.
+constexpr int kPictureMargin = 8;
+
+// The whole table as the printed page and the browser edition draw it, title and all, on white, at
+// `scale` times the size of the screen: never cut by the room the window gives its grid. The drawing
+// is measured first on a scratch bitmap, so the picture is exactly as large as the table.
+QImage TablePicture(const CellTable& cells, int scale) {
+  QImage scratch = MakeBitmap(1, 1);
+  QtCanvas measure(&scratch);
+  const TableExtent extent = DrawFrequencyTable(measure, kPictureMargin, kPictureMargin, cells);
+  // The closing rules cover the pixels at Right and Bottom themselves.
+  const QSize size(std::max(extent.Right, extent.TitleRight) + 1 + kPictureMargin,
+                   extent.Bottom + 1 + kPictureMargin);
+  QImage picture = MakeScaledBitmap(size, scale);
+  QtCanvas canvas(&picture);
+  DrawFrequencyTable(canvas, kPictureMargin, kPictureMargin, cells);
+  // A picture `scale` times as large keeps its printed size at `scale` times the dots per inch.
+  picture.setDevicePixelRatio(1);
+  picture.setDotsPerMeterX(picture.dotsPerMeterX() * scale);
+  picture.setDotsPerMeterY(picture.dotsPerMeterY() * scale);
+  return picture;
+}
+
+// False, after saying that a table must be built first, while no table is shown.
+bool HasTableShown(MainWindow& form) {
+  const bool shown = form.Session().Table() != nullptr;
+  if (!shown) ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoTableMessage);
+  return shown;
+}
+
+// The picture for image programs, the cells as tab-separated text for spreadsheets and as an HTML
+// table for word processors, all in one clipboard entry.
+void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
+  auto* contents = new QMimeData;
+  contents->setImageData(picture);
+  contents->setText(QString::fromStdString(TabSeparatedText(cells)));
+  contents->setHtml(QString::fromStdString(HtmlTable(cells)));
+  QGuiApplication::clipboard()->setMimeData(contents);
+}
+
+}  // namespace
+
+void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
+
+// The lesson's values, and after them those read from the table while one is shown; in a comparison
+// both sets side by side under their names.
+void MainWindow::WriteRepresentativeValues() {
+  const std::optional<DataSet>& compared = session_.Compared();
+  // Two sets' columns take the room left of the values' usual place, clear of the table.
+  constexpr int kValuesLeft = 88;
+  constexpr int kComparedValuesLeft = 8;
+  TextGrid& grid = *SummaryGrid();
+  grid.move(zoomed_->Scaled(compared ? kComparedValuesLeft : kValuesLeft), grid.y());
+  if (compared)
+    ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
+                                                session_.ComparedValueRows()));
+  else
+    ShowRepresentativeValues(grid, session_.ValueRows());
+  FitValuesGridToWindow();
+}
+
+bool MainWindow::BuildFrequencyTable() {
+  return RunTableCommand([this] { return session_.BuildTable(ReadInputs()); });
+}
+
+// A command that raises an error has still changed the session (its table and graph are gone): the
+// window shows that before the error goes on to its box.
+bool MainWindow::RunTableCommand(const std::function<TableAnswer()>& command) {
+  TableAnswer answer;
+  try {
+    answer = command();
+  } catch (...) {
+    ShowTable();
+    throw;
+  }
+  return ShowTableAnswer(answer);
+}
+
+bool MainWindow::ShowTableAnswer(const TableAnswer& answer) {
+  ShowTable();
+  for (const std::string& warning : answer.warnings) Warn(this, warning);
+  return answer.built;
+}
+
+// The values, the table and the graph as the session holds them.
+void MainWindow::ShowTable() {
+  ShowGrids();
+  ShowSessionGraph();
+}
+
+// The values and the table written and fitted to their texts, and every growing control placed with them.
+void MainWindow::ShowGrids() {
+  WriteRepresentativeValues();
+  if (const FrequencyTable* table = session_.Table())
+    ShowFrequencyTable(*table_grid_, *table);
+  else
+    ResetTableGrid(*table_grid_);
+  PlaceGrowingControls();
+}
+
+// The table stands at its place left of the graph panel; a table too wide for the room there moves
+// left over the empty space under the data grid's right edge, the panel's left edge gives way to one
+// wider still down to the panel's least width, and only then the table scrolls. In a comparison it keeps
+// clear of the values grid's wider columns below the data.
+int MainWindow::PlaceTableGrid(int panel_right) {
+  constexpr int kTableLeft = 400;
+  constexpr int kTableLeftmost = 320;
+  constexpr int kPanelLeft = 672;
+  constexpr int kLeastPanelWidth = 200;
+  constexpr int kGapBeforePanel = 8;
+  constexpr int kGapAfterValues = 8;
+  const ZoomedForm& z = *zoomed_;
+  TextGrid& grid = *table_grid_;
+  const int panel_left = z.Scaled(kPanelLeft);
+  const int gap = z.Scaled(kGapBeforePanel);
+  const int leftmost = !session_.Compared()
+                           ? z.Scaled(kTableLeftmost)
+                           : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues),
+                                        z.Scaled(kTableLeftmost), z.Scaled(kTableLeft));
+  const int x = std::clamp(panel_left - gap - grid.width(), leftmost, z.Scaled(kTableLeft));
+  grid.move(x, grid.y());
+  const int right =
+      std::clamp(x + grid.width(), panel_left - gap, panel_right - z.Scaled(kLeastPanelWidth) - gap);
+  if (grid.width() > right - x)
+    grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
+  return right + gap;
+}
+
+// What the boxes, the choices and the options dialog hold.
+LessonInputs MainWindow::ReadInputs() const {
+  const OptionsDialog& options = windows_.Options();
+  return {.classes = {TextOf(class_min_edit_), TextOf(class_width_edit_), TextOf(data_count_edit_)},
+          .columns = TableColumnsChosen(),
+          .x_unit = options.XUnitText(),
+          .y_unit = options.YUnitText(),
+          .tick_step = options.TickStepValue(),
+          .graph_kind = graph_kind_group_->ItemIndex(),
+          .show_markers = markers_check_->isChecked(),
+          .show_boxplot = boxplot_check_->isChecked()};
+}
+
+TableColumns MainWindow::TableColumnsChosen() const {
+  TableColumns columns = windows_.ColumnsChosen();
+  columns.relative = relative_check_->isChecked();
+  return columns;
+}
+
+void MainWindow::ApplyOptions() {
+  if (kept_state_changed_) kept_state_changed_();
+  if (session_.Table()) BuildFrequencyTable();
+}
+
+// The picture goes on the clipboard through the hidden picture control.
+void MainWindow::CopyTableToClipboard() {
+  if (!HasTableShown(*this)) return;
+  QImage picture = TablePicture(*table_grid_, 1);
+  table_clipboard_picture_->hide();
+  table_clipboard_picture_->resize(picture.size());
+  table_clipboard_picture_->SetBitmap(std::move(picture));
+  PutTableOnClipboard(table_clipboard_picture_->Bitmap(), *table_grid_);
+}
+
+void MainWindow::SaveTablePicture() {
+  if (!HasTableShown(*this)) return;
+  const auto path = Dialogs().ChooseFileToSave(this, QStringLiteral("PNG 画像|*.png"), QStringLiteral("png"),
+                                               QStringLiteral("度数分布表.png"));
+  if (!path) return;
+  WriteFileReplacing(*path, EncodedPng(TablePicture(*table_grid_, kSavedPictureScale)));
+}
+
+}  // namespace varnoka

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/widgets/controls.h"
+#include "desktop/widgets/text_grid.h"
+#include "core/stats/frequency_table.h"
+#include "core/stats/representative_values.h"
+
+namespace varnoka {
+
+// The table grid with the two columns of a table not yet built, as wide as they are.
+void ResetTableGrid(TextGrid& grid);
+
+// The grid as wide as the table's columns, each as wide as its texts, as high as the table's designed
+// height, its cells written.
+void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
+
+// Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
+// in the header row and the class column, right-aligned elsewhere.
+void DrawTableCell(const TextGrid& grid, const TextGrid::CellPaint& cell);
+
+// Rows 1 … of the representative values grid, one per row of the list, under an empty row 0; rows of
+// an earlier load beyond them go.
+void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& rows);
+
+// The values grid with the given rows, row 0 its header (ValuesSideBySide), as many columns as a row has,
+// each as wide as its texts.
+void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows);
+
+// The grid as wide as its columns and as high as its rows, but no lower than `least_height` and no higher
+// than `most_height`: rows beyond that scroll, and the scroll bar widens the grid.
+void FitGridToRows(TextGrid& grid, int least_height, int most_height);
+
+}  // namespace varnoka

@@ -1,0 +1,176 @@
+#include "desktop/widgets/controls.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+
+namespace varnoka {
+
+RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, int columns)
+    : QGroupBox(caption, parent), buttons_(this), columns_(std::max(columns, 1)) {
+  for (int i = 0; i < items.size(); ++i) buttons_.addButton(new QRadioButton(items[i], this), i);
+}
+
+void RadioGroup::SetItemIndex(int index) {
+  if (QAbstractButton* button = buttons_.button(index)) {
+    button->setChecked(true);
+    return;
+  }
+  // An exclusive group never unchecks its last button by itself.
+  buttons_.setExclusive(false);
+  for (QAbstractButton* button : buttons_.buttons()) button->setChecked(false);
+  buttons_.setExclusive(true);
+}
+
+void RadioGroup::resizeEvent(QResizeEvent* event) {
+  QGroupBox::resizeEvent(event);
+  PlaceItems();
+}
+
+// Items share the height below the caption equally, as the classic radio group lays them out. Each
+// column but the last is as wide as its widest item; the last takes the rest.
+void RadioGroup::PlaceItems() {
+  const QList<QAbstractButton*> items = buttons_.buttons();
+  if (items.isEmpty()) return;
+  const QRect area = contentsRect().adjusted(4, 2, 0, -2);
+  const int count = static_cast<int>(items.size());
+  const int rows = (count + columns_ - 1) / columns_;
+  const int slot = area.height() / rows;
+  int left = area.left();
+  for (int first = 0; first < count; first += rows) {
+    const int end = std::min(first + rows, count);
+    int width = area.right() + 1 - left;
+    if (end < count) {
+      width = 0;
+      for (int i = first; i < end; ++i) width = std::max(width, items[i]->sizeHint().width());
+    }
+    for (int i = first; i < end; ++i)
+      items[i]->setGeometry(left, area.top() + (i - first) * slot, width, slot);
+    left += width;
+  }
+}
+
+void Picture::SetBitmap(QImage bitmap) {
+  bitmap_ = std::move(bitmap);
+  update();
+}
+
+void Picture::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, bitmap_);
+}
+
+QImage MakeBitmap(int width, int height) {
+  QImage bitmap(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+  constexpr int kDotsPerMeterAt96Dpi = 3780;
+  bitmap.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  bitmap.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  bitmap.fill(Qt::white);
+  return bitmap;
+}
+
+QByteArray EncodedPng(const QImage& bitmap) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  bitmap.save(&buffer, "PNG");
+  return bytes;
+}
+
+void CopyToClipboard(const QImage& bitmap) { QGuiApplication::clipboard()->setImage(bitmap); }
+
+void AttachPopupMenu(QWidget* owner, QMenu* menu) {
+  owner->setContextMenuPolicy(Qt::CustomContextMenu);
+  QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
+                   [owner, menu](const QPoint& position) { menu->popup(owner->mapToGlobal(position)); });
+}
+
+void ShowWindow(QWidget* window) {
+  if (!window->isVisible()) window->show();
+}
+
+QFont PixelFont(const QString& face, int pixel_height) {
+  QFont font(face);
+  font.setPixelSize(pixel_height);
+  return font;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (font_pixels > 0) label->setFont(PixelFont(parent->font().family(), font_pixels));
+  label->adjustSize();  // a label sizes itself to its caption, keeping its designed corner
+  return label;
+}
+
+namespace {
+
+// Boxes the pupil types in may hold any character (a rare kanji, a file name in another script):
+// their font takes missing characters from other fonts, unlike the window font.
+QFont WithFallbackFonts(QFont font) {
+  font.setStyleStrategy(QFont::PreferDefault);
+  return font;
+}
+
+}  // namespace
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setGeometry(geometry);
+  edit->setFont(WithFallbackFonts(edit->font()));
+  return edit;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+  auto* button = new QPushButton(caption, parent);
+  button->setGeometry(geometry);
+  button->setAutoDefault(false);
+  return button;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setGeometry(geometry);
+  return box;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setGeometry(geometry);
+  QFont font = parent->font();
+  if (font_pixels > 0) font.setPixelSize(font_pixels);
+  memo->setFont(WithFallbackFonts(font));
+  return memo;
+}
+
+// The box is disabled (not typed in, not focused), but its text stays black on white, as legible as
+// an active box's, not the grey of a disabled one.
+void ShowTextOnly(QWidget* box) {
+  box->setEnabled(false);
+  QPalette palette = box->palette();
+  for (const QPalette::ColorRole role : {QPalette::Text, QPalette::Base})
+    palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+  box->setPalette(palette);
+}
+
+void HideScrollBars(QAbstractScrollArea* area) {
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void AppendLine(QPlainTextEdit* memo, const QString& line) { memo->appendPlainText(line); }
+
+std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void SetText(QLineEdit* edit, const std::string& text) { SetText(edit, QString::fromStdString(text)); }
+
+void SetText(QLineEdit* edit, const QString& text) {
+  edit->setText(text);
+  edit->setCursorPosition(0);  // show the start of a long text, such as a file's full path
+}
+
+}  // namespace varnoka

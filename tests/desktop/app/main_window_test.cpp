@@ -1,0 +1,446 @@
+#include <QApplication>
+#include <QDropEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+#include <map>
+
+#include "desktop/app/guide_window.h"
+#include "desktop/app/step_menu_window.h"
+#include "desktop/data/data_entry_window.h"
+#include "desktop/graph/graph_copy_window.h"
+#include "desktop/graph/options_window.h"
+#include "core/text/error_text.h"
+#include "desktop/widgets/program_style.h"
+#include "support/lesson_fixture.h"
+
+namespace varnoka {
+namespace {
+
+class MainWindowTest : public LessonFixture {};
+
+TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
+  form().show();
+  MainWindow& f = form();
+  EXPECT_EQ(f.windowTitle(), "Varnoka");
+  EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
+  EXPECT_EQ(f.Session().Graph(), nullptr);
+  EXPECT_TRUE(windows_.graph_copies.empty());
+  EXPECT_TRUE(f.Session().First().lesson.Empty());
+  EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "5");
+  for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit"})
+    EXPECT_TRUE(Control<QLineEdit>(f, empty).text().isEmpty()) << empty;
+  EXPECT_EQ(Control<RadioGroup>(f, "graph_kind_group").ItemIndex(), 0);
+  EXPECT_FALSE(Control<QCheckBox>(f, "relative_check").isChecked());
+  EXPECT_FALSE(Control<QCheckBox>(f, "markers_check").isChecked());
+  const auto* values = f.findChild<TextGrid*>("summary_grid");  // made when first needed
+  EXPECT_TRUE(!values || values->isHidden());
+  EXPECT_TRUE(Control<QPushButton>(f, "guide_button").isHidden());
+  EXPECT_TRUE(Control<QPlainTextEdit>(f, "problem_memo").toPlainText().isEmpty());
+  EXPECT_FALSE(windows_.HasOptions());  // the other windows are made when first needed
+  for (QWidget* other : std::initializer_list<QWidget*>{&windows_.StepMenu(), &windows_.Guide(),
+                                                        &windows_.DataEntry(), &windows_.Options()})
+    EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
+}
+
+TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
+  MainWindow& f = form();
+  const std::pair<const char*, QRect> designed[] = {
+      {"data_grid", {48, 136, 265, 137}},       {"table_grid", {400, 216, 193, 129}},
+      {"load_button", {88, 80, 161, 25}},       {"graph_panel", {672, 144, 289, 225}},
+      {"graph_kind_group", {704, 64, 217, 73}}, {"emblem_picture", {944, 8, 57, 57}},
+      {"problem_memo", {72, 8, 505, 65}},       {"copy_graph_button", {752, 392, 137, 33}},
+  };
+  f.show();
+  f.resize(600, 400);
+  QApplication::processEvents();
+  for (const auto& [name, geometry] : designed)
+    EXPECT_EQ(Control<QWidget>(f, name).geometry(), geometry) << name;
+}
+
+// Beyond its designed size the panel takes the room; the emblem keeps to the corner, the copy button
+// stays under the panel's centre, the left part stays where it is.
+TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
+  MainWindow& f = form();
+  f.show();
+  f.resize(1400, 1000);
+  QApplication::processEvents();
+  const QSize growth = Control<QWidget>(f, "client").size() - QSize(1007, 680);
+  ASSERT_EQ(growth.width(), 393);
+  ASSERT_GT(growth.height(), 200);
+  EXPECT_EQ(Control<PaintBox>(f, "graph_panel").geometry(),
+            QRect(672, 144, 289 + 393, 225 + growth.height()));
+  EXPECT_EQ(Control<Picture>(f, "emblem_picture").geometry(), QRect(944 + 393, 8, 57, 57));
+  EXPECT_EQ(Control<QPushButton>(f, "copy_graph_button").geometry(),
+            QRect(752 + 196, 392 + growth.height(), 137, 33));
+  EXPECT_EQ(Control<TextGrid>(f, "table_grid").geometry(), QRect(400, 216, 193, 129));
+}
+
+// The rectangles of the client's controls, by name.
+std::map<QString, QRect> ControlRectangles(const MainWindow& window) {
+  std::map<QString, QRect> rectangles;
+  for (const QWidget* control :
+       Control<QWidget>(window, "client").findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    rectangles[control->objectName()] = control->geometry();
+  return rectangles;
+}
+
+// Ctrl++ twice shows the lesson at 150 %: every control, text, table column and the graph's drawing grow
+// with it, the cells stay; Ctrl+0 gives back the window as it was. Zooming stops at either end.
+TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
+  MainWindow& f = form();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  LoadData("130\n131\n140\n152.5\n");
+  Control<QAction>(f, "summary_action").trigger();
+  f.DrawGraph();
+  QApplication::processEvents();
+  const std::map<QString, QRect> designed = ControlRectangles(f);
+  const TextGrid& table = Control<TextGrid>(f, "table_grid");
+  const int class_column = table.columnWidth(0);
+  const std::string first_class = table.Cell(0, 1);
+
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Semicolon, Qt::ControlModifier);  // Ctrl++ on a Japanese keyboard
+  QApplication::processEvents();
+  ASSERT_EQ(f.ZoomPercent(), 150);
+  EXPECT_EQ(Control<QWidget>(f, "load_button").geometry(), QRect(132, 120, 242, 38));
+  EXPECT_EQ(Control<QWidget>(f, "load_button").font().pixelSize(), 18);
+  EXPECT_EQ(Control<QWidget>(f, "data_title_label").font().pixelSize(), 29);
+  EXPECT_EQ(f.menuBar()->font().pixelSize(), 18);
+  EXPECT_NEAR(table.columnWidth(0), class_column * 1.5, 3);
+  EXPECT_EQ(table.Cell(0, 1), first_class);
+  EXPECT_GE(Control<QWidget>(f, "summary_grid").width(), designed.at("summary_grid").width() * 1.4);
+  const PaintBox& panel = Control<PaintBox>(f, "graph_panel");
+  EXPECT_EQ(panel.DrawingSize(), (QSizeF(panel.size()) / 1.5).toSize());
+  EXPECT_GE(Control<QWidget>(f, "client").width(), 1510);
+
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(f.ZoomPercent(), 200);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(f.ZoomPercent(), 150);
+  QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
+  QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
+  QApplication::processEvents();
+  EXPECT_EQ(f.ZoomPercent(), 100);
+  EXPECT_EQ(ControlRectangles(f), designed);
+  EXPECT_EQ(table.columnWidth(0), class_column);
+}
+
+// On a laptop's 1366 × 768 screen the window shows the table's six columns whole: the graph panel gives
+// way to it. In a tall window the grids show every row.
+TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWindow) {
+  MainWindow& f = form();
+  f.show();
+  LoadData("130\n131\n140\n152.5\n171\n");
+  OptionsDialog& options = windows_.Options();
+  for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
+                           options.cumulative_relative_check_})
+    check->setChecked(true);
+  options.Accept();
+  Control<QLineEdit>(f, "class_width_edit").setText("3");  // 15 classes
+  f.DrawGraph();
+  Control<QAction>(f, "summary_action").trigger();
+  const TextGrid& table = Control<TextGrid>(f, "table_grid");
+  const TextGrid& values = Control<TextGrid>(f, "summary_grid");
+  const QWidget& panel = Control<QWidget>(f, "graph_panel");
+  for (const QSize client : {QSize(1366, 680), QSize(1366, 1000)}) {
+    f.resize(client + QSize(0, f.menuBar()->height()));
+    QApplication::processEvents();
+    SCOPED_TRACE(client.height());
+    EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() +
+                                 table.verticalScrollBar()->isVisible() * table.verticalScrollBar()->width());
+    EXPECT_LE(table.geometry().right(), panel.x() - 8);
+    EXPECT_GE(panel.width(), 200);
+  }
+  EXPECT_EQ(table.height(), table.RowsHeightWithFrame());
+  EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
+  // A new load with one mode has fewer values rows: the grid fits them at once.
+  const int rows_before = values.RowCount();
+  LoadData("1\n2\n2\n");
+  ASSERT_LT(values.RowCount(), rows_before);
+  EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
+}
+
+// Tab walks the lesson: load, the class boxes, the table, the graph.
+// The control that has the focus, a radio button standing for its group.
+QString FocusedControl() {
+  QWidget* focused = QApplication::focusWidget();
+  if (qobject_cast<QRadioButton*>(focused)) focused = focused->parentWidget();
+  return focused ? focused->objectName() : QString();
+}
+
+// Tab walks the lesson's order and leaves the grids (their cells are for the arrow keys); the focus
+// ring shows where it is.
+TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
+  UseProgramStyle(*qApp);
+  MainWindow& f = form();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  Control<QWidget>(f, "load_button").setFocus();
+  QStringList walked;
+  for (int step = 0; step < 12; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    walked << FocusedControl();
+  }
+  EXPECT_EQ(walked, QStringList({"summary_button", "class_min_edit", "class_width_edit", "relative_check",
+                                 "build_table_button", "graph_kind_group", "markers_check", "boxplot_check",
+                                 "draw_graph_button", "copy_graph_button", "table_grid", "data_grid"}));
+
+  QWidget& load = Control<QWidget>(f, "load_button");
+  load.setFocus();
+  QApplication::processEvents();
+  const QImage window = f.grab().toImage();
+  const QRect around = QRect(load.mapTo(&f, QPoint(0, 0)), load.size()).adjusted(-3, -3, 3, 3);
+  int ring = 0;
+  for (int x = around.left(); x <= around.right(); ++x)
+    for (int y : {around.top(), around.top() + 1, around.bottom() - 1, around.bottom()})
+      ring += QColor(window.pixel(x, y)).red() > 200 && QColor(window.pixel(x, y)).blue() < 80;
+  EXPECT_GT(ring, around.width()) << "no orange ring along the focused button's edges";
+}
+
+// Every button has an access key of its own, none taken by a menu; 「代表値の計算」 is also a menu item.
+TEST_F(MainWindowTest, ButtonsHaveTheirOwnAccessKeysAndTheValuesAShortcut) {
+  QStringList keys;
+  for (QAction* menu : form().menuBar()->actions()) keys << QKeySequence::mnemonic(menu->text()).toString();
+  for (const char* name :
+       {"load_button", "summary_button", "build_table_button", "draw_graph_button", "copy_graph_button"}) {
+    const QKeySequence key = QKeySequence::mnemonic(Control<QAbstractButton>(form(), name).text());
+    EXPECT_FALSE(key.isEmpty()) << name;
+    EXPECT_FALSE(keys.contains(key.toString())) << name << " shares " << key.toString().toStdString();
+    keys << key.toString();
+  }
+  LoadData("130\n131\n140\n");
+  Control<QAction>(form(), "summary_action").trigger();
+  EXPECT_TRUE(Control<QWidget>(form(), "summary_grid").isVisibleTo(&form()));
+}
+
+TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
+  LoadData("130\n131\n140\n");
+  for (QLineEdit* box :
+       {&Control<QLineEdit>(form(), "class_min_edit"), &Control<QLineEdit>(form(), "class_width_edit")}) {
+    LoadData("130\n131\n140\n");
+    emit box->returnPressed();
+    EXPECT_NE(form().Session().Table(), nullptr);
+  }
+  Control<QLineEdit>(form(), "class_width_edit").setText("0");
+  emit Control<QLineEdit>(form(), "class_width_edit").returnPressed();
+  EXPECT_FALSE(MessageTexts().empty());  // the table's own message, in a box
+}
+
+// A file dropped on the window or named on the command line loads as the open dialog's choice does;
+// a file that cannot be read shows the load's message.
+TEST_F(MainWindowTest, DroppedAndCommandLineFilesLoad) {
+  auto drop = [this](const QString& path) {
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&form(), &drop);
+    QApplication::processEvents();
+  };
+  drop(WriteFile("dropped.dat", "1\n2\n3\n"));
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "3");
+  windows_.LoadAtStartUp(WriteFile("named.dat", "5\n6\n"));
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");
+  EXPECT_TRUE(MessageTexts().empty());
+  windows_.LoadAtStartUp(folder_.filePath("missing.dat"));
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");  // the lesson stays
+}
+
+// Every cell of a grid, row by row.
+std::vector<std::string> GridCells(const TextGrid& grid) {
+  std::vector<std::string> cells;
+  for (int row = 0; row < grid.RowCount(); ++row)
+    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+  return cells;
+}
+
+// 「授業の保存」 keeps the whole screen in a lesson file; 「授業を開く」 or the command line
+// brings it back over another lesson, with its own values (the data file may have changed since).
+TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
+  MainWindow& f = form();
+  LoadData("身長(cm)\n152.3\n148.1\n160.2\n139.9\n155.0\n");
+  Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("いちばん多いのはどの階級？"));
+  Control<QLineEdit>(f, "class_min_edit").setText(QStringLiteral("135"));
+  Control<QLineEdit>(f, "class_width_edit").setText(QStringLiteral("10"));
+  Control<QCheckBox>(f, "relative_check").setChecked(true);
+  Control<RadioGroup>(f, "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  Control<QCheckBox>(f, "markers_check").setChecked(true);
+  windows_.Options().y_unit_edit_->setText(QStringLiteral("人"));
+  Click(&MainWindow::DrawGraph);
+  ASSERT_NE(f.Session().Graph(), nullptr);
+  const std::vector<std::string> table = GridCells(Control<TextGrid>(f, "table_grid"));
+  const GraphRecord graph = f.Session().Graph()->record;
+
+  const QString lesson = folder_.filePath(QStringLiteral("身長.varnoka"));
+  dialogs_.AnswerSave(lesson);
+  Control<QAction>(f, "save_lesson_action").trigger();
+  ASSERT_EQ(dialogs_.save_requests().size(), 1u);
+  EXPECT_EQ(dialogs_.save_requests()[0].filter, "授業|*.varnoka");
+  EXPECT_EQ(dialogs_.save_requests()[0].default_suffix, "varnoka");
+  EXPECT_EQ(dialogs_.save_requests()[0].suggested_path, folder_.filePath("data.varnoka"));
+
+  const auto expect_saved_screen = [&] {
+    EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), "data.dat");
+    EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "5");
+    EXPECT_EQ(Control<QLineEdit>(f, "class_min_edit").text(), "135");
+    EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "10");
+    EXPECT_EQ(Control<QPlainTextEdit>(f, "problem_memo").toPlainText(), "いちばん多いのはどの階級？");
+    EXPECT_EQ(f.Choices().graph_kind, kFrequencyPolygon);
+    EXPECT_TRUE(f.Choices().markers);
+    EXPECT_TRUE(f.Choices().relative);
+    EXPECT_EQ(windows_.Options().y_unit_edit_->text(), "人");
+    EXPECT_EQ(windows_.Options().x_unit_edit_->text(), "cm");
+    EXPECT_EQ(GridCells(Control<TextGrid>(f, "table_grid")), table);
+    ASSERT_NE(f.Session().Graph(), nullptr);
+    EXPECT_EQ(f.Session().Graph()->record.data_count, graph.data_count);
+    EXPECT_EQ(f.Session().Graph()->record.class_count, graph.class_count);
+    EXPECT_EQ(f.Session().Graph()->record.mean, graph.mean);
+    EXPECT_EQ(f.Session().Graph()->counts, f.Session().Table()->frequencies);
+  };
+  const auto another_lesson = [&] {
+    LoadData("1\n2\n3\n");
+    Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("別の問題"));
+    Control<QCheckBox>(f, "markers_check").setChecked(false);
+    ASSERT_EQ(f.Session().Graph(), nullptr);
+  };
+  another_lesson();
+  dialogs_.AnswerOpen(lesson);
+  Control<QAction>(f, "open_lesson_action").trigger();
+  EXPECT_EQ(dialogs_.open_filters().back(), "授業|*.varnoka|すべてのファイル|*");
+  expect_saved_screen();
+  another_lesson();
+  windows_.LoadAtStartUp(lesson);
+  expect_saved_screen();
+  EXPECT_TRUE(MessageTexts().empty());
+
+  // A broken file leaves the lesson as it was.
+  dialogs_.AnswerOpen(WriteFile(QStringLiteral("壊れた.varnoka"), "{\"format\": \"varnoka-lesson\""));
+  Control<QAction>(f, "open_lesson_action").trigger();
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].toStdString(),
+            StandardErrorText("授業ファイル「壊れた.varnoka」を読めません: JSON として読めません（1 行目）"));
+  expect_saved_screen();
+}
+
+// Saving needs a lesson: without data the save says so and asks for no file.
+TEST_F(MainWindowTest, SavingALessonNeedsData) {
+  Control<QAction>(form(), "save_lesson_action").trigger();
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromUtf8(kNoDataWarning)});
+  EXPECT_TRUE(dialogs_.save_requests().empty());
+}
+
+TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
+  form().show();
+  Control<QAction>(form(), "guide_action").trigger();
+  EXPECT_TRUE(windows_.StepMenu().isVisible());
+}
+
+// Every menu and item has an access key; the lesson's frequent commands have shortcuts.
+TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
+  QStringList captions;
+  for (QAction* entry : form().menuBar()->actions()) {
+    captions << entry->text();
+    for (QAction* item : entry->menu()->actions())
+      captions << "  " + item->text() + " " + item->shortcut().toString();
+  }
+  EXPECT_EQ(captions, QStringList({"ファイル(&F)",
+                                   "  データの読み込み(&O) Ctrl+O",
+                                   "  データの作成(&N) Ctrl+N",
+                                   "  比較するデータの読み込み(&C) ",
+                                   "  比較をやめる(&E) ",
+                                   "  授業の保存(&S) Ctrl+S",
+                                   "  授業を開く(&L) ",
+                                   "  終了(&X) Ctrl+Q",
+                                   "印刷(&P)",
+                                   "  フォーム全体(&W) ",
+                                   "  ヒストグラム(&H) Ctrl+P",
+                                   "表示(&V)",
+                                   "  代表値の計算(&R) Ctrl+R",
+                                   "   ",
+                                   "  拡大(&I) Ctrl++",
+                                   "  縮小(&O) Ctrl+-",
+                                   "  標準の大きさ(&N) Ctrl+0",
+                                   "ヒストグラム(&G)",
+                                   "  オプション(&O) ",
+                                   "ヘルプ(&H)",
+                                   "  使い方(&U) F1",
+                                   "  バージョン情報(&A) "}));
+  EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
+  EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
+  Control<QAction>(form(), "about_action").trigger();
+  ASSERT_EQ(dialogs_.messages().size(), 1u);
+  const Message& about = dialogs_.messages()[0];
+  EXPECT_EQ(about.kind, MessageKind::Information);
+  EXPECT_EQ(about.title, "情報");
+  EXPECT_EQ(about.buttons, QStringList{"OK"});
+  const QStringList lines = about.text.split("\r\n");
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Varnoka Ver 1.0.0");
+  EXPECT_TRUE(lines[1].startsWith("製作者：") && lines[1].contains("，"));
+  EXPECT_TRUE(lines[2].isEmpty());
+  EXPECT_TRUE(lines[3].startsWith("Email:"));
+}
+
+TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
+  dialogs_.AnswerOpen(WriteFile("values.dat", "7\n"));
+  Control<QAction>(form(), "load_action").trigger();
+  EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"データ|*.dat;*.csv;*.txt|すべてのファイル|*"});
+  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "1");
+}
+
+// Ending the program (closing the main window or "終了") asks first while typed data is not saved.
+TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
+  form().show();
+  EXPECT_TRUE(windows_.MayEnd());
+  windows_.DataEntry().data_memo_->setPlainText("152.3\n");
+  dialogs_.AnswerQuestion(2);  // キャンセル
+  EXPECT_FALSE(form().close());
+  EXPECT_EQ(dialogs_.messages().back().buttons, QStringList({"保存", "保存しない", "キャンセル"}));
+  dialogs_.AnswerQuestion(2);
+  Control<QAction>(form(), "exit_action").trigger();
+  EXPECT_EQ(dialogs_.messages().size(), 2u);
+  dialogs_.AnswerQuestion(1);  // 保存しない
+  EXPECT_TRUE(form().close());
+}
+
+TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
+  form().show();
+  const std::pair<QAction*, QWidget*> commands[] = {
+      {&Control<QAction>(form(), "create_data_action"), &windows_.DataEntry()},
+      {&Control<QAction>(form(), "options_action"), &windows_.Options()}};
+  for (const auto& [item, window] : commands) {
+    item->trigger();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    item->trigger();
+    EXPECT_TRUE(window->isVisible());
+  }
+  EXPECT_TRUE(form().isEnabled());
+}
+
+TEST_F(MainWindowTest, SecondaryWindowsHaveTheirCaptions) {
+  EXPECT_EQ(windows_.StepMenu().windowTitle(), "使い方");
+  EXPECT_EQ(windows_.Guide().windowTitle(), "使い方ガイド");
+  EXPECT_EQ(windows_.DataEntry().windowTitle(), "データの作成");
+  EXPECT_EQ(windows_.Options().windowTitle(), "ヒストグラムのオプション");
+  EXPECT_EQ(windows_.DataEntry().size(), QSize(611, 573));
+}
+
+}  // namespace
+}  // namespace varnoka
