@@ -1,5 +1,6 @@
 import babelParser from '@babel/eslint-parser';
 import js from '@eslint/js';
+import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 
 // ESLint's recommended rules on the app, its tests and the scripts. TypeScript is parsed by Babel's
@@ -27,5 +28,13 @@ export default [
       },
     },
     rules: { 'no-undef': 'off', 'no-unused-vars': 'off' },
+  },
+  // The rules of hooks hold for Preact's hooks as for React's, which share their names: hooks called
+  // unconditionally at a component's top, and effects that list everything they read. The plugin's
+  // other rules are those of the React Compiler, which Preact does not use.
+  {
+    files: ['src/**/*.{ts,tsx}'],
+    plugins: { 'react-hooks': reactHooks },
+    rules: { 'react-hooks/rules-of-hooks': 'error', 'react-hooks/exhaustive-deps': 'error' },
   },
 ];

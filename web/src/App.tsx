@@ -1,13 +1,20 @@
 import { useEffect, useState } from 'preact/hooks';
 
-import { Lesson, type Started } from './Lesson';
+import { Lesson } from './Lesson';
+import type { Started } from './startLesson';
 
-// The lesson at once, its commands as soon as the WebAssembly core has started; a message if this
-// browser cannot run the core.
+const startFailure = 'プログラムを開始できませんでした。ページを再読み込みしてください。';
+
+// The lesson once the WebAssembly core has started, and a message if it could not start.
 export function App({ whenStarted }: { whenStarted: Promise<Started> }) {
   const [started, setStarted] = useState<Started | null>(null);
   const [failed, setFailed] = useState(false);
-  useEffect(() => void whenStarted.then(setStarted, () => setFailed(true)), [whenStarted]);
-  if (failed) return <p role="alert">このブラウザでは Varnoka を動かせません。新しいブラウザで開いてください。</p>;
-  return <Lesson started={started} whenStarted={whenStarted} />;
+  useEffect(() => {
+    whenStarted.then(setStarted, (error: unknown) => {
+      console.error(error);
+      setFailed(true);
+    });
+  }, [whenStarted]);
+  if (failed) return <p role="alert">{startFailure}</p>;
+  return started && <Lesson started={started} />;
 }

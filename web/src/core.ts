@@ -1,4 +1,5 @@
-// The lesson session of the WebAssembly core, typed as the app uses it.
+// The WebAssembly core as the app uses it: the lesson's document with its commands and queries, the
+// reader of files that runs in the worker, and the texts and names the screen shows.
 import createVarnoka from '@core/varnoka_core.mjs';
 
 // The 2D context of a page's canvas or of an OffscreenCanvas, which the core draws on.
@@ -6,7 +7,7 @@ export type DrawingContext = CanvasRenderingContext2D | OffscreenCanvasRendering
 
 export type RelativeForm = 'percent' | 'decimal2' | 'decimal3';
 
-// The boxes and choices of the screen that every table and graph command reads.
+// The boxes and choices of the table and the graph, as the document holds them.
 export interface LessonInputs {
   firstBound: string;
   width: string;
@@ -24,32 +25,67 @@ export interface LessonInputs {
   boxplot: boolean;
 }
 
-export interface ColumnPreview {
+// A set of values: how many, its name in a comparison, the file it came from and the column read.
+export interface SetInfo {
+  count: number;
   name: string;
-  firstValues: string[];
-  runningNumbers: boolean;
+  source: string;
+  column: string;
+}
+
+// A graph kept under the lesson, with the caption that names its kind and class width.
+export interface KeptGraphInfo {
+  id: number;
+  caption: string;
+}
+
+// One representative value of the first set: 「平均値」 and its text.
+export interface ValueRow {
+  label: string;
+  text: string;
+}
+
+// The whole document as the screen shows it; the core hands a new object after every change.
+export interface LessonState {
+  first: SetInfo | null;
+  compared: SetInfo | null;
+  inputs: LessonInputs;
+  problem: string;
+  valuesShown: boolean;
+  // The table's header, classes and total; null while no table is shown.
+  tableRows: string[][] | null;
+  valueRows: ValueRow[];
+  // A comparison's values, both sets side by side; null without a comparison.
+  valuesGrid: string[][] | null;
+  hasGraph: boolean;
+  graphNote: string;
+  setsTitle: string;
+  kept: KeptGraphInfo[];
+  canUndo: boolean;
+  canRedo: boolean;
 }
 
 export interface Failure {
   error: string;
 }
-export interface TableAnswer {
-  built: boolean;
+export interface Warnings {
   warnings: string[];
 }
-export interface LoadAnswer {
-  warnings: string[];
-  firstBound: string;
-  width: string;
-  unit: string;
-  table: TableAnswer;
+// What a command answers: what to warn about once it is done, or why it was refused.
+export type Answer = Warnings | Failure;
+
+export interface ColumnPreview {
+  name: string;
+  firstValues: string[];
+  runningNumbers: boolean;
 }
-export interface ColumnQuestion {
+// A file of several data columns: the columns to choose from.
+export interface ColumnsToChoose {
   columns: ColumnPreview[];
 }
-export type LoadResult = LoadAnswer | ColumnQuestion | Failure;
+export type LoadResult = Warnings | ColumnsToChoose | Failure;
 
-// Data a DataFileReader read, handed from the worker to the page's session; its arrays are transferred.
+// Data a DataFileReader read, handed from the worker to the page's lesson; its arrays are transferred.
 export interface PackedContents {
   values: Float64Array;
   keptIndices: Uint32Array;
@@ -59,21 +95,14 @@ export interface PackedContents {
   unit: string;
   warnings: string[];
 }
-export interface PackedSet {
-  data: PackedContents;
-  source: string;
-  name: string;
-}
+// A lesson file as the worker read it. The page hands it to Lesson.takeLesson as it came; the worker
+// reads only its sets, whose arrays it transfers.
 export interface PackedLesson {
-  first: PackedSet;
-  compared: PackedSet | null;
-  problem: string;
-  inputs: LessonInputs;
-  tableShown: boolean;
-  graphShown: boolean;
+  first: { data: PackedContents };
+  compared: { data: PackedContents } | null;
 }
 // What a reader answers: the data, the columns to choose from, a lesson file, or why the file does not load.
-export type ReadAnswer = { data: PackedContents } | ColumnQuestion | { lesson: PackedLesson } | Failure;
+export type ReadAnswer = { data: PackedContents } | ColumnsToChoose | { lesson: PackedLesson } | Failure;
 
 // A data or lesson file read in the worker: room for its bytes, its bytes part by part, then read.
 export interface DataFileReader {
@@ -84,11 +113,39 @@ export interface DataFileReader {
   delete(): void;
 }
 
-export interface SetInfo {
-  count: number;
-  name: string;
-  source: string;
-  column: string;
+// The lesson's document. Every command is one step that 元に戻す takes back; commands answer, and
+// never raise. Queries raise an Error with a Japanese message when they fail.
+export interface Lesson {
+  state(): LessonState;
+
+  takeLoaded(data: PackedContents, name: string): LoadResult;
+  takeComparison(data: PackedContents, name: string): LoadResult;
+  stopComparison(): Answer;
+  renameSets(first: string, compared: string): Answer;
+  changeInputs(change: Partial<LessonInputs>): Answer;
+  typeProblem(text: string): Answer;
+  buildTable(): Answer;
+  drawGraph(): Answer;
+  showValues(): Answer;
+  keepGraph(): Answer;
+  removeKeptGraph(id: number): Answer;
+  takeLesson(lesson: PackedLesson): Answer;
+  saveLesson(): string | Failure;
+  undo(): Answer;
+  redo(): Answer;
+  // The choices this device remembers between visits: handed back at start (what the core does not
+  // know, or finds out of range, it leaves), and asked for after every change.
+  restoreChoices(saved: object): void;
+  rememberedChoices(): object;
+
+  valueTexts(start: number, count: number): string[];
+  paintGraph(context: DrawingContext, width: number, height: number): void;
+  paintKeptGraph(id: number, context: DrawingContext, width: number, height: number): void;
+  graphSvg(width: number, height: number): string;
+  tableText(): string;
+  tableHtml(): string;
+  paintTable(context: DrawingContext): { width: number; height: number };
+  delete(): void;
 }
 
 export interface LessonStep {
@@ -97,43 +154,28 @@ export interface LessonStep {
   lines: string[];
 }
 
-export interface LessonSession {
-  load(bytes: Uint8Array, name: string, column: number): LoadResult;
-  loadComparison(bytes: Uint8Array, name: string, column: number, inputs: LessonInputs): LoadResult;
-  takeLoaded(data: PackedContents, name: string): LoadAnswer | Failure;
-  takeComparison(data: PackedContents, name: string, inputs: LessonInputs): LoadAnswer | Failure;
-  takeLesson(lesson: PackedLesson): OpenedLesson | Failure;
-  stopComparison(inputs: LessonInputs): TableAnswer | Failure;
-  renameSets(first: string, compared: string, inputs: LessonInputs): TableAnswer | Failure;
-  buildTable(inputs: LessonInputs): TableAnswer | Failure;
-  drawGraph(inputs: LessonInputs): TableAnswer | Failure;
-  redrawGraph(inputs: LessonInputs): TableAnswer | Failure;
-  firstSet(): SetInfo;
-  comparedSet(): SetInfo | null;
-  valueTexts(start: number, count: number): string[];
-  tableRows(): string[][] | null;
-  valueRows(): { label: string; text: string }[];
-  valuesGrid(): string[][] | null;
-  hasGraph(): boolean;
-  graphNote(): string;
-  setsTitle(): string;
-  paintGraph(context: DrawingContext, width: number, height: number): void;
-  graphSvg(width: number, height: number): string;
-  tableText(): string;
-  tableHtml(): string;
-  paintTable(context: DrawingContext): { width: number; height: number };
-  saveLesson(inputs: LessonInputs, problem: string): string | Failure;
+// The messages and names the screen shows that no command answers.
+export interface Texts {
+  noData: string;
+  noTable: string;
+  noGraph: string;
+  tableCopied: string;
+  clipboardRefused: string;
+  // In the order of LessonInputs.graphKind's numbers.
+  graphKinds: string[];
+  // In the order of the relative forms 'percent', 'decimal2', 'decimal3'.
+  relativeForms: string[];
+  tablePictureName: string;
 }
 
-// A lesson file opened: its 問題, the boxes and choices it was saved with, the warnings of its table.
-export interface OpenedLesson {
-  problem: string;
-  inputs: LessonInputs;
-  warnings: string[];
+// The columns of a file as buttons, and the one offered first.
+export interface ColumnChoice {
+  items: string[];
+  offered: number;
 }
 
 export interface Core {
-  LessonSession: new () => LessonSession;
+  Lesson: new () => Lesson;
   DataFileReader: new () => DataFileReader;
   // The most values a data file may hold, and the most bytes the module's memory can grow to.
   maxDataValues: number;
@@ -143,7 +185,12 @@ export interface Core {
   fileTooLargeMessage(megabytes: number): string;
   cancelledLoadNotice(): string;
   lessonSteps(): LessonStep[];
-  japaneseDate(year: number, month: number, day: number): string;
+  texts(): Texts;
+  graphFileName(kind: number, format: 'png' | 'svg'): string;
+  lessonFileName(name: string): string;
+  // The worksheet's date, today's.
+  todayInJapanese(): string;
+  columnChoice(columns: ColumnPreview[]): ColumnChoice;
 }
 
 export function isFailure(answer: object): answer is Failure {
@@ -153,10 +200,12 @@ export function isFailure(answer: object): answer is Failure {
 // An instance of the core on its module compiled in advance (the page's, or the worker's, handed the
 // page's module): the glue hands over its imports and is handed the instance.
 export function startCore(compiled: Promise<WebAssembly.Module>): Promise<Core> {
-  return createVarnoka({
+  const core = createVarnoka({
     instantiateWasm(imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) {
       compiled.then((module) => WebAssembly.instantiate(module, imports)).then(started);
       return {};
     },
   });
+  // The module's exports are what `Core` declares; a unit test compares the two.
+  return core as Promise<Core>;
 }

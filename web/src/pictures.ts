@@ -1,4 +1,4 @@
-import type { DrawingContext, LessonSession } from './core';
+import type { DrawingContext, Lesson } from './core';
 
 // Pictures of the graph and the table for saving, copying and keeping, drawn by the core on canvases
 // of their own: white behind them, as on paper.
@@ -37,36 +37,26 @@ function pngOf(canvas: PictureCanvas): Promise<Blob> {
   );
 }
 
-function drawGraph(canvas: PictureCanvas, session: LessonSession, size: GraphSize, scale: number): void {
-  session.paintGraph(preparedCanvas(canvas, size, scale), size.width, size.height);
-}
-
-// The graph shown, at `size` and `scale` times as many pixels, on a page's canvas.
-export function graphCanvas(session: LessonSession, size: GraphSize, scale: number): HTMLCanvasElement {
-  const canvas = document.createElement('canvas');
-  drawGraph(canvas, session, size, scale);
-  return canvas;
-}
-
 // Saved pictures have twice the pixels of the graph on screen: sharp on a printed worksheet.
 const savedScale = 2;
 
-export function graphPng(session: LessonSession, size: GraphSize): Promise<Blob> {
+// The graph shown, as a PNG of `size` at twice as many pixels.
+export function graphPng(lesson: Lesson, size: GraphSize): Promise<Blob> {
   const canvas = canvasForPng();
-  drawGraph(canvas, session, size, savedScale);
+  lesson.paintGraph(preparedCanvas(canvas, size, savedScale), size.width, size.height);
   return pngOf(canvas);
 }
 
-export function graphSvg(session: LessonSession, size: GraphSize): Blob {
-  return new Blob([session.graphSvg(size.width, size.height)], { type: 'image/svg+xml' });
+export function graphSvg(lesson: Lesson, size: GraphSize): Blob {
+  return new Blob([lesson.graphSvg(size.width, size.height)], { type: 'image/svg+xml' });
 }
 
 // The table as the printed page draws it, at twice its size; null while no table stands.
-export function tablePng(session: LessonSession): Promise<Blob> | null {
+export function tablePng(lesson: Lesson): Promise<Blob> | null {
   const canvas = canvasForPng();
-  const measured = session.paintTable(preparedCanvas(canvas, { width: 1, height: 1 }, 1));
+  const measured = lesson.paintTable(preparedCanvas(canvas, { width: 1, height: 1 }, 1));
   if (measured.width === 0) return null;
-  session.paintTable(preparedCanvas(canvas, measured, savedScale));
+  lesson.paintTable(preparedCanvas(canvas, measured, savedScale));
   return pngOf(canvas);
 }
 

@@ -2,12 +2,11 @@ import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 // The values of the first set in file order, up to five to a row as the desktop's grid shows them
 // (fewer in a narrow box), in a box that scrolls smoothly at a million values: only the rows in sight
-// (and a few around them) are in the page, asked of the core as the box scrolls.
+// (and a few around them) are in the page, asked of the core as the box scrolls. Another set is another
+// list (a new key), which starts at the top.
 interface Props {
   count: number;
   textsAt: (start: number, count: number) => string[];
-  // Changes when another set is loaded, so that the box starts again at the top.
-  loading: number;
 }
 
 const mostPerRow = 5;
@@ -18,7 +17,7 @@ const extraRows = 8;
 // a shorter box and its rows are placed by the share of the way scrolled.
 const tallestBox = 8_000_000;
 
-export function DataList({ count, textsAt, loading }: Props) {
+export function DataList({ count, textsAt }: Props) {
   const box = useRef<HTMLDivElement>(null);
   const [scrollTop, setScrollTop] = useState(0);
   const [view, setView] = useState({ height: 0, rowHeight: 24, perRow: mostPerRow });
@@ -52,11 +51,6 @@ export function DataList({ count, textsAt, loading }: Props) {
     box.current!.scrollTop = top;
     setScrollTop(top);
   }, [reachable]);
-  useLayoutEffect(() => {
-    shareScrolled.current = 0;
-    box.current!.scrollTop = 0;
-    setScrollTop(0);
-  }, [loading]);
   const listTop = boxHeight < listHeight ? (scrollTop / reachable) * (listHeight - view.height) : scrollTop;
   const first = Math.max(0, Math.floor(listTop / view.rowHeight) - extraRows);
   const last = Math.min(rows, Math.ceil((listTop + view.height) / view.rowHeight) + extraRows);

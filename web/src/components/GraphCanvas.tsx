@@ -1,17 +1,17 @@
 import type { RefObject } from 'preact';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
-import type { LessonSession } from '../core';
+import type { LessonState } from '../core';
+import type { LessonStore } from '../lessonStore';
 import { type GraphSize, preparedCanvas } from '../pictures';
 
-// The session's graph on the screen, sharp at any pixel ratio. The core draws it at a size of its own
-// (CSS pixels) and the canvas shows that enlarged to fill its room: on a projector, and more with
-// 大きな文字, the labels grow with the graph. `drawnSize` tells others that size, for saving and keeping
-// the graph as the pupil sees it. A new `drawing` number paints it again.
+// The document's graph on the screen, sharp at any pixel ratio, painted again with every new state of
+// the document. The core draws it at a size of its own (CSS pixels) and the canvas shows that enlarged
+// to fill its room: on a projector, and more with 大きな文字, the labels grow with the graph.
+// `drawnSize` tells others that size, for saving, keeping and printing the graph as the pupil sees it.
 interface Props {
-  // None until the core has started.
-  session: LessonSession | undefined;
-  drawing: number;
+  store: LessonStore;
+  state: LessonState;
   largeText: boolean;
   drawnSize: RefObject<GraphSize>;
 }
@@ -20,7 +20,7 @@ interface Props {
 const naturalWidth = 720;
 const largeTextFactor = 1.5;
 
-export function GraphCanvas({ session, drawing, largeText, drawnSize }: Props) {
+export function GraphCanvas({ store, state, largeText, drawnSize }: Props) {
   const canvas = useRef<HTMLCanvasElement>(null);
   // The canvas gets its pixels with the first graph: an empty one costs nothing at start-up.
   const painted = useRef(false);
@@ -37,11 +37,10 @@ export function GraphCanvas({ session, drawing, largeText, drawnSize }: Props) {
     const enlargement = Math.max(1, room.width / naturalWidth) * (largeText ? largeTextFactor : 1);
     const size = { width: Math.round(room.width / enlargement), height: Math.round(room.height / enlargement) };
     drawnSize.current = size;
-    const hasGraph = session?.hasGraph() ?? false;
-    if (!hasGraph && !painted.current) return;
+    if (!state.hasGraph && !painted.current) return;
     painted.current = true;
     const context = preparedCanvas(canvas.current!, size, (room.width / size.width) * (window.devicePixelRatio || 1));
-    if (hasGraph) session!.paintGraph(context, size.width, size.height);
-  }, [session, drawing, room, largeText, drawnSize]);
+    if (state.hasGraph) store.query((lesson) => lesson.paintGraph(context, size.width, size.height));
+  }, [store, state, room, largeText, drawnSize]);
   return <canvas ref={canvas} aria-label="グラフ" role="img" />;
 }

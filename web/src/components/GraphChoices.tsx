@@ -1,69 +1,56 @@
-import { type Choices, tickStepLimits } from '../choices';
-import { graphKindNames } from '../graphKinds';
+import type { LessonInputs } from '../core';
 import { Switch } from './Switch';
 import { TextBox } from './TextBox';
 
 // The graph's kind and options: 代表値付き, 箱ひげ図も表示, the Y axis's tick step and the axes' units.
-// A unit takes effect when the pupil leaves its box or presses Enter; `onType` keeps what is typed.
 interface Props {
-  choices: Choices;
-  onChoose: (change: Partial<Choices>) => void;
-  onType: (change: Partial<Choices>) => void;
+  inputs: LessonInputs;
+  // The kinds' names, in the order of their numbers.
+  graphKinds: string[];
+  onChange: (change: Partial<LessonInputs>) => void;
 }
 
-// A tick step typed outside the spin box's range is brought into it, as the desktop's spin box does.
-function tickStepOf(typed: number, last: number): number {
-  if (!Number.isFinite(typed)) return last;
-  return Math.min(tickStepLimits.max, Math.max(tickStepLimits.min, Math.round(typed)));
-}
+// The spin box's arrows stay in the range the lesson takes; a number typed outside it is refused by
+// the lesson with its message.
+const tickStepRange = { min: 1, max: 20 };
 
-export function GraphChoices({ choices, onChoose, onType }: Props) {
+export function GraphChoices({ inputs, graphKinds, onChange }: Props) {
   return (
     <>
       <fieldset class="graph-kinds">
         <legend>グラフの種類</legend>
-        {graphKindNames.map((name, kind) => (
+        {graphKinds.map((name, kind) => (
           <label>
             <input
               type="radio"
               name="graph-kind"
-              checked={choices.graphKind === kind}
-              onChange={() => onChoose({ graphKind: kind })}
+              checked={inputs.graphKind === kind}
+              onChange={() => onChange({ graphKind: kind })}
             />
             {name}
           </label>
         ))}
       </fieldset>
       <div class="graph-options">
-        <Switch label="代表値付き" checked={choices.markers} onChange={(on) => onChoose({ markers: on })} />
-        <Switch label="箱ひげ図も表示" checked={choices.boxplot} onChange={(on) => onChoose({ boxplot: on })} />
+        <Switch label="代表値付き" checked={inputs.markers} onChange={(markers) => onChange({ markers })} />
+        <Switch label="箱ひげ図も表示" checked={inputs.boxplot} onChange={(boxplot) => onChange({ boxplot })} />
         <label class="text-box">
           Y軸の刻み幅
           <input
             type="number"
             class="short"
-            min={tickStepLimits.min}
-            max={tickStepLimits.max}
-            value={choices.tickStep}
+            {...tickStepRange}
+            value={String(inputs.tickStep)}
             onChange={(event) => {
-              const step = tickStepOf(event.currentTarget.valueAsNumber, choices.tickStep);
-              event.currentTarget.value = String(step);
-              onChoose({ tickStep: step });
+              const step = event.currentTarget.valueAsNumber;
+              // An emptied box is put back as it was; the lesson keeps its step.
+              if (Number.isNaN(step)) event.currentTarget.value = String(inputs.tickStep);
+              else onChange({ tickStep: step });
             }}
           />
         </label>
-        <TextBox
-          label="X軸の単位"
-          value={choices.xUnit}
-          onInput={(text) => onType({ xUnit: text })}
-          onCommit={() => onChoose({ xUnit: choices.xUnit })}
-        />
-        <TextBox
-          label="Ｙ軸の単位"
-          value={choices.yUnit}
-          onInput={(text) => onType({ yUnit: text })}
-          onCommit={() => onChoose({ yUnit: choices.yUnit })}
-        />
+        <TextBox label="X軸の単位" value={inputs.xUnit} onText={(xUnit) => onChange({ xUnit })} />
+        <TextBox label="Ｙ軸の単位" value={inputs.yUnit} onText={(yUnit) => onChange({ yUnit })} />
       </div>
     </>
   );

@@ -1,26 +1,22 @@
-// The note under a comparison's graph. Its 「相対度数多角形」 is a button that chooses that graph.
+// The note under a comparison's graph. A graph kind it names in 「」 is a button that chooses that kind.
 interface Props {
   text: string;
-  onChooseRelativePolygon: () => void;
+  graphKinds: string[];
+  onChooseKind: (kind: number) => void;
 }
 
-const linkedName = '「相対度数多角形」';
-
-export function GraphNote({ text, onChooseRelativePolygon }: Props) {
+export function GraphNote({ text, graphKinds, onChooseKind }: Props) {
   if (!text) return null;
-  const [before, after] = text.split(linkedName);
+  const kind = graphKinds.findIndex((name) => text.includes(`「${name}」`));
+  if (kind < 0) return <p class="graph-note">{text}</p>;
+  const [before, after] = text.split(`「${graphKinds[kind]}」`);
   return (
     <p class="graph-note">
-      {before}
-      {after !== undefined && (
-        <>
-          「
-          <button type="button" class="link" onClick={onChooseRelativePolygon}>
-            相対度数多角形
-          </button>
-          」{after}
-        </>
-      )}
+      {before}「
+      <button type="button" class="link" onClick={() => onChooseKind(kind)}>
+        {graphKinds[kind]}
+      </button>
+      」{after}
     </p>
   );
 }

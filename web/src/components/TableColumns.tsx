@@ -1,41 +1,38 @@
-import type { Choices } from '../choices';
-import type { RelativeForm } from '../core';
+import type { LessonInputs, RelativeForm } from '../core';
 import { Switch } from './Switch';
 
 // 「度数分布表の列」: the columns the table shows besides the classes and 度数 (相対度数 is the
 // 「相対度数付き」 switch beside the table), and how relative frequencies are written.
 interface Props {
-  choices: Choices;
-  onChoose: (change: Partial<Choices>) => void;
+  inputs: LessonInputs;
+  // The forms' names, in the order of `relativeForms`.
+  relativeFormNames: string[];
+  onChange: (change: Partial<LessonInputs>) => void;
 }
 
-const forms: { form: RelativeForm; name: string }[] = [
-  { form: 'percent', name: '百分率(%)' },
-  { form: 'decimal2', name: '小数第2位まで' },
-  { form: 'decimal3', name: '小数第3位まで' },
-];
+const relativeForms: RelativeForm[] = ['percent', 'decimal2', 'decimal3'];
 
-export function TableColumns({ choices, onChoose }: Props) {
+export function TableColumns({ inputs, relativeFormNames, onChange }: Props) {
   return (
     <details class="table-columns">
       <summary>度数分布表の列</summary>
       <fieldset>
         <legend>度数分布表の列</legend>
-        <Switch label="階級値" checked={choices.classMark} onChange={(on) => onChoose({ classMark: on })} />
-        <Switch label="累積度数" checked={choices.cumulative} onChange={(on) => onChoose({ cumulative: on })} />
+        <Switch label="階級値" checked={inputs.classMark} onChange={(classMark) => onChange({ classMark })} />
+        <Switch label="累積度数" checked={inputs.cumulative} onChange={(cumulative) => onChange({ cumulative })} />
         <Switch
           label="累積相対度数"
-          checked={choices.cumulativeRelative}
-          onChange={(on) => onChoose({ cumulativeRelative: on })}
+          checked={inputs.cumulativeRelative}
+          onChange={(cumulativeRelative) => onChange({ cumulativeRelative })}
         />
         <label class="text-box">
           相対度数の表し方
           <select
-            value={choices.relativeForm}
-            onChange={(event) => onChoose({ relativeForm: event.currentTarget.value as RelativeForm })}
+            value={inputs.relativeForm}
+            onChange={(event) => onChange({ relativeForm: event.currentTarget.value as RelativeForm })}
           >
-            {forms.map(({ form, name }) => (
-              <option value={form}>{name}</option>
+            {relativeForms.map((form, index) => (
+              <option value={form}>{relativeFormNames[index]}</option>
             ))}
           </select>
         </label>

@@ -1,26 +1,25 @@
-// A one-line box with its caption as its accessible name; `onCommit` runs when the pupil leaves it or
-// presses Enter, for boxes whose change sends a command.
+import { typingHandlers } from './typing';
+
+// A one-line box with its caption as its accessible name; what is typed goes to `onText`, and a box
+// without it is read only.
 interface Props {
   label: string;
   value: string;
-  onInput?: (text: string) => void;
-  onCommit?: () => void;
-  readOnly?: boolean;
+  onText?: (text: string) => void;
   inputMode?: 'decimal' | 'numeric' | 'text';
   size?: 'short' | 'long';
 }
 
-export function TextBox({ label, value, onInput, onCommit, readOnly, inputMode, size = 'short' }: Props) {
+export function TextBox({ label, value, onText, inputMode, size = 'short' }: Props) {
   return (
     <label class="text-box">
       {label}
       <input
         class={size}
         value={value}
-        readOnly={readOnly}
+        readOnly={!onText}
         inputMode={inputMode}
-        onInput={(event) => onInput?.(event.currentTarget.value)}
-        onChange={() => onCommit?.()}
+        {...(onText && typingHandlers<HTMLInputElement>(onText))}
       />
     </label>
   );

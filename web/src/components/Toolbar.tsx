@@ -1,0 +1,47 @@
+import type { LessonState } from '../core';
+import { lessonExtension } from '../fileLoads';
+import { saveAs } from '../pictures';
+import type { Started } from '../startLesson';
+import { FileButton } from './FileButton';
+import { Switch } from './Switch';
+
+// The lesson's commands at the top: save and open a lesson file, 元に戻す and やり直し, the guide,
+// printing, and the text size.
+interface Props {
+  started: Started;
+  state: LessonState;
+  largeText: boolean;
+  onOpenGuide: () => void;
+}
+
+export function Toolbar({ started: { core, store, loads }, state, largeText, onOpenGuide }: Props) {
+  // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
+  const saveLesson = () =>
+    store.attempt((lesson) => {
+      const text = lesson.saveLesson();
+      if (typeof text !== 'string') return store.showMessages([text.error]);
+      saveAs(new Blob([text], { type: 'application/json' }), core.lessonFileName(state.first?.name ?? ''));
+    });
+  return (
+    <header class="toolbar">
+      <h1>Varnoka</h1>
+      <button type="button" onClick={saveLesson}>
+        授業の保存
+      </button>
+      <FileButton label="授業を開く" accept={lessonExtension} onFile={(file) => loads.loadFile(file, false)} />
+      <button type="button" disabled={!state.canUndo} onClick={() => store.run((lesson) => lesson.undo())}>
+        元に戻す
+      </button>
+      <button type="button" disabled={!state.canRedo} onClick={() => store.run((lesson) => lesson.redo())}>
+        やり直し
+      </button>
+      <button type="button" onClick={onOpenGuide}>
+        使い方
+      </button>
+      <button type="button" onClick={() => window.print()}>
+        印刷
+      </button>
+      <Switch label="大きな文字" checked={largeText} onChange={store.chooseLargeText} />
+    </header>
+  );
+}

@@ -1,0 +1,28 @@
+import type { Core, LessonStep, Texts } from './core';
+import { FileLoads } from './fileLoads';
+import { FileReads } from './fileReads';
+import { type DeviceStorage, LessonStore } from './lessonStore';
+import { deviceLimits } from './loadLimits';
+
+// The lesson once the core has started: its store over a new document, the texts and guide the core
+// words, and the loads of files, read in workers on the same compiled module.
+export interface Started {
+  core: Core;
+  store: LessonStore;
+  texts: Texts;
+  steps: LessonStep[];
+  loads: FileLoads;
+}
+
+export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>, storage: DeviceStorage): Started {
+  const store = new LessonStore(new core.Lesson(), storage);
+  const startWorker = () => new Worker(new URL('./fileWorker.ts', import.meta.url), { type: 'module' });
+  const reads = new FileReads(startWorker, compiled);
+  return {
+    core,
+    store,
+    texts: core.texts(),
+    steps: core.lessonSteps(),
+    loads: new FileLoads(store, core, reads, deviceLimits(core.maxDataValues, core.heapLimit())),
+  };
+}
