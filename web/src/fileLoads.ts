@@ -10,11 +10,15 @@ export const lessonExtension = '.varnoka';
 const pastedSource = '貼り付けたデータ';
 const anyColumn: ReadRequest = { kind: 'data', column: -1 };
 
+// What the loads ask of the core and of the worker's reads.
+export type LoadTexts = Pick<Core, 'fileTooLargeMessage' | 'cancelledLoadNotice' | 'columnChoice'>;
+export type Reads = Pick<FileReads, 'read' | 'cancel'>;
+
 export class FileLoads {
   constructor(
     private readonly store: LessonStore,
-    private readonly core: Core,
-    private readonly reads: FileReads,
+    private readonly core: LoadTexts,
+    private readonly reads: Reads,
     private readonly limits: MemoryLimits,
   ) {}
 
