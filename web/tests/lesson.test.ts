@@ -1,5 +1,5 @@
 // The lessons of the README in the browser, through the controls' accessible names, with the native
-// batch mode's numbers where that program is built.
+// batch mode's numbers.
 import { expect, test } from '@playwright/test';
 
 import {
@@ -15,19 +15,6 @@ import {
 const heights = example('heights_cm.dat');
 const load = '保存データの読み込み';
 
-// The frequency table of heights_cm.dat with the proposed classes, as a pupil counts it.
-const heightsTable = [
-  ['以上　未満', '度数'],
-  ['130～135', '1'],
-  ['135～140', '3'],
-  ['140～145', '7'],
-  ['145～150', '7'],
-  ['150～155', '9'],
-  ['155～160', '8'],
-  ['160～165', '5'],
-  ['合計', '40'],
-];
-
 test('the lesson of the README: table, values and histogram of the heights', async ({ page }, info) => {
   await page.goto('/');
   await chooseFile(page, load, heights);
@@ -39,7 +26,7 @@ test('the lesson of the README: table, values and histogram of the heights', asy
 
   await page.getByRole('button', { name: '度数分布表の作成' }).click();
   const table = page.getByRole('table', { name: '度数分布表' });
-  expect(await cellsOf(table)).toEqual(nativeRows(['--table', heights], heightsTable));
+  expect(await cellsOf(table)).toEqual(nativeRows(['--table', heights]));
 
   await page.getByRole('button', { name: '代表値の計算' }).click();
   const values = page.getByRole('table', { name: '代表値' });
@@ -66,7 +53,7 @@ test('every column of 度数分布表の列 and the relative form reach the tabl
   await page.getByLabel('相対度数の表し方').selectOption({ label: '小数第2位まで' });
   const table = page.getByRole('table', { name: '度数分布表' });
   const args = ['--table', '--class-mark', '--relative=decimal2', '--cumulative', '--cumulative-relative', heights];
-  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(args, await cellsOf(table)));
+  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(args));
   expect((await cellsOf(table))[0]).toEqual(['以上　未満', '階級値', '度数', '相対度数', '累積度数', '累積相対度数']);
   await expectNoSidewaysScrolling(page);
 });
@@ -95,7 +82,7 @@ test('the comparison of two classes under their names, with both sets of values'
     '--compare-name',
     '2組',
   ];
-  expect(await cellsOf(table)).toEqual(nativeRows(args, await cellsOf(table)));
+  expect(await cellsOf(table)).toEqual(nativeRows(args));
   expect((await cellsOf(table))[0].join(' ')).toContain('2組');
 
   await page.getByRole('button', { name: '代表値の計算' }).click();
@@ -114,6 +101,61 @@ test('the comparison of two classes under their names, with both sets of values'
   await page.getByRole('button', { name: '比較をやめる' }).click();
   await expect(comparison).toBeHidden();
   expect((await cellsOf(table))[0]).toEqual(['以上　未満', '度数']);
+});
+
+test('相対度数付き builds the table shown again, with and then without its relative frequencies', async ({ page }) => {
+  await page.goto('/');
+  await chooseFile(page, load, heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  const table = page.getByRole('table', { name: '度数分布表' });
+  const relative = page.getByRole('checkbox', { name: '相対度数付き' });
+  await relative.check();
+  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(['--table', '--relative', heights]));
+  await relative.uncheck();
+  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(['--table', heights]));
+});
+
+test('元に戻す takes back the graph, the table and the load one by one, and やり直し brings them back', async ({
+  page,
+}) => {
+  await page.goto('/');
+  const undo = page.getByRole('button', { name: '元に戻す' });
+  const redo = page.getByRole('button', { name: 'やり直し' });
+  const fileName = page.getByLabel('ファイル名');
+  const table = page.getByRole('table', { name: '度数分布表' });
+  await expect(undo).toBeDisabled();
+  await chooseFile(page, load, example('50m_times.dat'));
+  await expect(fileName).toHaveValue('50m_times.dat');
+  await chooseFile(page, load, heights);
+  await expect(fileName).toHaveValue('heights_cm.dat');
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await expect.poll(() => canvasHasInk(page)).toBe(true);
+  await expect(redo).toBeDisabled();
+
+  await undo.click();
+  await expect.poll(() => canvasHasInk(page)).toBe(false);
+  await expect(table).toBeVisible();
+  await page.keyboard.press('ControlOrMeta+z');
+  await expect(table).toBeHidden();
+  await expect(fileName).toHaveValue('heights_cm.dat');
+  await undo.click();
+  await expect(fileName).toHaveValue('50m_times.dat');
+  await expect(page.getByLabel('データ数')).not.toHaveValue('40');
+
+  // In a box to type in, the keys are the box's own: the lesson stays as it is.
+  await page.getByLabel('X軸の単位').press('ControlOrMeta+y');
+  await expect(fileName).toHaveValue('50m_times.dat');
+
+  await page.getByRole('heading', { name: 'グラフ' }).click();
+  await page.keyboard.press('ControlOrMeta+y');
+  await expect(fileName).toHaveValue('heights_cm.dat');
+  await page.keyboard.press('ControlOrMeta+Shift+z');
+  await expect.poll(() => cellsOf(table)).toEqual(nativeRows(['--table', heights]));
+  await redo.click();
+  await expect.poll(() => canvasHasInk(page)).toBe(true);
+  await expect(redo).toBeDisabled();
 });
 
 test('a million values load and scroll to the last one', async ({ page }) => {

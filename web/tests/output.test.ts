@@ -1,7 +1,7 @@
 // What leaves the lesson: the graph saved as PNG (twice its size) and SVG (the desktop's picture), the
 // table on the clipboard as text, HTML and a picture.
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 
 import { expect, type Page, test } from '@playwright/test';
 
@@ -36,9 +36,8 @@ test('the graph saved as SVG is the desktop program’s picture, and as PNG at t
   expect(png.name).toBe('ヒストグラム.png');
   expect([png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)]).toEqual([2 * Number(width), 2 * Number(height)]);
 
-  test.skip(!existsSync(nativeProgram), 'the native program is not built');
   const nativeSvg = info.outputPath('native.svg');
-  const native = spawnSync(nativeProgram, ['--export-svg', nativeSvg, '--size', `${width}x${height}`, heights], {
+  const native = spawnSync(nativeProgram(), ['--export-svg', nativeSvg, '--size', `${width}x${height}`, heights], {
     encoding: 'utf8',
   });
   expect(native.status, native.stderr).toBe(0);
@@ -68,7 +67,7 @@ test('the table goes to the clipboard as text, HTML and a picture at once', asyn
     .replace(/\n$/, '')
     .split('\n')
     .map((line) => line.split('\t'));
-  expect(rows).toEqual(nativeRows(['--table', heights], rows));
+  expect(rows).toEqual(nativeRows(['--table', heights]));
   expect(copied.html).toContain('130～135');
   expect(copied.width).toBeGreaterThan(100);
 });

@@ -9,13 +9,19 @@ import { expect, type Locator, type Page } from '@playwright/test';
 
 export const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
 export const example = (name: string) => path.join(root, 'examples', name);
-export const nativeProgram = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
+const nativeProgramPath = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
 
-// The native batch mode's tab-separated answer for `args`, as rows of cells; `fallback` where the
-// native program is not built (the browser tests alone).
-export function nativeRows(args: string[], fallback: string[][]): string[][] {
-  if (!existsSync(nativeProgram)) return fallback;
-  const result = spawnSync(nativeProgram, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+// The native program that the browser's answers are compared with. A comparison cannot pass without
+// it: the test fails and says what to build.
+export function nativeProgram(): string {
+  const built = existsSync(nativeProgramPath);
+  expect(built, `${nativeProgramPath} is not built: cmake --build build --target varnoka`).toBe(true);
+  return nativeProgramPath;
+}
+
+// The native batch mode's tab-separated answer for `args`, as rows of cells.
+export function nativeRows(args: string[]): string[][] {
+  const result = spawnSync(nativeProgram(), args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
   expect(result.status, result.stderr).toBe(0);
   return result.stdout
     .replace(/\n$/, '')
