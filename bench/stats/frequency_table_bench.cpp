@@ -11,7 +11,7 @@
 #include "open_dialog_answer.h"
 #include "core/stats/class_arithmetic.h"
 #include "core/stats/frequency_table.h"
-#include "core/stats/lesson.h"
+#include "core/stats/data_values.h"
 #include "desktop/widgets/controls.h"
 
 namespace varnoka {
@@ -85,7 +85,7 @@ void MakeTableOnly(benchmark::State& state) {
 void ReadAndSortOnce(benchmark::State& state) {
   const std::string& path = TheDataFile().Path();
   for (auto _ : state)
-    benchmark::DoNotOptimize(Lesson(std::make_shared<const LoadedData>(ReadDataFile(path, {}).value().data)));
+    benchmark::DoNotOptimize(DataValues(std::make_shared<const LoadedData>(ReadDataFile(path, {}).value().data)));
   state.SetItemsProcessed(state.iterations() * kValueCount);
 }
 

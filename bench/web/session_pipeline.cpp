@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     varnoka::LessonSession session;
     const varnoka::LoadAnswer loaded = session.Load(*varnoka::ReadDataBytes(bytes, {}), argv[1]);
-    const std::string count = std::to_string(session.First().lesson.Count());
+    const std::string count = std::to_string(session.First().values.Count());
     session.BuildTable({.classes = {loaded.proposed.first_bound, loaded.proposed.width, count}});
     milliseconds.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -363,7 +363,7 @@ class WebSession {
   val ComparedSet() const { return session_.Compared() ? SetOf(*session_.Compared()) : val::null(); }
   // The texts of values start … start + count − 1 of the first set, as the file has them.
   val ValueTexts(double start, double count) const {
-    const LoadedData& data = *session_.First().lesson.Data();
+    const LoadedData& data = *session_.First().values.Data();
     val texts = val::array();
     const auto end = std::min(data.values.size(), static_cast<std::size_t>(start + count));
     for (auto index = static_cast<std::size_t>(start); index < end; ++index)
@@ -434,7 +434,7 @@ class WebSession {
 
   static val SetOf(const DataSet& set) {
     val object = val::object();
-    object.set("count", static_cast<double>(set.lesson.Count()));
+    object.set("count", static_cast<double>(set.values.Count()));
     object.set("name", set.name);
     object.set("source", set.source);
     object.set("column", set.column_name);

@@ -1,7 +1,6 @@
 #include "core/batch/batch_mode.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <new>
 #include <optional>
@@ -9,7 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/lesson/lesson.h"
 #include "core/lesson/lesson_file.h"
+#include "core/lesson/shown_texts.h"
 #include "core/lesson/lesson_session.h"
 #include "core/lesson/worksheet_content.h"
 #include "core/data/data_file.h"
@@ -119,21 +120,11 @@ ColumnChooser ChooseColumnOption(const std::string& choice) {
 }
 
 // The first bound for a --class-width without --class-min: the largest multiple of the width at or
-// below the minimum; a width the table will refuse keeps the proposed bound.
-std::string FirstBoundFor(const std::string& width, const Lesson& lesson, const ProposedClasses& proposed) {
+// below the minimum; a width the table will refuse keeps the bound proposed for the data.
+std::string FirstBoundFor(const std::string& width, const DataValues& values) {
   const std::optional<double> value = ParseFloat(HalfWidthNumberText(width), LocaleDecimalSeparator());
-  return value && *value > 0 ? FirstBoundForWidth(lesson.Sorted(), *value) : proposed.first_bound;
-}
-
-// The class boxes as the window has them right after a load: the classes it proposes for the data,
-// with what the options give in their place.
-TypedClasses ClassesTyped(const BatchCommand& command, const Lesson& lesson,
-                          const ProposedClasses& proposed) {
-  const std::string width = command.class_width.value_or(proposed.width);
-  const std::string first_bound = command.class_min     ? *command.class_min
-                                  : command.class_width ? FirstBoundFor(width, lesson, proposed)
-                                                        : proposed.first_bound;
-  return {first_bound, width, command.data_count.value_or(std::to_string(lesson.Count()))};
+  return value && *value > 0 ? FirstBoundForWidth(values.Sorted(), *value)
+                             : ProposeClasses(values.Sorted()).first_bound;
 }
 
 void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out) {
@@ -144,25 +135,24 @@ void PrintRows(const std::vector<std::vector<std::string>>& rows, std::ostream& 
 }
 
 // The rows of the values grid headed by the count: with the table's values for --table.
-std::vector<LabelledValue> SummaryRows(const Lesson& lesson, const std::vector<LabelledValue>& session_rows,
+std::vector<LabelledValue> SummaryRows(const DataValues& values, const std::vector<LabelledValue>& session_rows,
                                        bool with_table) {
-  std::vector<LabelledValue> rows{{"データ数", std::to_string(lesson.Count())}};
-  const std::vector<LabelledValue>& values = with_table ? session_rows : lesson.RepresentativeValueRows();
-  rows.insert(rows.end(), values.begin(), values.end());
+  std::vector<LabelledValue> rows{{"データ数", std::to_string(values.Count())}};
+  const std::vector<LabelledValue>& shown = with_table ? session_rows : values.RepresentativeValueRows();
+  rows.insert(rows.end(), shown.begin(), shown.end());
   return rows;
 }
 
 // The values grid's rows; in a comparison both sets side by side under a row of their names.
 void PrintSummary(const LessonSession& session, bool with_table, std::ostream& out) {
-  const std::vector<LabelledValue> rows =
-      SummaryRows(session.First().lesson, session.ValueRows(), with_table);
+  const std::vector<LabelledValue> rows = SummaryRows(session.First().values, session.ValueRows(), with_table);
   const std::optional<DataSet>& compared = session.Compared();
   if (!compared) {
     for (const LabelledValue& row : rows) out << row.label << '\t' << row.text << '\n';
     return;
   }
   PrintRows(ValuesSideBySide(session.First().name, rows, compared->name,
-                             SummaryRows(compared->lesson, session.ComparedValueRows(), with_table)),
+                             SummaryRows(compared->values, session.ComparedValueRows(), with_table)),
             out);
 }
 
@@ -171,111 +161,112 @@ int UsageError(const std::string& problem, std::ostream& err) {
   return 2;
 }
 
-// The command with a lesson file's classes and choices in place of the options it does not give. Given
-// only --class-width, the first bound follows the width as it does for a data file.
-BatchCommand WithLessonChoices(BatchCommand command, const LessonFile& lesson) {
-  const LessonInputs& saved = lesson.inputs;
-  if (!command.class_width) {
-    if (!command.class_min && !saved.classes.first_bound.empty())
-      command.class_min = saved.classes.first_bound;
-    if (!saved.classes.width.empty()) command.class_width = saved.classes.width;
+// The first set: a data file loaded, or a lesson file opened with its comparison, classes and choices
+// (its table and graph are left for the command to build). Answers the warnings of its load.
+std::vector<std::string> OpenFirstFile(const BatchCommand& command, Lesson& lesson) {
+  if (!IsLessonFilePath(command.file)) {
+    DataFileContents contents = ReadDataFile(command.file, ChooseColumnOption(command.column)).value();
+    return lesson.Load(std::move(contents), command.file).warnings;
   }
-  command.data_count = saved.classes.data_count;
-  TableColumns& columns = command.columns;
-  columns.class_mark = columns.class_mark || saved.columns.class_mark;
-  columns.relative = columns.relative || saved.columns.relative;
-  columns.cumulative = columns.cumulative || saved.columns.cumulative;
-  columns.cumulative_relative = columns.cumulative_relative || saved.columns.cumulative_relative;
-  if (!command.Given("relative")) columns.relative_form = saved.columns.relative_form;
-  GraphExport& pictures = command.pictures;
-  if (!command.Given("graph")) pictures.kind = saved.graph_kind;
-  pictures.markers = pictures.markers || saved.show_markers;
-  pictures.with_boxplot = pictures.with_boxplot || saved.show_boxplot;
-  if (!command.Given("tick-step")) pictures.tick_step = saved.tick_step;
-  if (!command.Given("x-unit")) pictures.x_unit = saved.x_unit;
-  if (!command.Given("y-unit")) pictures.y_unit = saved.y_unit;
-  return command;
+  LessonFile file = ReadLessonFileAt(command.file);
+  file.table_shown = file.graph_shown = false;
+  std::vector<std::string> warnings = file.first.contents.warnings;
+  const LessonAnswer opened = lesson.Open(std::move(file));
+  warnings.insert(warnings.end(), opened.warnings.begin(), opened.warnings.end());
+  return warnings;
 }
 
-// The set of a data file, or the first set of a lesson file under its saved name.
-LessonFileSet ReadSet(const std::string& path, const std::string& column) {
-  if (IsLessonFilePath(path)) return ReadLessonFileAt(path).first;
-  return {.contents = ReadDataFile(path, ChooseColumnOption(column)).value(), .source = path, .name = {}};
+// The set compared: a data file, or the first set of a lesson file under its saved name. Answers the
+// warnings of its load.
+std::vector<std::string> LoadComparedFile(const BatchCommand& command, Lesson& lesson) {
+  if (!IsLessonFilePath(command.compare_file))
+    return lesson
+        .LoadComparison(ReadDataFile(command.compare_file, ChooseColumnOption(command.column)).value(),
+                        command.compare_file)
+        .warnings;
+  LessonFileSet set = ReadLessonFileAt(command.compare_file).first;
+  std::vector<std::string> warnings = set.contents.warnings;
+  lesson.LoadComparison(std::move(set.contents), set.source);
+  lesson.RenameSets(lesson.Session().First().name, set.name);
+  return warnings;
 }
 
-// The sets of the command (those of its lesson file unless it names other files), loaded into the
-// session under their names; their warnings (cells left out) go to `err`, headed with the set's name in
-// a comparison.
-void LoadSets(const BatchCommand& command, std::optional<LessonFile> lesson, LessonSession& session,
-              LoadAnswer& first, std::ostream& err) {
-  const bool comparing = command.Comparing() || (lesson && lesson->compared);
-  const auto warn = [&](const std::string& name, const std::vector<std::string>& warnings) {
-    for (const std::string& warning : warnings) err << (comparing ? name + ": " : "") << warning << '\n';
-  };
-  LessonFileSet first_set = lesson ? std::move(lesson->first) : ReadSet(command.file, command.column);
-  const std::string first_name = command.Given("name") ? command.name : first_set.name;
-  first = session.Load(std::move(first_set.contents), first_set.source);
-  session.RenameSets(first_name, {}, {});
-  warn(session.First().name, first.warnings);
-  if (!comparing) return;
-  LessonFileSet compared_set =
-      command.Comparing() ? ReadSet(command.compare_file, command.column) : std::move(*lesson->compared);
-  const LoadAnswer compared =
-      session.LoadComparison(std::move(compared_set.contents), compared_set.source, {});
-  session.RenameSets(first_name, command.Given("compare-name") ? command.compare_name : compared_set.name,
-                     {});
-  warn(session.Compared()->name, compared.warnings);
+// The warnings of a set's load on `err`, headed with the set's name in a comparison.
+void WarnOfSet(const std::vector<std::string>& warnings, const std::string& name, bool comparing,
+               std::ostream& err) {
+  for (const std::string& warning : warnings) err << (comparing ? name + ": " : "") << warning << '\n';
 }
 
-// Today's date as the worksheet's title line shows it.
-std::string DateOfToday() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return JapaneseDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
-// The graph of the table with the picture options (the x unit of the column's header unless given),
-// written by `write_pictures` with the worksheet page when one is asked for.
-void WritePictures(const BatchCommand& command, const std::string& unit, LessonInputs inputs,
-                   LessonSession& session, const GraphPictureWriter& write_pictures) {
+// The options given on the command line, in place of what the file or its load chose: the classes (a
+// --class-width alone takes the first bound that suits it), the columns, the graph and the names.
+LessonInputs InputsWithOptions(const BatchCommand& command, const Lesson& lesson) {
+  LessonInputs inputs = lesson.Inputs();
+  TypedClasses& classes = inputs.classes;
+  if (command.class_width) {
+    classes.width = *command.class_width;
+    classes.first_bound = command.class_min.value_or(FirstBoundFor(classes.width, lesson.Session().First().values));
+  } else if (command.class_min) {
+    classes.first_bound = *command.class_min;
+  }
+  TableColumns& columns = inputs.columns;
+  columns.class_mark = columns.class_mark || command.columns.class_mark;
+  columns.relative = columns.relative || command.columns.relative;
+  columns.cumulative = columns.cumulative || command.columns.cumulative;
+  columns.cumulative_relative = columns.cumulative_relative || command.columns.cumulative_relative;
+  if (command.Given("relative")) columns.relative_form = command.columns.relative_form;
   const GraphExport& pictures = command.pictures;
-  inputs.x_unit = pictures.x_unit.value_or(unit);
-  inputs.y_unit = pictures.y_unit;
-  inputs.tick_step = pictures.tick_step;
-  inputs.graph_kind = pictures.kind;
-  inputs.show_markers = pictures.markers;
-  inputs.show_boxplot = pictures.with_boxplot;
-  session.DrawGraph(inputs);
+  if (command.Given("graph")) inputs.graph_kind = pictures.kind;
+  inputs.show_markers = inputs.show_markers || pictures.markers;
+  inputs.show_boxplot = inputs.show_boxplot || pictures.with_boxplot;
+  if (command.Given("tick-step")) inputs.tick_step = pictures.tick_step;
+  if (command.Given("x-unit")) inputs.x_unit = *pictures.x_unit;
+  if (command.Given("y-unit")) inputs.y_unit = pictures.y_unit;
+  return inputs;
+}
+
+// The lesson of the command: its file (and compared file) with the options in place of their choices.
+void OpenCommandLesson(const BatchCommand& command, Lesson& lesson, std::ostream& err) {
+  const std::vector<std::string> first_warnings = OpenFirstFile(command, lesson);
+  const std::vector<std::string> compared_warnings =
+      command.Comparing() ? LoadComparedFile(command, lesson) : std::vector<std::string>();
+  const LessonSession& session = lesson.Session();
+  const std::optional<DataSet>& compared = session.Compared();
+  lesson.RenameSets(command.Given("name") ? command.name : session.First().name,
+                    command.Given("compare-name") ? command.compare_name : compared ? compared->name : "");
+  WarnOfSet(first_warnings, session.First().name, compared.has_value(), err);
+  if (compared) WarnOfSet(compared_warnings, compared->name, true, err);
+  lesson.ChangeInputs(InputsWithOptions(command, lesson));
+}
+
+// The graph of the table and the worksheet page when one is asked for, written by `write_pictures`.
+void WritePictures(const BatchCommand& command, Lesson& lesson, const GraphPictureWriter& write_pictures) {
+  lesson.DrawGraph();
+  const LessonSession& session = lesson.Session();
+  const GraphExport& pictures = command.pictures;
   if (pictures.worksheet_file.empty()) return write_pictures(pictures, *session.Graph(), nullptr);
   const RowsTable table(session.Table()->rows);
-  const Worksheet worksheet = SessionWorksheet(session, table, command.problem, DateOfToday());
+  const Worksheet worksheet = SessionWorksheet(session, table, command.problem, TodayInJapanese());
   write_pictures(pictures, *session.Graph(), &worksheet);
 }
 
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
 // The values are printed before the table is checked, so that a refused table still leaves them. The
 // table is built as the window builds it; its graph, for pictures, with the picture options.
-int RunBatchCommand(const BatchCommand& command_line, const GraphPictureWriter& write_pictures,
-                    std::ostream& out, std::ostream& err) {
-  std::optional<LessonFile> lesson;
-  if (IsLessonFilePath(command_line.file)) lesson = ReadLessonFileAt(command_line.file);
-  const BatchCommand command = lesson ? WithLessonChoices(command_line, *lesson) : command_line;
-  LessonSession session;
-  LoadAnswer loaded;
-  LoadSets(command, std::move(lesson), session, loaded, err);
-  LessonInputs inputs{.classes = ClassesTyped(command, session.First().lesson, loaded.proposed),
-                      .columns = command.columns};
+int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write_pictures, std::ostream& out,
+                    std::ostream& err) {
+  Lesson lesson;
+  OpenCommandLesson(command, lesson, err);
   std::optional<std::string> refusal;
-  TableAnswer table;
+  LessonAnswer table;
   if (command.NeedsTable()) {
     try {
-      table = session.BuildTable(inputs);
-      if (!table.built) refusal = table.warnings.front();
+      table = lesson.BuildTable();
+      if (!lesson.Session().Table()) refusal = table.warnings.front();
     } catch (const PlatformError& error) {
       refusal = error.what();
     }
   }
+  const LessonSession& session = lesson.Session();
   if (command.summary) PrintSummary(session, command.table, out);
   if (refusal) {
     err << *refusal << '\n';
@@ -284,7 +275,7 @@ int RunBatchCommand(const BatchCommand& command_line, const GraphPictureWriter& 
   if (command.summary && command.table) out << '\n';
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
-  if (command.pictures.Wanted()) WritePictures(command, loaded.unit, inputs, session, write_pictures);
+  if (command.pictures.Wanted()) WritePictures(command, lesson, write_pictures);
   return 0;
 }
 

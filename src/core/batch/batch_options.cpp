@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "core/batch/command_line.h"
+#include "core/lesson/lesson.h"
 #include "core/lesson/lesson_file.h"
 #include "core/text/number_text.h"
 
@@ -81,7 +82,9 @@ std::optional<std::string> ReadGraphExport(const CommandLine& line, GraphExport&
   request.kind = *kind;
   const std::optional<std::int32_t> tick_step =
       WholeTextNumber<std::int32_t>(line.ValueIfSet("tick-step").value_or("5"));
-  if (!tick_step || *tick_step < 1) return "--tick-step には 1 以上の整数を指定してください";
+  if (!tick_step || *tick_step < kLeastTickStep || *tick_step > kGreatestTickStep)
+    return "--tick-step には " + std::to_string(kLeastTickStep) + " から " + std::to_string(kGreatestTickStep) +
+           " までの整数を指定してください";
   request.tick_step = *tick_step;
   if (line.IsSet("size") && !ReadSize(line.Value("size"), request))
     return "--size には幅と高さを 289x225 のように 1 以上の整数で指定してください";

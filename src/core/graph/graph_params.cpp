@@ -19,7 +19,7 @@ RelativeAxisForm AxisFormOf(RelativeForm form) {
 }
 
 // The lesson's extremes, representative values and quartiles and, for the dot plot, its sorted values.
-void TakeValuesOf(const Lesson& lesson, bool with_sorted_values, GraphRecord& record) {
+void TakeValuesOf(const DataValues& lesson, bool with_sorted_values, GraphRecord& record) {
   record.data_min = lesson.Sorted().front();
   record.data_max = lesson.Sorted().back();
   record.mean = lesson.MeanValue();
@@ -32,7 +32,7 @@ void TakeValuesOf(const Lesson& lesson, bool with_sorted_values, GraphRecord& re
 
 }  // namespace
 
-GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
+GraphRecord MakeGraphRecord(const GraphInputs& inputs, const DataValues& lesson) {
   GraphRecord record;
   const ClassInputs classes = ReadClassInputs(inputs.classes);
   record.class_min = classes.first_bound;
@@ -50,7 +50,7 @@ GraphRecord MakeGraphRecord(const GraphInputs& inputs, const Lesson& lesson) {
   return record;
 }
 
-void AddComparison(GraphRecord& record, const Lesson& compared, ClassFrequencies counts,
+void AddComparison(GraphRecord& record, const DataValues& compared, ClassFrequencies counts,
                    std::string first_name, std::string name) {
   GraphRecord second = record;
   second.compared = nullptr;

@@ -122,7 +122,7 @@ OrderedJson SetJson(const DataSet& set) {
   json["source"] = set.source;
   json["column"] = set.column_name;
   json["name"] = set.name;
-  json["values"] = ValuesText(*set.lesson.Data());
+  json["values"] = ValuesText(*set.values.Data());
   return json;
 }
 
@@ -180,6 +180,25 @@ class JsonTreeReader : public nlohmann::detail::json_sax_dom_parser<Json> {
   std::string_view text_;
 };
 
+// The kept graphs: each an object whose classes left out are those of the lesson.
+std::vector<LessonFileKeptGraph> ReadKeptGraphs(const Json& root, const TypedClasses& lesson_classes) {
+  const auto found = root.find("kept_graphs");
+  if (found == root.end() || found->is_null()) return {};
+  if (!found->is_array()) WrongValue("kept_graphs");
+  std::vector<LessonFileKeptGraph> kept;
+  for (std::size_t i = 0; i < found->size(); ++i) {
+    const Json& item = (*found)[i];
+    const std::string key = "kept_graphs[" + std::to_string(i) + "]";
+    if (!item.is_object()) WrongValue(key);
+    const Section graph(&item, key);
+    kept.push_back({.kind = graph.Named("kind", kHistogram, kGraphKindKeys),
+                    .classes = {graph.BoxText("first_bound", lesson_classes.first_bound),
+                                graph.BoxText("width", lesson_classes.width),
+                                graph.BoxText("count", lesson_classes.data_count)}});
+  }
+  return kept;
+}
+
 LessonFile ReadLessonText(std::string_view text) {
   Json root;
   JsonTreeReader reader(root, text);
@@ -227,6 +246,8 @@ LessonFile ReadLessonText(std::string_view text) {
   lesson.inputs.tick_step = graph.Whole("tick_step", defaults.tick_step, 1);
   lesson.inputs.x_unit = graph.Text("x_unit");
   lesson.inputs.y_unit = graph.Text("y_unit");
+  lesson.values_shown = file.Part("values").Flag("shown", false);
+  lesson.kept_graphs = ReadKeptGraphs(root, lesson.inputs.classes);
   return lesson;
 }
 
@@ -261,8 +282,8 @@ std::string_view RelativeFormKey(RelativeForm form) {
   return {};
 }
 
-std::string LessonFileText(const LessonSession& session, const LessonInputs& inputs,
-                           std::string_view problem) {
+std::string LessonFileText(const LessonSession& session, const LessonInputs& inputs, std::string_view problem,
+                           bool values_shown, const std::vector<LessonFileKeptGraph>& kept_graphs) {
   if (!session.HasData()) throw InputError(kNoDataWarning);
   OrderedJson file;
   file["format"] = kLessonFormatName;
@@ -289,6 +310,13 @@ std::string LessonFileText(const LessonSession& session, const LessonInputs& inp
   graph["tick_step"] = inputs.tick_step;
   graph["x_unit"] = inputs.x_unit;
   graph["y_unit"] = inputs.y_unit;
+  file["values"]["shown"] = values_shown;
+  OrderedJson& kept = file["kept_graphs"] = OrderedJson::array();
+  for (const LessonFileKeptGraph& graph : kept_graphs)
+    kept.push_back({{"kind", GraphKindKey(graph.kind)},
+                    {"first_bound", graph.classes.first_bound},
+                    {"width", graph.classes.width},
+                    {"count", graph.classes.data_count}});
   // A path that is not UTF-8 is written with U+FFFD in place of its stray bytes, never refused.
   return file.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + '\n';
 }

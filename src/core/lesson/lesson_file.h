@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/lesson/lesson_session.h"
 #include "core/data/data_file.h"
@@ -20,10 +21,13 @@ namespace varnoka {
 //   classes  {first_bound, width, count}: the class boxes and the count box as typed
 //   table    {shown, class_mark, relative, cumulative, cumulative_relative, relative_form}
 //   graph    {shown, kind, markers, boxplot, tick_step, x_unit, y_unit}
+//   values   {shown}: whether the representative values are shown                   since 1.1
+//   kept_graphs  [{kind, first_bound, width, count}]: the graphs kept beside the one shown, by the kind
+//            and the classes they were built with (drawn again when the file opens)   since 1.1
 // Keys it does not know are ignored, and a key left out takes the value a new lesson has.
 inline constexpr char kLessonFormatName[] = "varnoka-lesson";
 inline constexpr int kLessonFormatMajor = 1;
-inline constexpr int kLessonFormatMinor = 0;
+inline constexpr int kLessonFormatMinor = 1;
 inline constexpr char kLessonFileExtension[] = ".varnoka";
 
 // One set as the lesson file holds it.
@@ -31,6 +35,12 @@ struct LessonFileSet {
   DataFileContents contents{};  // its values, read by the data files' reader, and the column's name
   std::string source{};         // the data file's path when it was loaded
   std::string name{};           // the set's name as the pupil typed it, or the file's name
+};
+
+// A kept graph as the lesson file holds it.
+struct LessonFileKeptGraph {
+  int kind = kHistogram;
+  TypedClasses classes{};
 };
 
 // What a lesson file holds.
@@ -41,12 +51,14 @@ struct LessonFile {
   LessonInputs inputs{};
   bool table_shown = false;
   bool graph_shown = false;
+  bool values_shown = false;
+  std::vector<LessonFileKeptGraph> kept_graphs{};
 };
 
-// The lesson file of the session with the boxes and choices of `inputs` and the 問題 text. The session
-// must hold data (else InputError with kNoDataWarning).
-std::string LessonFileText(const LessonSession& session, const LessonInputs& inputs,
-                           std::string_view problem);
+// The lesson file of the session with the boxes and choices of `inputs`, the 問題 text, whether the
+// values are shown and the kept graphs. The session must hold data (else InputError with kNoDataWarning).
+std::string LessonFileText(const LessonSession& session, const LessonInputs& inputs, std::string_view problem,
+                           bool values_shown, const std::vector<LessonFileKeptGraph>& kept_graphs);
 
 // The lesson file's text read. A text that is not a lesson file, or whose values do not load, raises
 // InputError "授業ファイル「NAME」を読めません: " and what is wrong (without a name,

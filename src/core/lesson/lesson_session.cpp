@@ -10,7 +10,7 @@ namespace varnoka {
 namespace {
 
 DataSet MakeDataSet(DataFileContents contents, std::string source) {
-  DataSet set{.lesson = Lesson(std::make_shared<const LoadedData>(std::move(contents.data))),
+  DataSet set{.values = DataValues(std::make_shared<const LoadedData>(std::move(contents.data))),
               .source = std::move(source),
               .column_name = std::move(contents.column_name)};
   set.name = SetNameOf(set.source);
@@ -29,7 +29,7 @@ GraphInputs GraphInputsOf(const LessonInputs& inputs) {
 }
 
 // A set's representative values, followed by those read from the table when there is one.
-std::vector<LabelledValue> RowsWith(const Lesson& lesson, const std::vector<LabelledValue>* grouped) {
+std::vector<LabelledValue> RowsWith(const DataValues& lesson, const std::vector<LabelledValue>* grouped) {
   std::vector<LabelledValue> rows = lesson.RepresentativeValueRows();
   if (grouped) rows.insert(rows.end(), grouped->begin(), grouped->end());
   return rows;
@@ -66,10 +66,11 @@ std::string GraphNoteText(GraphNote note) {
 LoadAnswer LessonSession::Load(DataFileContents contents, std::string source) {
   TakeGraphAway();
   table_.reset();
+  compared_.reset();
   std::vector<std::string> warnings = std::move(contents.warnings);
   std::string unit = std::move(contents.unit);
   first_ = MakeDataSet(std::move(contents), std::move(source));
-  return {.warnings = std::move(warnings), .proposed = ProposeClasses(first_.lesson.Sorted()), .unit = unit};
+  return {.warnings = std::move(warnings), .proposed = ProposeClasses(first_.values.Sorted()), .unit = unit};
 }
 
 LoadAnswer LessonSession::LoadComparison(DataFileContents contents, std::string source,
@@ -132,18 +133,19 @@ TableAnswer LessonSession::BuildTableOnly(const LessonInputs& inputs) {
   const ClassInputs classes = ReadClassInputs(inputs.classes);
   const TableRequest request{.first_bound = classes.first_bound,
                              .width = classes.width,
-                             .maximum = first_.lesson.Sorted().back(),
+                             .maximum = first_.values.Sorted().back(),
                              .data_count = classes.data_count,
                              .x_unit = inputs.x_unit,
                              .y_unit = inputs.y_unit,
                              .columns = inputs.columns};
   std::vector<double> first_values;
-  const std::span<const double> sorted = first_.lesson.SortedFirst(request.data_count, first_values);
+  const std::span<const double> sorted = first_.values.SortedFirst(request.data_count, first_values);
   try {
     table_ = MakeFrequencyTable(request, sorted, ComparedSetForTable());
   } catch (const TableWarning& refusal) {
     return {.warnings = {refusal.what()}};
   }
+  table_classes_ = inputs.classes;
   TableAnswer answer{.built = true};
   if (table_->range_warning) answer.warnings.push_back(*table_->range_warning);
   return answer;
@@ -153,12 +155,12 @@ TableAnswer LessonSession::BuildTableOnly(const LessonInputs& inputs) {
 // that a repaint, a copy or a print draws what was built.
 void LessonSession::DrawGraphOfTable(const LessonInputs& inputs) {
   if (inputs.graph_kind < 0 || inputs.graph_kind >= kGraphKindCount)
-    throw InputError("グラフの種類を選んでください");
+    throw InputError(kNoGraphKindMessage);
   BuiltGraph graph{.kind = inputs.graph_kind,
-                   .record = MakeGraphRecord(GraphInputsOf(inputs), first_.lesson),
+                   .record = MakeGraphRecord(GraphInputsOf(inputs), first_.values),
                    .counts = table_->frequencies};
   if (compared_)
-    AddComparison(graph.record, compared_->lesson, table_->compared_frequencies, first_.name,
+    AddComparison(graph.record, compared_->values, table_->compared_frequencies, first_.name,
                   compared_->name);
   graph_ = std::move(graph);
 }
@@ -173,12 +175,12 @@ GraphNote LessonSession::GraphNoteShown() const {
 }
 
 std::vector<LabelledValue> LessonSession::ValueRows() const {
-  return RowsWith(first_.lesson, table_ ? &table_->grouped_values : nullptr);
+  return RowsWith(first_.values, table_ ? &table_->grouped_values : nullptr);
 }
 
 std::vector<LabelledValue> LessonSession::ComparedValueRows() const {
   if (!compared_) return {};
-  return RowsWith(compared_->lesson, table_ ? &table_->compared_grouped_values : nullptr);
+  return RowsWith(compared_->values, table_ ? &table_->compared_grouped_values : nullptr);
 }
 
 void LessonSession::PaintGraph(Canvas& canvas, const GraphRect& frame) const {
@@ -192,7 +194,7 @@ std::string LessonSession::SetsTitle() const {
 std::optional<ComparedSet> LessonSession::ComparedSetForTable() const {
   if (!compared_) return std::nullopt;
   return ComparedSet{
-      .first_name = first_.name, .name = compared_->name, .sorted = compared_->lesson.Sorted()};
+      .first_name = first_.name, .name = compared_->name, .sorted = compared_->values.Sorted()};
 }
 
 }  // namespace varnoka

@@ -10,7 +10,7 @@
 #include "core/stats/class_arithmetic.h"
 #include "core/stats/class_proposal.h"
 #include "core/stats/frequency_table.h"
-#include "core/stats/lesson.h"
+#include "core/stats/data_values.h"
 
 namespace varnoka {
 
@@ -29,7 +29,7 @@ struct LessonInputs {
 
 // One loaded data set: its values, where they came from and the name that heads its columns.
 struct DataSet {
-  Lesson lesson{};
+  DataValues values{};
   std::string source{};       // the file's path, or the name a front end gave the bytes
   std::string column_name{};  // the column read from a file of several, or empty
   std::string name{};         // the set's name in a comparison: the file's name without its extension
@@ -67,7 +67,7 @@ enum class GraphNote { kNone, kFirstSetOnly, kCompareRelative };
 // and give such a message as a warning.
 class LessonSession {
  public:
-  // The first set, replacing every set, table and graph. The compared set stays.
+  // The first set, replacing every set, table and graph: a comparison ends.
   LoadAnswer Load(DataFileContents contents, std::string source);
   // The set compared with the first, which must be loaded (else InputError with kNoFirstSetMessage);
   // a table shown is built again with its columns.
@@ -89,9 +89,10 @@ class LessonSession {
 
   const DataSet& First() const { return first_; }
   const std::optional<DataSet>& Compared() const { return compared_; }
-  bool HasData() const { return !first_.lesson.Empty(); }
-  // The table shown, or nothing.
+  bool HasData() const { return !first_.values.Empty(); }
+  // The table shown, or nothing, and the class boxes it was built with.
   const FrequencyTable* Table() const { return table_ ? &*table_ : nullptr; }
+  const TypedClasses& TableClasses() const { return table_classes_; }
   // The graph shown, or nothing: its kind, record and frequencies, kept together.
   const BuiltGraph* Graph() const { return graph_ ? &*graph_ : nullptr; }
   GraphNote GraphNoteShown() const;
@@ -117,9 +118,11 @@ class LessonSession {
   DataSet first_;
   std::optional<DataSet> compared_;
   std::optional<FrequencyTable> table_;
+  TypedClasses table_classes_;
   std::optional<BuiltGraph> graph_;
 };
 
+inline constexpr char kNoGraphKindMessage[] = "グラフの種類を選んでください";
 inline constexpr char kNoFirstSetMessage[] = "まず比較のもとになるデータを読み込んでください";
 
 // The text under a comparison's graph, without the link markup a front end gives 「相対度数多角形」.

@@ -77,7 +77,7 @@ void MainWindow::OpenLessonFileAt(const QString& path) {
   ClearTableAndGraph();
   const DataSet& set = session_.First();
   ShowFileName(set);
-  ShowInDataGrid(*data_grid_, set.lesson.Data());
+  ShowInDataGrid(*data_grid_, set.values.Data());
   SetText(set_name_edit_, set.name);
   SetText(compared_name_edit_, session_.Compared() ? session_.Compared()->name : std::string());
   ShowComparison(answer);

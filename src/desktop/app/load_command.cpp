@@ -132,8 +132,8 @@ void MainWindow::LoadDataFileAt(const QString& path) {
   ShowSessionGraph();
   const DataSet& set = session_.First();
   ShowFileName(set);
-  ShowInDataGrid(*data_grid_, set.lesson.Data());
-  SetText(data_count_edit_, std::to_string(set.lesson.Count()));
+  ShowInDataGrid(*data_grid_, set.values.Data());
+  SetText(data_count_edit_, std::to_string(set.values.Count()));
   SetText(set_name_edit_, set.name);
   WriteRepresentativeValues();
   ShowProposal(answer);
@@ -176,7 +176,7 @@ void MainWindow::ShowComparison(const TableAnswer& table) {
   const std::optional<DataSet>& compared = session_.Compared();
   stop_comparison_action_->setEnabled(compared.has_value());
   for (QWidget* part : ComparisonRow()) part->setVisible(compared.has_value());
-  compared_count_label_->setText(compared ? QStringLiteral("%1 個").arg(compared->lesson.Count())
+  compared_count_label_->setText(compared ? QStringLiteral("%1 個").arg(compared->values.Count())
                                           : QString());
   compared_count_label_->adjustSize();
   ShowTableAnswer(table);

@@ -9,10 +9,10 @@ namespace {
 
 GraphInputs ValidInputs() { return {{"1", "2", "10"}, 5, "人", "cm", true}; }
 
-Lesson LessonOf(std::vector<double> values) {
+DataValues LessonOf(std::vector<double> values) {
   auto data = std::make_shared<LoadedData>();
   data->values = std::move(values);
-  return Lesson(std::move(data));
+  return DataValues(std::move(data));
 }
 
 TEST(GraphParamsTest, RecordFromTheInputsAndTheLesson) {

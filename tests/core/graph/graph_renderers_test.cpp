@@ -12,7 +12,7 @@
 #include "core/graph/dot_plot.h"
 #include "core/graph/graph_params.h"
 #include "core/text/errors.h"
-#include "core/stats/lesson.h"
+#include "core/stats/data_values.h"
 #include "support/recording_canvas.h"
 
 namespace varnoka {
@@ -364,7 +364,7 @@ TEST(DrawGraphTest, DenseTicksAreThinnedToMultiplesOfTheStep) {
 GraphRecord RecordOfValues(const std::vector<double>& values, int kind, bool markers = false) {
   auto data = std::make_shared<LoadedData>();
   data->values = values;
-  const Lesson lesson(data);
+  const DataValues lesson(data);
   const GraphInputs inputs{.classes = {"0", "2", std::to_string(values.size())},
                            .tick_step = 5,
                            .show_markers = markers,
@@ -570,7 +570,7 @@ TEST(DrawDotPlotTest, EachRowOfAComparisonGetsTheNoteWhenItNeedsIt) {
     auto other = std::make_shared<LoadedData>();
     other->values = many_first ? few : many->values;
     GraphRecord record = HeightsRecord(many_first ? many->values : few);
-    AddComparison(record, Lesson(other), {}, "a.dat", "b.dat");
+    AddComparison(record, DataValues(other), {}, "a.dat", "b.dat");
     RecordingCanvas canvas(kCharWidth, kTextHeight);
     DrawDotPlot(canvas, record, kPanel, {});
     EXPECT_EQ(TooManyDotsNotes(canvas), 1);
@@ -741,7 +741,7 @@ TEST(DrawComparisonTest, TwoBoxPlotsOneAboveTheOther) {
   auto data = std::make_shared<LoadedData>();
   data->values = OneTo(10);
   GraphRecord record = RecordOfValues(OneTo(9), kBoxPlot);
-  AddComparison(record, Lesson(data), {}, "a.dat", "b.dat");
+  AddComparison(record, DataValues(data), {}, "a.dat", "b.dat");
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   DrawBoxPlot(canvas, record, kPanel, {});
   const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
@@ -760,7 +760,7 @@ TEST(DrawComparisonTest, TwoDotRows) {
   auto data = std::make_shared<LoadedData>();
   data->values = {1, 1, 5};
   GraphRecord record = DotPlotRecord({3, 5, 3, 1, 3});
-  AddComparison(record, Lesson(data), {}, "a.dat", "b.dat");
+  AddComparison(record, DataValues(data), {}, "a.dat", "b.dat");
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   DrawDotPlot(canvas, record, kPanel, {});
   EXPECT_EQ(ShapesDrawnIn(canvas, clBlack, clSkyBlue),
@@ -869,7 +869,7 @@ TEST(DrawGraphTest, TextsGrowWithTheFrame) {
   for (const int kind : {kHistogram, kBoxPlot, kDotPlot}) {
     GraphRecord record = RecordOfValues(OneTo(10), kind, true);
     record.show_boxplot = true;
-    AddComparison(record, Lesson(second), {}, "a.dat", "b.dat");
+    AddComparison(record, DataValues(second), {}, "a.dat", "b.dat");
     for (const Case& c : cases) {
       SCOPED_TRACE(std::to_string(kind) + " in " + std::to_string(c.frame.width) + " at " +
                    std::to_string(c.units_per_inch));

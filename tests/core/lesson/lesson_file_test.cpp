@@ -57,9 +57,9 @@ void ExpectSameSet(const DataSet& opened, const DataSet& saved) {
   EXPECT_EQ(opened.source, saved.source);
   EXPECT_EQ(opened.column_name, saved.column_name);
   EXPECT_EQ(opened.name, saved.name);
-  const LoadedData& data = *opened.lesson.Data();
-  ASSERT_EQ(data.values, saved.lesson.Data()->values);  // exactly, not nearly
-  for (std::size_t i = 0; i < data.values.size(); ++i) EXPECT_EQ(data.Text(i), saved.lesson.Data()->Text(i));
+  const LoadedData& data = *opened.values.Data();
+  ASSERT_EQ(data.values, saved.values.Data()->values);  // exactly, not nearly
+  for (std::size_t i = 0; i < data.values.size(); ++i) EXPECT_EQ(data.Text(i), saved.values.Data()->Text(i));
 }
 
 // Saving, then opening, gives the same sets, values, table and graph, for each of what was shown.

@@ -28,8 +28,8 @@ TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 0, 0), "3");
   EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 1, 2), "8");
   EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 2, 2), "");
-  EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
-                                f.Session().First().lesson.Values().end()),
+  EXPECT_EQ(std::vector<double>(f.Session().First().values.Values().begin(),
+                                f.Session().First().values.Values().end()),
             (std::vector<double>{3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8}));
   EXPECT_EQ(Column1(Control<TextGrid>(f, "summary_grid")),
             (std::vector<std::string>{"1", "9", "4.33333333333333", "4.5", "5", "8", "2.5", "5.5", "3"}));
@@ -111,8 +111,8 @@ class LoadKeepsTheLessonTest : public LoadCommandTest {
     MainWindow& f = form();
     EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), path_);
     EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "2");
-    EXPECT_EQ(std::vector<double>(f.Session().First().lesson.Values().begin(),
-                                  f.Session().First().lesson.Values().end()),
+    EXPECT_EQ(std::vector<double>(f.Session().First().values.Values().begin(),
+                                  f.Session().First().values.Values().end()),
               (std::vector<double>{10, 20}));
     EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 0, 0), "10");
     EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 1, 0), "20");
@@ -233,7 +233,7 @@ class ComparisonTest : public LoadCommandTest {
     EXPECT_GE(Control<QLabel>(form(), "compared_count_label").width(),
               Control<QLabel>(form(), "compared_count_label").sizeHint().width());
     const std::optional<DataSet>& compared = form().Session().Compared();
-    EXPECT_EQ(compared ? compared->lesson.Count() : 0, count);
+    EXPECT_EQ(compared ? compared->values.Count() : 0, count);
     EXPECT_EQ(Control<QAction>(form(), "stop_comparison_action").isEnabled(), comparing);
   }
 };
@@ -368,8 +368,8 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
   dialogs_.AnswerChoice(std::nullopt);
   LoadData("a;b\n1;2.5\n");
   EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), "shintai.csv［身長］");
-  EXPECT_EQ(std::vector<double>(form().Session().First().lesson.Values().begin(),
-                                form().Session().First().lesson.Values().end()),
+  EXPECT_EQ(std::vector<double>(form().Session().First().values.Values().begin(),
+                                form().Session().First().values.Values().end()),
             (std::vector<double>{152.3, 148.1, 160.2}));
 }
 

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
   EXPECT_EQ(f.Session().Graph(), nullptr);
   EXPECT_TRUE(windows_.graph_copies.empty());
-  EXPECT_TRUE(f.Session().First().lesson.Empty());
+  EXPECT_TRUE(f.Session().First().values.Empty());
   EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "5");
   for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit"})
     EXPECT_TRUE(Control<QLineEdit>(f, empty).text().isEmpty()) << empty;

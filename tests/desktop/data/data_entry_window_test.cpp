@@ -466,7 +466,7 @@ TEST(DataEntryMendingTest, FailedLoadOpensTheBadLineAndTheMendedFileLoads) {
   EXPECT_EQ(dialogs.messages().size(), 1u);
   EXPECT_EQ(Control<QLineEdit>(windows.Main(), "file_name_edit").text(), "heights.dat");
   EXPECT_EQ(Control<QLineEdit>(windows.Main(), "data_count_edit").text(), "29");
-  EXPECT_EQ(windows.Main().Session().First().lesson.Values()[21], 150.5);
+  EXPECT_EQ(windows.Main().Session().First().values.Values()[21], 150.5);
 }
 
 // A compared set's file with LF line ends and a value mistyped: mended, it keeps its LF and loads
@@ -502,7 +502,7 @@ TEST(DataEntryMendingTest, MendedComparedFileKeepsItsLineEndsAndLoadsAsTheCompar
   EXPECT_EQ(ReadBytes(second), "7.9\n8.0\n");
   ASSERT_TRUE(main.Session().Compared());
   EXPECT_EQ(main.Session().Compared()->name, "class_2");
-  EXPECT_EQ(main.Session().Compared()->lesson.Count(), 2u);
+  EXPECT_EQ(main.Session().Compared()->values.Count(), 2u);
   EXPECT_EQ(main.Session().First().name, "class_1");
 }
 
@@ -596,8 +596,8 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   EXPECT_EQ(Control<QLineEdit>(windows.Main(), "data_count_edit").text(), "6");
   EXPECT_EQ(Control<TextGrid>(windows.Main(), "data_grid").Cell(1, 0), "007");
   EXPECT_EQ(Control<TextGrid>(windows.Main(), "data_grid").Cell(0, 1), "6");
-  EXPECT_EQ(std::vector<double>(windows.Main().Session().First().lesson.Values().begin(),
-                                windows.Main().Session().First().lesson.Values().end()),
+  EXPECT_EQ(std::vector<double>(windows.Main().Session().First().values.Values().begin(),
+                                windows.Main().Session().First().values.Values().end()),
             (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
   Control<QAction>(windows.Main(), "create_data_action").trigger();

@@ -11,13 +11,13 @@
 
 namespace varnoka {
 
-// The loaded data of a lesson: the values in file order with their texts, and one sorted copy from
+// The values of one data set: in file order with their texts, and one sorted copy from
 // which the representative values and every table are taken.
-class Lesson {
+class DataValues {
  public:
-  Lesson() = default;
+  DataValues() = default;
   // Sorts the values once.
-  explicit Lesson(std::shared_ptr<const LoadedData> data);
+  explicit DataValues(std::shared_ptr<const LoadedData> data);
 
   bool Empty() const { return Count() == 0; }
   std::size_t Count() const { return sorted_->size(); }

@@ -1,4 +1,4 @@
-#include "core/stats/lesson.h"
+#include "core/stats/data_values.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@ std::shared_ptr<const std::vector<double>> SortedCopy(std::span<const double> va
 
 }  // namespace
 
-Lesson::Lesson(std::shared_ptr<const LoadedData> data)
+DataValues::DataValues(std::shared_ptr<const LoadedData> data)
     : data_(std::move(data)), sorted_(SortedCopy(data_->values)) {
   if (sorted_->empty()) return;
   const ExactDecimal mean = DecimalMean(*sorted_);
@@ -23,11 +23,11 @@ Lesson::Lesson(std::shared_ptr<const LoadedData> data)
   rows_ = RepresentativeValueRowsOfSorted(*sorted_, mean);
 }
 
-std::span<const double> Lesson::Values() const {
+std::span<const double> DataValues::Values() const {
   return data_ ? std::span<const double>(data_->values) : std::span<const double>();
 }
 
-std::span<const double> Lesson::SortedFirst(std::int64_t n, std::vector<double>& scratch) const {
+std::span<const double> DataValues::SortedFirst(std::int64_t n, std::vector<double>& scratch) const {
   if (n >= static_cast<std::int64_t>(Count())) return *sorted_;
   const auto first = Values().first(static_cast<std::size_t>(std::max<std::int64_t>(n, 0)));
   scratch.assign(first.begin(), first.end());
