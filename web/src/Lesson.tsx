@@ -1,5 +1,4 @@
 import { type VNode, render } from 'preact';
-import { useSyncExternalStore } from 'preact/compat';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { DataSection } from './components/DataSection';
@@ -12,6 +11,7 @@ import { TableSection } from './components/TableSection';
 import { Toolbar } from './components/Toolbar';
 import { WarningBox } from './components/WarningBox';
 import { Worksheet } from './components/Worksheet';
+import { useLessonSnapshot } from './lessonStore';
 import type { GraphSize } from './pictures';
 import type { Started } from './startLesson';
 import { useUndoKeys } from './undoKeys';
@@ -21,7 +21,7 @@ import { useUndoKeys } from './undoKeys';
 // its commands through the store.
 export function Lesson({ started }: { started: Started }) {
   const { core, store, loads, steps } = started;
-  const snapshot = useSyncExternalStore(store.subscribe, store.getSnapshot);
+  const snapshot = useLessonSnapshot(store);
   const { state, largeText } = snapshot;
   const [guideOpen, setGuideOpen] = useState(false);
   const graphSize = useRef<GraphSize>({ width: 480, height: 360 });

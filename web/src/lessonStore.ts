@@ -1,7 +1,9 @@
 // The screen's one store: the core's lesson document as the last command left it, with what that
 // command had to say, and the few things of the screen itself (a file being read, a column to choose,
-// the text size). Components read its snapshot through useSyncExternalStore and send commands through
-// it; the store never decides what a command changes, the document does.
+// the text size). Components read its snapshot (useLessonSnapshot) and send commands through it; the
+// store never decides what a command changes, the document does.
+import { useLayoutEffect, useState } from 'preact/hooks';
+
 import type { Answer, Lesson, LessonInputs, LessonState, LoadResult } from './core';
 
 // A file the pupil picked (or the text pasted), with the name it goes by.
@@ -150,6 +152,19 @@ export class LessonStore {
     this.#snapshot = { ...this.#snapshot, ...change };
     for (const listener of this.#listeners) listener();
   }
+}
+
+// The store's snapshot, rendered again whenever it changes. (React's useSyncExternalStore comes with
+// preact/compat, whose import would also turn every text box's onChange into onInput.)
+export function useLessonSnapshot(store: LessonStore): LessonSnapshot {
+  const [snapshot, setSnapshot] = useState(store.getSnapshot);
+  useLayoutEffect(() => {
+    const show = () => setSnapshot(store.getSnapshot());
+    // A change between the render and the subscription is shown at once.
+    show();
+    return store.subscribe(show);
+  }, [store]);
+  return snapshot;
 }
 
 // What this device keeps under `key`; undefined when nothing readable is kept there.
