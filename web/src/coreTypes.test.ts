@@ -12,7 +12,7 @@ import { API } from 'typescript/unstable/sync';
 import { isIdentifier, isInterfaceDeclaration } from 'typescript/unstable/ast/is';
 import { beforeAll, describe, expect, it } from 'vitest';
 
-import type { Core, Lesson, PackedContents } from './core';
+import type { Core, DataFileReader, Lesson, ReadAnswer } from './core';
 
 const web = path.join(path.dirname(fileURLToPath(import.meta.url)), '..');
 const folder = path.resolve(web, process.env.VARNOKA_WASM_DIR ?? '../build-wasm/web');
@@ -51,15 +51,13 @@ async function startBuiltCore(): Promise<Core> {
   return module.default({ wasmBinary: readFileSync(path.join(folder, 'varnoka_core.wasm')) });
 }
 
-// The data of a file as the worker's reader hands it over.
-function readData(core: Core, bytes: Uint8Array): PackedContents {
+// A file as the worker's reader hands it over: its data, or the lesson it holds.
+function readFile(core: Core, bytes: Uint8Array, read: (reader: DataFileReader) => ReadAnswer): ReadAnswer {
   const reader = new core.DataFileReader();
   try {
     reader.reserve(bytes.length);
     reader.append(bytes);
-    const answer = reader.read(-1);
-    if (!('data' in answer)) throw new Error(JSON.stringify(answer));
-    return answer.data;
+    return read(reader);
   } finally {
     reader.delete();
   }
@@ -85,9 +83,10 @@ describe.skipIf(!existsSync(glue))('the core module and core.ts', () => {
   it('the document, its answers and the texts have exactly the keys of their interfaces', () => {
     const lesson: Lesson = new core.Lesson();
     try {
-      const data = readData(core, readFileSync(heights));
-      expect(keysOf(data)).toEqual(keysOfInterface('PackedContents'));
-      expect(keysOf(lesson.takeLoaded(data, 'heights_cm.dat'))).toEqual(keysOfInterface('Warnings'));
+      const read = readFile(core, readFileSync(heights), (reader) => reader.read(-1));
+      if (!('data' in read)) throw new Error(JSON.stringify(read));
+      expect(keysOf(read.data)).toEqual(keysOfInterface('PackedContents'));
+      expect(keysOf(lesson.takeLoaded(read.data, 'heights_cm.dat'))).toEqual(keysOfInterface('Warnings'));
       expect(keysOf(lesson.changeInputs({ tickStep: 25 }))).toEqual(keysOfInterface('Failure'));
       lesson.buildTable();
       lesson.drawGraph();
@@ -105,6 +104,15 @@ describe.skipIf(!existsSync(glue))('the core module and core.ts', () => {
         ['ColumnChoice', core.columnChoice([{ name: '身長', firstValues: ['150'], runningNumbers: false }])],
       ];
       for (const [name, value] of pairs) expect(value && keysOf(value), name).toEqual(keysOfInterface(name));
+
+      // A lesson file as the worker hands it to takeLesson: the worker transfers its sets' arrays.
+      const saved = lesson.saveLesson();
+      if (typeof saved !== 'string') throw new Error(saved.error);
+      const opened = readFile(core, new TextEncoder().encode(saved), (reader) => reader.readLesson('授業.varnoka'));
+      if (!('lesson' in opened)) throw new Error(JSON.stringify(opened));
+      expect(keysOf(opened.lesson.first.data)).toEqual(keysOfInterface('PackedContents'));
+      expect(opened.lesson.compared).toBeNull();
+      expect(keysOf(lesson.takeLesson(opened.lesson))).toEqual(keysOfInterface('Warnings'));
     } finally {
       lesson.delete();
     }
