@@ -74,10 +74,11 @@ describe.skipIf(!existsSync(glue))('the core module and core.ts', () => {
     declared = declaredInterfaces();
   });
 
-  it('the module has every export, and the lesson every method, that core.ts declares', () => {
+  it('the module has every export, and its classes every method, that core.ts declares', () => {
     expect(keysOfInterface('Core').filter((name) => !(name in core))).toEqual([]);
-    const lessonMethods = Object.getOwnPropertyNames(core.Lesson.prototype);
-    expect(keysOfInterface('Lesson').filter((name) => !lessonMethods.includes(name))).toEqual([]);
+    // Methods of embind's classes, delete() among them, are on their prototypes' chain.
+    expect(keysOfInterface('Lesson').filter((name) => !(name in core.Lesson.prototype))).toEqual([]);
+    expect(keysOfInterface('DataFileReader').filter((name) => !(name in core.DataFileReader.prototype))).toEqual([]);
   });
 
   it('the document, its answers and the texts have exactly the keys of their interfaces', () => {
