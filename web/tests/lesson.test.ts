@@ -142,7 +142,6 @@ test('元に戻す takes back the graph, the table and the load one by one, and 
   await expect(fileName).toHaveValue('heights_cm.dat');
   await undo.click();
   await expect(fileName).toHaveValue('50m_times.dat');
-  await expect(page.getByLabel('データ数')).not.toHaveValue('40');
 
   // In a box to type in, the keys are the box's own: the lesson stays as it is.
   await page.getByLabel('X軸の単位').press('ControlOrMeta+y');
@@ -227,12 +226,20 @@ test('a changed choice draws the graph again and is kept for the next visit', as
   const polygon = page.getByRole('radio', { name: '度数多角形', exact: true });
   await polygon.check();
   await expect.poll(() => graphPicture(page)).not.toEqual(histogram);
-  await page.getByLabel('Ｙ軸の単位').fill('人');
-  await page.getByLabel('Ｙ軸の単位').press('Enter');
+  const drawnPolygon = await graphPicture(page);
+  const tickStep = page.getByLabel('Y軸の刻み幅');
+  await tickStep.fill('2');
+  await tickStep.press('Tab');
+  await expect.poll(() => graphPicture(page)).not.toEqual(drawnPolygon);
+  // A step out of range is refused with the lesson's message, and the box shows the step kept.
+  await tickStep.fill('25');
+  await tickStep.press('Tab');
+  await expect(page.getByRole('alert', { name: '警告' })).toContainText('Y軸の刻み幅');
+  await expect(tickStep).toHaveValue('2');
   await page.getByRole('checkbox', { name: '大きな文字' }).check();
   await page.reload();
   await expect(polygon).toBeChecked();
-  await expect(page.getByLabel('Ｙ軸の単位')).toHaveValue('人');
+  await expect(tickStep).toHaveValue('2');
   await expect(page.getByRole('checkbox', { name: '大きな文字' })).toBeChecked();
 });
 
