@@ -12,7 +12,9 @@
 
 #include <cstdint>
 
+#include "core/lesson/lesson.h"
 #include "core/lesson/lesson_file.h"
+#include "core/lesson/shown_texts.h"
 #include "core/lesson/lesson_session.h"
 #include "core/lesson/lesson_steps.h"
 #include "core/data/load_messages.h"
@@ -53,36 +55,44 @@ val LabelledRows(const std::vector<LabelledValue>& rows) {
   return array;
 }
 
-// A property of the app's inputs: a text, a whole number or a switch; absent ones are empty, 0, off.
-std::string TextAt(const val& object, const char* key) {
+// A property of a change of the app's inputs, or what the inputs already hold where it has none.
+std::string TextAt(const val& object, const char* key, const std::string& kept) {
   const val value = object[key];
-  return value.isString() ? value.as<std::string>() : std::string();
+  return value.isString() ? value.as<std::string>() : kept;
 }
-int NumberAt(const val& object, const char* key) {
+int NumberAt(const val& object, const char* key, int kept) {
   const val value = object[key];
-  return value.isNumber() ? value.as<int>() : 0;
+  return value.isNumber() ? value.as<int>() : kept;
 }
-bool SwitchAt(const val& object, const char* key) { return object[key].isTrue(); }
-
-// {firstBound, width, count, classMark, relative, cumulative, cumulativeRelative, relativeForm, xUnit,
-// yUnit, tickStep, graphKind, markers, boxplot}: the boxes and choices of the app's screen.
-LessonInputs InputsOf(const val& inputs) {
-  return {.classes = {TextAt(inputs, "firstBound"), TextAt(inputs, "width"), TextAt(inputs, "count")},
-          .columns = {.class_mark = SwitchAt(inputs, "classMark"),
-                      .relative = SwitchAt(inputs, "relative"),
-                      .cumulative = SwitchAt(inputs, "cumulative"),
-                      .cumulative_relative = SwitchAt(inputs, "cumulativeRelative"),
-                      .relative_form =
-                          RelativeFormNamed(TextAt(inputs, "relativeForm")).value_or(RelativeForm::kPercent)},
-          .x_unit = TextAt(inputs, "xUnit"),
-          .y_unit = TextAt(inputs, "yUnit"),
-          .tick_step = NumberAt(inputs, "tickStep"),
-          .graph_kind = NumberAt(inputs, "graphKind"),
-          .show_markers = SwitchAt(inputs, "markers"),
-          .show_boxplot = SwitchAt(inputs, "boxplot")};
+bool SwitchAt(const val& object, const char* key, bool kept) {
+  const val value = object[key];
+  return value.isUndefined() || value.isNull() ? kept : value.isTrue();
 }
 
-// The inputs as the app's screen holds them, the inverse of InputsOf.
+// The inputs with the keys of `change` in place of theirs: {firstBound, width, count, classMark,
+// relative, cumulative, cumulativeRelative, relativeForm, xUnit, yUnit, tickStep, graphKind, markers,
+// boxplot}, any of them.
+LessonInputs InputsChanged(LessonInputs inputs, const val& change) {
+  TypedClasses& classes = inputs.classes;
+  classes = {TextAt(change, "firstBound", classes.first_bound), TextAt(change, "width", classes.width),
+             TextAt(change, "count", classes.data_count)};
+  TableColumns& columns = inputs.columns;
+  columns = {.class_mark = SwitchAt(change, "classMark", columns.class_mark),
+             .relative = SwitchAt(change, "relative", columns.relative),
+             .cumulative = SwitchAt(change, "cumulative", columns.cumulative),
+             .cumulative_relative = SwitchAt(change, "cumulativeRelative", columns.cumulative_relative),
+             .relative_form = RelativeFormNamed(TextAt(change, "relativeForm", ""))
+                                  .value_or(columns.relative_form)};
+  inputs.x_unit = TextAt(change, "xUnit", inputs.x_unit);
+  inputs.y_unit = TextAt(change, "yUnit", inputs.y_unit);
+  inputs.tick_step = NumberAt(change, "tickStep", inputs.tick_step);
+  inputs.graph_kind = NumberAt(change, "graphKind", inputs.graph_kind);
+  inputs.show_markers = SwitchAt(change, "markers", inputs.show_markers);
+  inputs.show_boxplot = SwitchAt(change, "boxplot", inputs.show_boxplot);
+  return inputs;
+}
+
+// The inputs as the app's screen holds them.
 val InputsObject(const LessonInputs& inputs) {
   val object = val::object();
   object.set("firstBound", inputs.classes.first_bound);
@@ -102,20 +112,9 @@ val InputsObject(const LessonInputs& inputs) {
   return object;
 }
 
-val TableAnswerOf(const TableAnswer& answer) {
-  val object = val::object();
-  object.set("built", answer.built);
-  object.set("warnings", Strings(answer.warnings));
-  return object;
-}
-
-val LoadAnswerOf(const LoadAnswer& answer) {
+val AnswerOf(const LessonAnswer& answer) {
   val object = val::object();
   object.set("warnings", Strings(answer.warnings));
-  object.set("firstBound", answer.proposed.first_bound);
-  object.set("width", answer.proposed.width);
-  object.set("unit", answer.unit);
-  object.set("table", TableAnswerOf(answer.table));
   return object;
 }
 
@@ -185,7 +184,7 @@ std::optional<DataFileContents> ReadBytes(std::string_view bytes, int column,
   });
 }
 
-val ColumnChoice(const std::vector<ColumnPreview>& offered) {
+val ColumnQuestion(const std::vector<ColumnPreview>& offered) {
   val object = val::object();
   object.set("columns", ColumnsOf(offered));
   return object;
@@ -246,16 +245,31 @@ val PackedLesson(const LessonFile& lesson) {
   packed.set("inputs", InputsObject(lesson.inputs));
   packed.set("tableShown", lesson.table_shown);
   packed.set("graphShown", lesson.graph_shown);
+  packed.set("valuesShown", lesson.values_shown);
+  val kept = val::array();
+  for (const LessonFileKeptGraph& graph : lesson.kept_graphs) {
+    val item = InputsObject({.classes = graph.classes});
+    item.set("graphKind", graph.kind);
+    kept.call<void>("push", item);
+  }
+  packed.set("keptGraphs", kept);
   return packed;
 }
 LessonFile UnpackedLesson(const val& packed) {
   const val compared = packed["compared"];
-  return {.first = UnpackedSet(packed["first"]),
-          .compared = compared.isNull() ? std::nullopt : std::optional(UnpackedSet(compared)),
-          .problem = packed["problem"].as<std::string>(),
-          .inputs = InputsOf(packed["inputs"]),
-          .table_shown = packed["tableShown"].isTrue(),
-          .graph_shown = packed["graphShown"].isTrue()};
+  LessonFile lesson{.first = UnpackedSet(packed["first"]),
+                    .compared = compared.isNull() ? std::nullopt : std::optional(UnpackedSet(compared)),
+                    .problem = packed["problem"].as<std::string>(),
+                    .inputs = InputsChanged({}, packed["inputs"]),
+                    .table_shown = packed["tableShown"].isTrue(),
+                    .graph_shown = packed["graphShown"].isTrue(),
+                    .values_shown = packed["valuesShown"].isTrue()};
+  const val kept = packed["keptGraphs"];
+  for (std::size_t i = 0, n = kept["length"].as<std::size_t>(); i < n; ++i) {
+    const LessonInputs graph = InputsChanged({}, kept[i]);
+    lesson.kept_graphs.push_back({.kind = graph.graph_kind, .classes = graph.classes});
+  }
+  return lesson;
 }
 
 // A data or lesson file read in a worker: its bytes are appended part by part as the worker reads the file
@@ -281,7 +295,7 @@ class DataFileReader {
       std::vector<ColumnPreview> offered;
       std::optional<DataFileContents> contents = ReadBytes(bytes_, column, offered);
       std::string().swap(bytes_);
-      if (!contents) return ColumnChoice(offered);
+      if (!contents) return ColumnQuestion(offered);
       val answer = val::object();
       answer.set("data", PackedContents(*contents));
       return answer;
@@ -302,68 +316,117 @@ class DataFileReader {
   std::string bytes_;
 };
 
-// The session as the app sees it. A load answers {columns} when the file has several data columns and
-// none was chosen: the app asks the pupil and loads again with the column's index.
-class WebSession {
+// The lesson document as the app sees it. Every command answers {warnings} or {error}; a load answers
+// {columns} when the file has several data columns and none was chosen: the app asks the pupil and reads
+// again with the column's index. state() gives the whole document as the screen shows it.
+class WebLesson {
  public:
+  // A file's bytes read here and loaded (for node and the tests; the app reads in its worker).
   val Load(const val& bytes, const std::string& name, int column) {
+    return LoadingBytes(bytes, column, [&](DataFileContents contents) { return lesson_.Load(std::move(contents), name); });
+  }
+  val LoadComparison(const val& bytes, const std::string& name, int column) {
     return LoadingBytes(bytes, column,
-                        [&](DataFileContents contents) { return session_.Load(std::move(contents), name); });
+                        [&](DataFileContents contents) { return lesson_.LoadComparison(std::move(contents), name); });
   }
-  val LoadComparison(const val& bytes, const std::string& name, int column, const val& inputs) {
-    return LoadingBytes(bytes, column, [&](DataFileContents contents) {
-      return session_.LoadComparison(std::move(contents), name, InputsOf(inputs));
-    });
-  }
-  // The same with the contents a DataFileReader read (PackedContents): the load answers as above.
   val TakeLoaded(const val& packed, const std::string& name) {
-    return Answering([&] { return LoadAnswerOf(session_.Load(UnpackedContents(packed), name)); });
+    return Answering([&] { return AnswerOf(lesson_.Load(UnpackedContents(packed), name)); });
   }
-  val TakeComparison(const val& packed, const std::string& name, const val& inputs) {
-    return Answering([&] {
-      return LoadAnswerOf(session_.LoadComparison(UnpackedContents(packed), name, InputsOf(inputs)));
-    });
+  val TakeComparison(const val& packed, const std::string& name) {
+    return Answering([&] { return AnswerOf(lesson_.LoadComparison(UnpackedContents(packed), name)); });
   }
-
-  val StopComparison(const val& inputs) {
-    return Answering([&] { return TableAnswerOf(session_.StopComparison(InputsOf(inputs))); });
-  }
-  val RenameSets(const std::string& first, const std::string& compared, const val& inputs) {
-    return Answering([&] { return TableAnswerOf(session_.RenameSets(first, compared, InputsOf(inputs))); });
-  }
-  val BuildTable(const val& inputs) {
-    return Answering([&] { return TableAnswerOf(session_.BuildTable(InputsOf(inputs))); });
-  }
-  val DrawGraph(const val& inputs) {
-    return Answering([&] { return TableAnswerOf(session_.DrawGraph(InputsOf(inputs))); });
-  }
-  val RedrawGraph(const val& inputs) {
-    return Answering([&] { return TableAnswerOf(session_.RedrawGraph(InputsOf(inputs))); });
-  }
-
-  // The lesson as a lesson file's text (.varnoka) with the screen's boxes and choices and the 問題.
-  val SaveLesson(const val& inputs, const std::string& problem) const {
-    return Answering([&] { return val(LessonFileText(session_, InputsOf(inputs), problem)); });
-  }
-  // A lesson file a DataFileReader read (PackedLesson) opened as it was saved: {problem, inputs,
-  // warnings}, the inputs for the screen's boxes.
   val TakeLesson(const val& packed) {
+    return Answering([&] { return AnswerOf(lesson_.Open(UnpackedLesson(packed))); });
+  }
+  val StopComparison() {
+    return Answering([&] { return AnswerOf(lesson_.StopComparison()); });
+  }
+  val RenameSets(const std::string& first, const std::string& compared) {
+    return Answering([&] { return AnswerOf(lesson_.RenameSets(first, compared)); });
+  }
+  val ChangeInputs(const val& change) {
+    return Answering([&] { return AnswerOf(lesson_.ChangeInputs(InputsChanged(lesson_.Inputs(), change))); });
+  }
+  val TypeProblem(const std::string& problem) {
+    return Answering([&] { return AnswerOf(lesson_.TypeProblem(problem)); });
+  }
+  val BuildTable() {
+    return Answering([&] { return AnswerOf(lesson_.BuildTable()); });
+  }
+  val DrawGraph() {
+    return Answering([&] { return AnswerOf(lesson_.DrawGraph()); });
+  }
+  val ShowValues() {
+    return Answering([&] { return AnswerOf(lesson_.ShowValues()); });
+  }
+  val KeepGraph() {
+    return Answering([&] { return AnswerOf(lesson_.KeepGraph()); });
+  }
+  val RemoveKeptGraph(int id) {
+    return Answering([&] { return AnswerOf(lesson_.RemoveKeptGraph(id)); });
+  }
+  val Undo() {
     return Answering([&] {
-      LessonFile lesson = UnpackedLesson(packed);
-      val answer = val::object();
-      answer.set("problem", lesson.problem);
-      answer.set("inputs", InputsObject(lesson.inputs));
-      answer.set("warnings", Strings(OpenLesson(session_, std::move(lesson)).warnings));
-      return answer;
+      lesson_.Undo();
+      return AnswerOf({});
     });
   }
+  val Redo() {
+    return Answering([&] {
+      lesson_.Redo();
+      return AnswerOf({});
+    });
+  }
+  // The lesson file's text (.varnoka), or {error}.
+  val SaveLesson() const {
+    return Answering([&] { return val(lesson_.FileText()); });
+  }
 
-  // {count, name, source, column} of the first set and of the compared one (null without one).
-  val FirstSet() const { return SetOf(session_.First()); }
-  val ComparedSet() const { return session_.Compared() ? SetOf(*session_.Compared()) : val::null(); }
+  // The choices this device remembers: {classMark, relative, cumulative, cumulativeRelative,
+  // relativeForm, tickStep, graphKind, markers, boxplot}, restored at start.
+  void RestoreChoices(const val& saved) { lesson_.RestoreChoices(InputsChanged(lesson_.Inputs(), saved)); }
+  val RememberedChoices() const {
+    const LessonInputs& inputs = lesson_.Inputs();
+    val choices = InputsObject(inputs);
+    for (const char* key : {"firstBound", "width", "count", "xUnit", "yUnit"}) choices.delete_(key);
+    return choices;
+  }
+
+  // {first, compared, inputs, problem, valuesShown, tableRows, valueRows, valuesGrid, hasGraph,
+  // graphNote, setsTitle, kept, canUndo, canRedo}: the whole document as the screen shows it.
+  val State() const {
+    const LessonSession& session = lesson_.Session();
+    val state = val::object();
+    state.set("first", session.HasData() ? SetOf(session.First()) : val::null());
+    state.set("compared", session.Compared() ? SetOf(*session.Compared()) : val::null());
+    state.set("inputs", InputsObject(lesson_.Inputs()));
+    state.set("problem", lesson_.Problem());
+    state.set("valuesShown", lesson_.ValuesShown());
+    state.set("tableRows", session.Table() ? Rows(session.Table()->rows) : val::null());
+    state.set("valueRows", LabelledRows(session.ValueRows()));
+    state.set("valuesGrid", session.Compared()
+                                ? Rows(ValuesSideBySide(session.First().name, session.ValueRows(),
+                                                        session.Compared()->name, session.ComparedValueRows()))
+                                : val::null());
+    state.set("hasGraph", session.Graph() != nullptr);
+    state.set("graphNote", GraphNoteText(session.GraphNoteShown()));
+    state.set("setsTitle", session.SetsTitle());
+    val kept = val::array();
+    for (const KeptGraph& graph : lesson_.KeptGraphs()) {
+      val item = val::object();
+      item.set("id", graph.id);
+      item.set("caption", graph.caption);
+      kept.call<void>("push", item);
+    }
+    state.set("kept", kept);
+    state.set("canUndo", lesson_.CanUndo());
+    state.set("canRedo", lesson_.CanRedo());
+    return state;
+  }
+
   // The texts of values start … start + count − 1 of the first set, as the file has them.
   val ValueTexts(double start, double count) const {
-    const LoadedData& data = *session_.First().values.Data();
+    const LoadedData& data = *lesson_.Session().First().values.Data();
     val texts = val::array();
     const auto end = std::min(data.values.size(), static_cast<std::size_t>(start + count));
     for (auto index = static_cast<std::size_t>(start); index < end; ++index)
@@ -371,26 +434,15 @@ class WebSession {
     return texts;
   }
 
-  // The table's rows (header, classes, total), or null while no table stands.
-  val TableRows() const { return session_.Table() ? Rows(session_.Table()->rows) : val::null(); }
-  val ValueRows() const { return LabelledRows(session_.ValueRows()); }
-  // The values grid: both sets side by side under their names in a comparison.
-  val ValuesGrid() const {
-    if (!session_.Compared()) return val::null();
-    return Rows(varnoka::ValuesSideBySide(session_.First().name, session_.ValueRows(),
-                                          session_.Compared()->name, session_.ComparedValueRows()));
-  }
-  bool HasGraph() const { return session_.Graph() != nullptr; }
-  std::string GraphNote() const { return GraphNoteText(session_.GraphNoteShown()); }
-  std::string SetsTitle() const { return session_.SetsTitle(); }
-
   // The table as tab-separated text for a spreadsheet and as an HTML document for a word processor, the
   // desktop's clipboard texts; "" while no table stands.
   std::string TableText() const {
-    return session_.Table() ? TabSeparatedText(RowsTable(session_.Table()->rows)) : "";
+    const FrequencyTable* table = lesson_.Session().Table();
+    return table ? TabSeparatedText(RowsTable(table->rows)) : "";
   }
   std::string TableHtml() const {
-    return session_.Table() ? HtmlTable(RowsTable(session_.Table()->rows)) : "";
+    const FrequencyTable* table = lesson_.Session().Table();
+    return table ? HtmlTable(RowsTable(table->rows)) : "";
   }
   // The table drawn as on a printed page, its title "度数分布表" above it, from (1, 1) of a 2D context;
   // answers {width, height} of what it drew (0 × 0 while no table stands), so that the caller can size a
@@ -398,26 +450,32 @@ class WebSession {
   val PaintTable(const val& context) const {
     val extent = val::object();
     TableExtent reach;
-    if (session_.Table()) {
+    if (const FrequencyTable* table = lesson_.Session().Table()) {
       HtmlCanvas canvas(context);
-      reach = DrawFrequencyTable(canvas, 1, 1, RowsTable(session_.Table()->rows));
+      reach = DrawFrequencyTable(canvas, 1, 1, RowsTable(table->rows));
     }
     extent.set("width", reach.Right == 0 ? 0 : reach.Right + 2);
     extent.set("height", reach.Bottom == 0 ? 0 : reach.Bottom + 2);
     return extent;
   }
 
-  // The graph shown on a CanvasRenderingContext2D, in CSS pixels (the caller scales the context for the
-  // device's pixel ratio).
+  // The graph shown, or the kept graph `id`, on a CanvasRenderingContext2D in CSS pixels (the caller
+  // scales the context for the device's pixel ratio).
   void PaintGraph(const val& context, int width, int height) const {
     HtmlCanvas canvas(context);
-    session_.PaintGraph(canvas, {0, 0, width, height});
+    lesson_.Session().PaintGraph(canvas, {0, 0, width, height});
+  }
+  void PaintKeptGraph(int id, const val& context, int width, int height) const {
+    const KeptGraph* kept = lesson_.KeptGraphWithId(id);
+    if (!kept) return;
+    HtmlCanvas canvas(context);
+    DrawBuiltGraph(canvas, kept->graph, {0, 0, width, height});
   }
   // The graph shown as an SVG document of the size given, or "" while none is shown.
   std::string GraphSvg(int width, int height) const {
-    if (!HasGraph()) return {};
+    if (!lesson_.Session().Graph()) return {};
     SvgCanvas canvas(width, height);
-    session_.PaintGraph(canvas, {0, 0, width, height});
+    lesson_.Session().PaintGraph(canvas, {0, 0, width, height});
     return canvas.Svg();
   }
 
@@ -428,7 +486,7 @@ class WebSession {
     return Answering([&] {
       std::vector<ColumnPreview> offered;
       std::optional<DataFileContents> contents = ReadBytes(BytesOf(bytes), column, offered);
-      return contents ? LoadAnswerOf(load(std::move(*contents))) : ColumnChoice(offered);
+      return contents ? AnswerOf(load(std::move(*contents))) : ColumnQuestion(offered);
     });
   }
 
@@ -441,16 +499,16 @@ class WebSession {
     return object;
   }
 
-  LessonSession session_;
+  Lesson lesson_;
 };
 
 // A query of the session or a function of the module, registered through Raising.
 template <auto Query>
 struct Guarded;
-template <class Result, class... Args, Result (WebSession::*Query)(Args...) const>
+template <class Result, class... Args, Result (WebLesson::*Query)(Args...) const>
 struct Guarded<Query> {
-  static Result Call(const WebSession& session, Args... args) {
-    return Raising([&] { return (session.*Query)(args...); });
+  static Result Call(const WebLesson& lesson, Args... args) {
+    return Raising([&] { return (lesson.*Query)(args...); });
   }
 };
 template <class Result, class... Args, Result (*Function)(Args...)>
@@ -475,39 +533,77 @@ val BrowserLessonSteps() {
 
 std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
+// The texts the app shows as the core writes them: {noData, noTable, noGraph, tableCopied,
+// clipboardRefused, graphKinds, relativeForms, tablePictureName}.
+val ShownTexts() {
+  std::vector<std::string> kinds;
+  for (int kind = 0; kind < kGraphKindCount; ++kind) kinds.push_back(GraphKindName(kind));
+  val texts = val::object();
+  texts.set("noData", std::string(kNoDataWarning));
+  texts.set("noTable", std::string(kNoTableMessage));
+  texts.set("noGraph", std::string(kNoGraphMessage));
+  texts.set("tableCopied", std::string(kTableCopiedNotice));
+  texts.set("clipboardRefused", std::string(kClipboardRefusedMessage));
+  texts.set("graphKinds", Strings(kinds));
+  texts.set("relativeForms", Strings(RelativeFormNames()));
+  texts.set("tablePictureName", std::string(kTablePictureFileName));
+  return texts;
+}
+
+// The column choice of a file of several data columns (ColumnsOf's form): {items, offered}.
+val ColumnChoiceItemsOf(const val& columns) {
+  std::vector<ColumnPreview> previews;
+  for (std::size_t i = 0, n = columns["length"].as<std::size_t>(); i < n; ++i) {
+    const val column = columns[i];
+    ColumnPreview preview{.name = column["name"].as<std::string>(),
+                          .running_numbers = column["runningNumbers"].isTrue()};
+    const val values = column["firstValues"];
+    for (std::size_t j = 0, m = values["length"].as<std::size_t>(); j < m; ++j)
+      preview.first_values.push_back(values[j].as<std::string>());
+    previews.push_back(std::move(preview));
+  }
+  const ColumnChoiceItems choice = ColumnChoiceOf(previews);
+  val answer = val::object();
+  answer.set("items", Strings(choice.items));
+  answer.set("offered", static_cast<double>(choice.offered));
+  return answer;
+}
+
 // The most bytes the module's memory can grow to.
 double HeapLimit() { return static_cast<double>(emscripten_get_heap_max()); }
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(varnoka_session) {
-  emscripten::class_<WebSession>("LessonSession")
+  emscripten::class_<WebLesson>("Lesson")
       .constructor<>()
-      .function("load", &WebSession::Load)
-      .function("loadComparison", &WebSession::LoadComparison)
-      .function("takeLoaded", &WebSession::TakeLoaded)
-      .function("takeComparison", &WebSession::TakeComparison)
-      .function("stopComparison", &WebSession::StopComparison)
-      .function("renameSets", &WebSession::RenameSets)
-      .function("buildTable", &WebSession::BuildTable)
-      .function("drawGraph", &WebSession::DrawGraph)
-      .function("redrawGraph", &WebSession::RedrawGraph)
-      .function("firstSet", &Guarded<&WebSession::FirstSet>::Call)
-      .function("comparedSet", &Guarded<&WebSession::ComparedSet>::Call)
-      .function("valueTexts", &Guarded<&WebSession::ValueTexts>::Call)
-      .function("tableRows", &Guarded<&WebSession::TableRows>::Call)
-      .function("valueRows", &Guarded<&WebSession::ValueRows>::Call)
-      .function("valuesGrid", &Guarded<&WebSession::ValuesGrid>::Call)
-      .function("hasGraph", &Guarded<&WebSession::HasGraph>::Call)
-      .function("graphNote", &Guarded<&WebSession::GraphNote>::Call)
-      .function("setsTitle", &Guarded<&WebSession::SetsTitle>::Call)
-      .function("paintGraph", &Guarded<&WebSession::PaintGraph>::Call)
-      .function("graphSvg", &Guarded<&WebSession::GraphSvg>::Call)
-      .function("tableText", &Guarded<&WebSession::TableText>::Call)
-      .function("tableHtml", &Guarded<&WebSession::TableHtml>::Call)
-      .function("paintTable", &Guarded<&WebSession::PaintTable>::Call)
-      .function("saveLesson", &WebSession::SaveLesson)
-      .function("takeLesson", &WebSession::TakeLesson);
+      .function("load", &WebLesson::Load)
+      .function("loadComparison", &WebLesson::LoadComparison)
+      .function("takeLoaded", &WebLesson::TakeLoaded)
+      .function("takeComparison", &WebLesson::TakeComparison)
+      .function("takeLesson", &WebLesson::TakeLesson)
+      .function("stopComparison", &WebLesson::StopComparison)
+      .function("renameSets", &WebLesson::RenameSets)
+      .function("changeInputs", &WebLesson::ChangeInputs)
+      .function("typeProblem", &WebLesson::TypeProblem)
+      .function("buildTable", &WebLesson::BuildTable)
+      .function("drawGraph", &WebLesson::DrawGraph)
+      .function("showValues", &WebLesson::ShowValues)
+      .function("keepGraph", &WebLesson::KeepGraph)
+      .function("removeKeptGraph", &WebLesson::RemoveKeptGraph)
+      .function("undo", &WebLesson::Undo)
+      .function("redo", &WebLesson::Redo)
+      .function("saveLesson", &WebLesson::SaveLesson)
+      .function("restoreChoices", &WebLesson::RestoreChoices)
+      .function("rememberedChoices", &Guarded<&WebLesson::RememberedChoices>::Call)
+      .function("state", &Guarded<&WebLesson::State>::Call)
+      .function("valueTexts", &Guarded<&WebLesson::ValueTexts>::Call)
+      .function("tableText", &Guarded<&WebLesson::TableText>::Call)
+      .function("tableHtml", &Guarded<&WebLesson::TableHtml>::Call)
+      .function("paintTable", &Guarded<&WebLesson::PaintTable>::Call)
+      .function("paintGraph", &Guarded<&WebLesson::PaintGraph>::Call)
+      .function("paintKeptGraph", &Guarded<&WebLesson::PaintKeptGraph>::Call)
+      .function("graphSvg", &Guarded<&WebLesson::GraphSvg>::Call);
   emscripten::class_<DataFileReader>("DataFileReader")
       .constructor<>()
       .function("reserve", &DataFileReader::Reserve)
@@ -515,7 +611,11 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .function("read", &DataFileReader::Read)
       .function("readLesson", &DataFileReader::ReadLesson);
   emscripten::function("lessonSteps", &Guarded<&BrowserLessonSteps>::Call);
-  emscripten::function("japaneseDate", &Guarded<&JapaneseDate>::Call);
+  emscripten::function("texts", &Guarded<&ShownTexts>::Call);
+  emscripten::function("graphFileName", &Guarded<&GraphFileName>::Call);
+  emscripten::function("lessonFileName", &Guarded<&LessonFileName>::Call);
+  emscripten::function("todayInJapanese", &Guarded<&TodayInJapanese>::Call);
+  emscripten::function("columnChoice", &Guarded<&ColumnChoiceItemsOf>::Call);
   emscripten::constant("maxDataValues", static_cast<double>(kMaxDataValues));
   emscripten::function("heapLimit", &HeapLimit);
   emscripten::function("fileTooLargeMessage", &Guarded<&FileTooLargeForDeviceMessage>::Call);

@@ -43,7 +43,7 @@ void MainWindow::SaveLessonFile() {
                                                SuggestedLessonPath(session_.First()));
   if (!path) return;
   WriteFileReplacing(*path,
-                     LessonFileText(session_, ReadInputs(), problem_memo_->toPlainText().toStdString()));
+                     LessonFileText(session_, ReadInputs(), problem_memo_->toPlainText().toStdString(), false, {}));
 }
 
 void MainWindow::OpenLessonFile() {
