@@ -534,7 +534,7 @@ val BrowserLessonSteps() {
 std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
 // The texts the app shows as the core writes them: {noData, noTable, noGraph, tableCopied,
-// clipboardRefused, graphKinds, relativeForms, tablePictureName}.
+// clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension}.
 val ShownTexts() {
   std::vector<std::string> kinds;
   for (int kind = 0; kind < kGraphKindCount; ++kind) kinds.push_back(GraphKindName(kind));
@@ -547,7 +547,17 @@ val ShownTexts() {
   texts.set("graphKinds", Strings(kinds));
   texts.set("relativeForms", Strings(RelativeFormNames()));
   texts.set("tablePictureName", std::string(kTablePictureFileName));
+  texts.set("pastedDataName", std::string(kPastedDataName));
+  texts.set("lessonFileExtension", std::string(kLessonFileExtension));
   return texts;
+}
+
+// The tick steps a lesson takes: {min, max}.
+val TickStepRange() {
+  val range = val::object();
+  range.set("min", kLeastTickStep);
+  range.set("max", kGreatestTickStep);
+  return range;
 }
 
 // The column choice of a file of several data columns (ColumnsOf's form): {items, offered}.
@@ -612,6 +622,7 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .function("readLesson", &DataFileReader::ReadLesson);
   emscripten::function("lessonSteps", &Guarded<&BrowserLessonSteps>::Call);
   emscripten::function("texts", &Guarded<&ShownTexts>::Call);
+  emscripten::function("tickStepRange", &Guarded<&TickStepRange>::Call);
   emscripten::function("graphFileName", &Guarded<&GraphFileName>::Call);
   emscripten::function("lessonFileName", &Guarded<&LessonFileName>::Call);
   emscripten::function("todayInJapanese", &Guarded<&TodayInJapanese>::Call);

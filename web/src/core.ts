@@ -166,6 +166,9 @@ export interface Texts {
   // In the order of the relative forms 'percent', 'decimal2', 'decimal3'.
   relativeForms: string[];
   tablePictureName: string;
+  // The source named for pasted rows, and the lesson file's extension (".varnoka").
+  pastedDataName: string;
+  lessonFileExtension: string;
 }
 
 // The columns of a file as buttons, and the one offered first.
@@ -186,6 +189,8 @@ export interface Core {
   cancelledLoadNotice(): string;
   lessonSteps(): LessonStep[];
   texts(): Texts;
+  // The tick steps a lesson takes.
+  tickStepRange(): { min: number; max: number };
   graphFileName(kind: number, format: 'png' | 'svg'): string;
   lessonFileName(name: string): string;
   // The worksheet's date, today's.

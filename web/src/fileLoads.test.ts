@@ -27,6 +27,7 @@ const texts: LoadTexts = {
   cancelledLoadNotice: () => '中止しました',
   columnChoice: (columns: ColumnPreview[]) => ({ items: columns.map((column) => column.name), offered: 1 }),
 };
+const names = { lessonFileExtension: '.varnoka', pastedDataName: '貼り付けたデータ' };
 const columns: ColumnPreview[] = ['番号', '身長'].map((name) => ({ name, firstValues: [], runningNumbers: false }));
 const roomy = { maxValues: 1000, heapBytes: 2 ** 20 };
 const settled = () => new Promise((resolve) => setTimeout(resolve));
@@ -34,7 +35,7 @@ const settled = () => new Promise((resolve) => setTimeout(resolve));
 function loads(answers: (ReadAnswer | null | Error)[], limits = roomy) {
   const store = new LessonStore(new FakeLesson(), { getItem: () => null, setItem: () => undefined });
   const reads = new ScriptedReads(answers);
-  return { store, reads, loads: new FileLoads(store, texts, reads, limits) };
+  return { store, reads, loads: new FileLoads(store, texts, names, reads, limits) };
 }
 
 const file = (name: string, text = '1\n2\n3\n') => new File([text], name);

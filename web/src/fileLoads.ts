@@ -1,36 +1,37 @@
 // Picked files on their way into the lesson: refused at once when too large for this device, read in
 // the worker while the store shows how far, then handed to the document as the first set, the set
 // compared or a whole lesson. A file of several columns asks which one first.
-import type { Core, ReadAnswer } from './core';
+import type { Core, ReadAnswer, Texts } from './core';
 import type { FileReads, ReadRequest } from './fileReads';
 import type { LessonStore, PickedFile } from './lessonStore';
 import { type MemoryLimits, refusedSize } from './loadLimits';
 
-export const lessonExtension = '.varnoka';
-const pastedSource = '貼り付けたデータ';
 const anyColumn: ReadRequest = { kind: 'data', column: -1 };
 
 // What the loads ask of the core and of the worker's reads.
 export type LoadTexts = Pick<Core, 'fileTooLargeMessage' | 'cancelledLoadNotice' | 'columnChoice'>;
 export type Reads = Pick<FileReads, 'read' | 'cancel'>;
+// The names the loads give: the lesson file's extension, and the source of pasted rows.
+export type LoadNames = Pick<Texts, 'lessonFileExtension' | 'pastedDataName'>;
 
 export class FileLoads {
   constructor(
     private readonly store: LessonStore,
     private readonly core: LoadTexts,
+    private readonly names: LoadNames,
     private readonly reads: Reads,
     private readonly limits: MemoryLimits,
   ) {}
 
   // A data file, or outside a comparison a lesson file (.varnoka), which opens the lesson it holds.
   loadFile(file: File, comparison: boolean): void {
-    const opensLesson = !comparison && file.name.toLowerCase().endsWith(lessonExtension);
+    const opensLesson = !comparison && file.name.toLowerCase().endsWith(this.names.lessonFileExtension);
     const request: ReadRequest = opensLesson ? { kind: 'lesson', name: file.name } : anyColumn;
     this.#read({ file, name: file.name }, request, comparison);
   }
 
   loadPasted(text: string): void {
-    if (text.trim()) this.#read({ file: new Blob([text]), name: pastedSource }, anyColumn, false);
+    if (text.trim()) this.#read({ file: new Blob([text]), name: this.names.pastedDataName }, anyColumn, false);
   }
 
   // The column the pupil chose of the file that asked.

@@ -10,6 +10,8 @@ export interface Started {
   core: Core;
   store: LessonStore;
   texts: Texts;
+  // The tick steps the lesson takes, for the spin box's arrows.
+  tickSteps: { min: number; max: number };
   steps: LessonStep[];
   loads: FileLoads;
 }
@@ -18,11 +20,13 @@ export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>, s
   const store = new LessonStore(new core.Lesson(), storage);
   const startWorker = () => new Worker(new URL('./fileWorker.ts', import.meta.url), { type: 'module' });
   const reads = new FileReads(startWorker, compiled);
+  const texts = core.texts();
   return {
     core,
     store,
-    texts: core.texts(),
+    texts,
+    tickSteps: core.tickStepRange(),
     steps: core.lessonSteps(),
-    loads: new FileLoads(store, core, reads, deviceLimits(core.maxDataValues, core.heapLimit())),
+    loads: new FileLoads(store, core, texts, reads, deviceLimits(core.maxDataValues, core.heapLimit())),
   };
 }

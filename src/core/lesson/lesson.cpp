@@ -11,10 +11,6 @@
 namespace varnoka {
 namespace {
 
-bool SameClasses(const TypedClasses& a, const TypedClasses& b) {
-  return a.first_bound == b.first_bound && a.width == b.width && a.data_count == b.data_count;
-}
-
 bool SameGraphChoices(const LessonInputs& a, const LessonInputs& b) {
   return a.graph_kind == b.graph_kind && a.show_markers == b.show_markers &&
          a.show_boxplot == b.show_boxplot && a.tick_step == b.tick_step;
@@ -29,7 +25,7 @@ bool GraphKindKnown(int kind) { return kind >= 0 && kind < kGraphKindCount; }
 
 // The field a change of inputs types in, when it changes nothing else: one step to undo for a run of it.
 TypedField TypedFieldOf(const LessonInputs& before, const LessonInputs& after) {
-  const bool classes = !SameClasses(before.classes, after.classes);
+  const bool classes = before.classes != after.classes;
   const bool units = before.x_unit != after.x_unit || before.y_unit != after.y_unit;
   const bool others = before.columns != after.columns || !SameGraphChoices(before, after);
   if (others || classes == units) return TypedField::kNone;
@@ -142,6 +138,7 @@ LessonAnswer Lesson::Open(LessonFile file) {
 LessonAnswer Lesson::ChangeInputs(const LessonInputs& inputs) {
   if (!TickStepInRange(inputs.tick_step)) throw InputError(kTickStepRangeMessage);
   if (!GraphKindKnown(inputs.graph_kind)) throw InputError(kNoGraphKindMessage);
+  if (inputs == state_.inputs) return {};
   const LessonInputs before = state_.inputs;
   BeginStep(TypedFieldOf(before, inputs));
   state_.inputs = inputs;

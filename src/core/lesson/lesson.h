@@ -60,7 +60,8 @@ class Lesson {
   LessonAnswer Open(LessonFile file);
 
   // The pupil's inputs: the whole set of them as they now stand (the window and the browser send what a
-  // control changed on top of Inputs()). A tick step out of range raises InputError.
+  // control changed on top of Inputs()); the same inputs again are no step. A tick step out of range
+  // raises InputError.
   LessonAnswer ChangeInputs(const LessonInputs& inputs);
   LessonAnswer TypeProblem(std::string problem);
 

@@ -25,6 +25,8 @@ struct LessonInputs {
   int graph_kind = kHistogram;
   bool show_markers = false;
   bool show_boxplot = false;
+
+  friend bool operator==(const LessonInputs&, const LessonInputs&) = default;
 };
 
 // One loaded data set: its values, where they came from and the name that heads its columns.

@@ -15,6 +15,8 @@ inline constexpr char kTableCopiedNotice[] = "度数分布表をコピーしま�
 inline constexpr char kClipboardRefusedMessage[] =
     "クリップボードにコピーできませんでした。ブラウザがクリップボードの使用を許していません。";
 inline constexpr char kTablePictureFileName[] = "度数分布表.png";
+// The name of data pasted rather than read from a file.
+inline constexpr char kPastedDataName[] = "貼り付けたデータ";
 
 // The relative forms as a choice shows them: "百分率(%)", "小数第2位まで", "小数第3位まで".
 std::vector<std::string> RelativeFormNames();

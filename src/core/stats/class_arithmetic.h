@@ -27,6 +27,8 @@ struct TypedClasses {
   std::string first_bound;
   std::string width;
   std::string data_count;
+
+  friend bool operator==(const TypedClasses&, const TypedClasses&) = default;
 };
 
 // The numbers of the class boxes.

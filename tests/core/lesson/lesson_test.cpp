@@ -50,6 +50,8 @@ TEST_F(LessonTest, ALoadProposesItsClassesCountAndUnit) {
 
 // A pupil who loaded the wrong file or typed over the classes gets the lesson back, step by step.
 TEST_F(LessonTest, UndoTakesBackEveryCommandDownToTheFirstLoadAndRedoReplaysThem) {
+  lesson_.ChangeInputs(lesson_.Inputs());
+  EXPECT_FALSE(lesson_.CanUndo()) << "the same inputs again are no step";
   LoadOneToTen();
   TypeClasses("0", "");
   TypeClasses("0", "5");  // a run of typing in the class boxes is one step

@@ -7,14 +7,13 @@ interface Props {
   inputs: LessonInputs;
   // The kinds' names, in the order of their numbers.
   graphKinds: string[];
+  // The tick steps the lesson takes: the spin box's arrows stay in them, and a number typed outside
+  // them is refused by the lesson with its message.
+  tickSteps: { min: number; max: number };
   onChange: (change: Partial<LessonInputs>) => void;
 }
 
-// The spin box's arrows stay in the range the lesson takes; a number typed outside it is refused by
-// the lesson with its message.
-const tickStepRange = { min: 1, max: 20 };
-
-export function GraphChoices({ inputs, graphKinds, onChange }: Props) {
+export function GraphChoices({ inputs, graphKinds, tickSteps, onChange }: Props) {
   return (
     <>
       <fieldset class="graph-kinds">
@@ -39,7 +38,7 @@ export function GraphChoices({ inputs, graphKinds, onChange }: Props) {
           <input
             type="number"
             class="short"
-            {...tickStepRange}
+            {...tickSteps}
             value={String(inputs.tickStep)}
             onChange={(event) => {
               const step = event.currentTarget.valueAsNumber;

@@ -15,7 +15,7 @@ interface Props {
   graphSize: RefObject<GraphSize>;
 }
 
-export function GraphSection({ started: { core, store, texts }, state, largeText, graphSize }: Props) {
+export function GraphSection({ started: { core, store, texts, tickSteps }, state, largeText, graphSize }: Props) {
   const change = store.changeInputs;
   const save = (format: 'png' | 'svg') =>
     store.attempt(async (lesson) => {
@@ -27,7 +27,7 @@ export function GraphSection({ started: { core, store, texts }, state, largeText
   return (
     <section class="graph" aria-label="グラフ">
       <h2>グラフ</h2>
-      <GraphChoices inputs={state.inputs} graphKinds={texts.graphKinds} onChange={change} />
+      <GraphChoices inputs={state.inputs} graphKinds={texts.graphKinds} tickSteps={tickSteps} onChange={change} />
       <div class="actions">
         <button type="button" class="primary" onClick={() => store.run((lesson) => lesson.drawGraph())}>
           グラフの作成

@@ -1,5 +1,4 @@
 import type { LessonState } from '../core';
-import { lessonExtension } from '../fileLoads';
 import { saveAs } from '../pictures';
 import type { Started } from '../startLesson';
 import { FileButton } from './FileButton';
@@ -14,7 +13,7 @@ interface Props {
   onOpenGuide: () => void;
 }
 
-export function Toolbar({ started: { core, store, loads }, state, largeText, onOpenGuide }: Props) {
+export function Toolbar({ started: { core, store, loads, texts }, state, largeText, onOpenGuide }: Props) {
   // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
   const saveLesson = () =>
     store.attempt((lesson) => {
@@ -28,7 +27,11 @@ export function Toolbar({ started: { core, store, loads }, state, largeText, onO
       <button type="button" onClick={saveLesson}>
         授業の保存
       </button>
-      <FileButton label="授業を開く" accept={lessonExtension} onFile={(file) => loads.loadFile(file, false)} />
+      <FileButton
+        label="授業を開く"
+        accept={texts.lessonFileExtension}
+        onFile={(file) => loads.loadFile(file, false)}
+      />
       <button type="button" disabled={!state.canUndo} onClick={() => store.run((lesson) => lesson.undo())}>
         元に戻す
       </button>
