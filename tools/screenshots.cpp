@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
   Save(&windows.Options(), folder, "options.png");
 
   varnoka::Control<QAction>(main_window, "create_data_action").trigger();
-  varnoka::Control<QPlainTextEdit>(windows.DataEntry(), "data_memo").setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
+  varnoka::Control<QPlainTextEdit>(windows.DataEntry(), "data_memo")
+      .setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
   Save(&windows.DataEntry(), folder, "data_entry.png");
 
   varnoka::Control<QAction>(main_window, "guide_action").trigger();

@@ -2,7 +2,6 @@
 #include "core/lesson/shown_texts.h"
 #include "core/text/error_text.h"
 #include "desktop/app/main_window.h"
-#include "desktop/app/windows.h"
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_panel.h"
 #include "desktop/widgets/command.h"
@@ -13,7 +12,8 @@ namespace {
 // Shows the box of kNoGraphMessage while no graph was built; false then.
 bool GraphWasBuilt(MainWindow& form) {
   if (form.Session().Graph()) return true;
-  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), QString::fromUtf8(kNoGraphMessage));
+  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+            QString::fromUtf8(kNoGraphMessage));
   return false;
 }
 
@@ -68,7 +68,8 @@ void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *g
 void MainWindow::SaveGraphImage() {
   if (!GraphWasBuilt(*this)) return;
   const BuiltGraph& graph = *Session().Graph();
-  SaveGraphAsImage(this, graph, graph_panel_->DrawingSize(), QString::fromStdString(GraphFileName(graph.kind, "png")));
+  SaveGraphAsImage(this, graph, graph_panel_->DrawingSize(),
+                   QString::fromStdString(GraphFileName(graph.kind, "png")));
 }
 
 void MainWindow::OpenGraphCopy() {

@@ -2,11 +2,11 @@
 
 #include "core/lesson/lesson_file.h"
 #include "core/lesson/shown_texts.h"
+#include "core/text/error_text.h"
 #include "desktop/app/main_window.h"
 #include "desktop/app/windows.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/dialog_service.h"
-#include "core/text/error_text.h"
 #include "desktop/widgets/text_file_writer.h"
 
 namespace varnoka {
@@ -19,7 +19,8 @@ QString SuggestedLessonPath(const DataSet& set) {
   const std::string& source = set.source;
   const std::size_t slash = source.find_last_of('/');
   const std::string folder = slash == std::string::npos ? std::string() : source.substr(0, slash + 1);
-  return QFile::decodeName(QByteArray::fromStdString(folder)) + QString::fromStdString(LessonFileName(set.name));
+  return QFile::decodeName(QByteArray::fromStdString(folder)) +
+         QString::fromStdString(LessonFileName(set.name));
 }
 
 }  // namespace

@@ -5,14 +5,9 @@
 #include "desktop/app/windows.h"
 #include "desktop/data/data_entry_window.h"
 #include "desktop/data/data_grid.h"
-#include "desktop/graph/graph_panel.h"
-#include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/dialog_service.h"
 #include "core/text/error_text.h"
-#include "core/text/number_text.h"
-#include "core/stats/class_proposal.h"
-#include "desktop/app/table_grids.h"
 
 namespace varnoka {
 namespace {
@@ -142,7 +137,8 @@ void MainWindow::ShowComparisonRow() {
   const std::optional<DataSet>& compared = Session().Compared();
   stop_comparison_action_->setEnabled(compared.has_value());
   for (QWidget* part : ComparisonRow()) part->setVisible(compared.has_value());
-  compared_count_label_->setText(compared ? QStringLiteral("%1 個").arg(compared->values.Count()) : QString());
+  compared_count_label_->setText(compared ? QStringLiteral("%1 個").arg(compared->values.Count())
+                                          : QString());
   compared_count_label_->adjustSize();
 }
 

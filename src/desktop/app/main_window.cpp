@@ -8,18 +8,18 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include "core/text/error_text.h"
 #include "desktop/app/about.h"
 #include "desktop/app/emblem.h"
 #include "desktop/app/step_menu_window.h"
+#include "desktop/app/table_grids.h"
 #include "desktop/app/windows.h"
 #include "desktop/data/data_entry_window.h"
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_panel.h"
 #include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
-#include "core/text/error_text.h"
 #include "desktop/widgets/window.h"
-#include "desktop/app/table_grids.h"
 
 namespace varnoka {
 namespace {
@@ -453,7 +453,9 @@ void MainWindow::ConnectInputs() {
       {data_count_edit_, &TypedClasses::data_count}};
   for (const auto& [box, field] : class_boxes)
     connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
-      RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { inputs.classes.*field = text.toStdString(); }); });
+      RunCommand(this, [&] {
+        ChangeInputs([&](LessonInputs& inputs) { inputs.classes.*field = text.toStdString(); });
+      });
     });
   const std::pair<QCheckBox*, void (*)(LessonInputs&, bool)> switches[] = {
       {relative_check_, [](LessonInputs& inputs, bool on) { inputs.columns.relative = on; }},
@@ -468,7 +470,9 @@ void MainWindow::ConnectInputs() {
     RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { inputs.graph_kind = kind; }); });
   });
   connect(problem_memo_, &QPlainTextEdit::textChanged, this, [this] {
-    RunCommand(this, [this] { Run([this] { return lesson_.TypeProblem(problem_memo_->toPlainText().toStdString()); }); });
+    RunCommand(this, [this] {
+      Run([this] { return lesson_.TypeProblem(problem_memo_->toPlainText().toStdString()); });
+    });
   });
   for (QLineEdit* name_edit : {set_name_edit_, compared_name_edit_})
     OnEdited(name_edit, this, [this] {
@@ -521,8 +525,8 @@ void MainWindow::ShowLesson() {
 std::vector<QSignalBlocker> MainWindow::BlockInputSignals() {
   std::vector<QSignalBlocker> blocked;
   for (QObject* input : std::initializer_list<QObject*>{
-           class_min_edit_, class_width_edit_, data_count_edit_, relative_check_, markers_check_, boxplot_check_,
-           &graph_kind_group_->Buttons(), problem_memo_, set_name_edit_, compared_name_edit_})
+           class_min_edit_, class_width_edit_, data_count_edit_, relative_check_, markers_check_,
+           boxplot_check_, &graph_kind_group_->Buttons(), problem_memo_, set_name_edit_, compared_name_edit_})
     blocked.emplace_back(input);
   return blocked;
 }

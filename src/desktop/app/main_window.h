@@ -8,8 +8,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <memory>
@@ -184,7 +184,7 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<ZoomedForm> zoomed_;
   TextGrid* summary_grid_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
-  std::optional<BuiltGraph> drawn_graph_;  // the graph last drawn on the panel
+  std::optional<BuiltGraph> drawn_graph_;         // the graph last drawn on the panel
   std::shared_ptr<const LoadedData> shown_data_;  // the values the data grid shows
   // The kept graphs' windows by the graph's id; a closed one is deleted once its close is over.
   std::map<int, std::unique_ptr<GraphCopyWindow>> copy_windows_;

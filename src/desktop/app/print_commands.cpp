@@ -1,11 +1,11 @@
-#include "desktop/app/main_window.h"
 #include "core/drawing/cell_table.h"
 #include "core/lesson/shown_texts.h"
 #include "core/lesson/worksheet_content.h"
+#include "core/print/print_layout.h"
+#include "desktop/app/main_window.h"
+#include "desktop/print/print_pages.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/dialog_service.h"
-#include "core/print/print_layout.h"
-#include "desktop/print/print_pages.h"
 
 namespace varnoka {
 namespace {

@@ -4,21 +4,20 @@
 #include <QMimeData>
 #include <QScrollBar>
 
-#include "desktop/app/main_window.h"
-#include "desktop/app/windows.h"
-#include "desktop/graph/options_window.h"
-#include "desktop/widgets/command.h"
-#include "core/text/error_text.h"
-#include "core/text/number_text.h"
-#include "desktop/widgets/paint_box.h"
-#include "desktop/widgets/qt_canvas.h"
-#include "desktop/widgets/text_file_writer.h"
+#include "core/drawing/cell_table.h"
+#include "core/lesson/shown_texts.h"
 #include "core/print/frequency_table_drawing.h"
 #include "core/print/table_export.h"
 #include "core/stats/compared_values.h"
-#include "core/drawing/cell_table.h"
-#include "core/lesson/shown_texts.h"
+#include "core/text/error_text.h"
+#include "core/text/number_text.h"
+#include "desktop/app/main_window.h"
 #include "desktop/app/table_grids.h"
+#include "desktop/graph/options_window.h"
+#include "desktop/widgets/command.h"
+#include "desktop/widgets/paint_box.h"
+#include "desktop/widgets/qt_canvas.h"
+#include "desktop/widgets/text_file_writer.h"
 
 namespace varnoka {
 namespace {
@@ -53,7 +52,8 @@ QImage TablePicture(const CellTable& cells, int scale) {
 bool HasTableShown(MainWindow& form) {
   const bool shown = form.Session().Table() != nullptr;
   if (!shown)
-    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), QString::fromUtf8(kNoTableMessage));
+    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+              QString::fromUtf8(kNoTableMessage));
   return shown;
 }
 

@@ -35,8 +35,8 @@ ColumnChooser AskForColumn(QWidget* parent) {
     QStringList items;
     for (const std::string& item : choice.items) items << QString::fromStdString(item);
     const std::optional<int> chosen =
-        Dialogs().ChooseItem(parent, QStringLiteral("列の選択"), QStringLiteral("使う列を選んでください"), items,
-                             static_cast<int>(choice.offered));
+        Dialogs().ChooseItem(parent, QStringLiteral("列の選択"), QStringLiteral("使う列を選んでください"),
+                             items, static_cast<int>(choice.offered));
     if (!chosen) return std::nullopt;
     return static_cast<std::size_t>(*chosen);
   };

@@ -47,7 +47,8 @@ QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& recor
     details += QString::fromStdString("、" + record.compared->first_name + " と " + record.compared->name);
   else if (!data_file.isEmpty())
     details += QStringLiteral("、") + QFileInfo(data_file).fileName();
-  return QString::fromStdString(GraphKindName(kind)) + QString::number(number) + QStringLiteral("（") + details + QStringLiteral("）");
+  return QString::fromStdString(GraphKindName(kind)) + QString::number(number) + QStringLiteral("（") +
+         details + QStringLiteral("）");
 }
 
 void ClearPanel(PaintBox& panel) {

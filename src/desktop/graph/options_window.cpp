@@ -21,7 +21,10 @@ QLabel* MakeCaption(QWidget* parent, const QString& caption, QPoint position, in
 }  // namespace
 
 OptionsChoices OptionsChoicesOf(const LessonInputs& inputs) {
-  return {.columns = inputs.columns, .x_unit = inputs.x_unit, .y_unit = inputs.y_unit, .tick_step = inputs.tick_step};
+  return {.columns = inputs.columns,
+          .x_unit = inputs.x_unit,
+          .y_unit = inputs.y_unit,
+          .tick_step = inputs.tick_step};
 }
 
 LessonInputs WithOptions(LessonInputs inputs, const OptionsChoices& choices) {
@@ -77,7 +80,8 @@ void OptionsDialog::CreateColumnControls() {
       MakeCheckBox(columns_group_, QStringLiteral("累積相対度数"), {132, 46, 120, 18});
   relative_form_label_ = MakeLabel(columns_group_, QStringLiteral("相対度数の表し方"), {12, 78, 100, 18});
   relative_form_combo_ = new QComboBox(columns_group_);
-  for (const std::string& form : RelativeFormNames()) relative_form_combo_->addItem(QString::fromStdString(form));
+  for (const std::string& form : RelativeFormNames())
+    relative_form_combo_->addItem(QString::fromStdString(form));
   relative_form_combo_->setGeometry(120, 74, 133, 24);
 }
 

@@ -72,7 +72,7 @@ TEST(LessonFileTest, OpensAsItWasSaved) {
     if (shown == Shown::kTable) saved.BuildTable(inputs);
     if (shown == Shown::kGraph) saved.DrawGraph(inputs);
 
-    LessonFile file = ReadLessonFile(LessonFileText(saved, inputs, "身長を比べよう\n「2組」は？"));
+    LessonFile file = ReadLessonFile(LessonFileText(saved, inputs, "身長を比べよう\n「2組」は？", false, {}));
     EXPECT_EQ(file.problem, "身長を比べよう\n「2組」は？");
     const LessonInputs& read = file.inputs;
     EXPECT_EQ(read.classes.first_bound, "-5");
@@ -195,7 +195,7 @@ TEST(LessonFileTest, BrokenFilesSayWhatIsWrong) {
   }
   TemporaryFolder folder;
   EXPECT_THROW(ReadLessonFileAt(folder.FilePath("missing.varnoka")), InOutError);
-  EXPECT_THROW(LessonFileText(LessonSession{}, {}, "問題"), InputError);
+  EXPECT_THROW(LessonFileText(LessonSession{}, {}, "問題", false, {}), InputError);
 }
 
 TEST(LessonFileTest, LessonFilesAreKnownByTheirExtension) {
@@ -231,7 +231,7 @@ TEST(LessonFileTest, BatchModeTakesALessonFileWhereItTakesData) {
   session.RenameSets("1組", "2組", inputs);
   TemporaryFolder folder;
   const std::string lesson = folder.FilePath("50m.varnoka");
-  std::ofstream(lesson) << LessonFileText(session, inputs, {});
+  std::ofstream(lesson) << LessonFileText(session, inputs, {}, false, {});
 
   const std::vector<std::string> lesson_as_options = {"--compare",      second, "--name",      "1組",
                                                       "--compare-name", "2組",  "--cumulative"};

@@ -307,7 +307,7 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
        2,
        "varnoka: --graph には histogram、polygon、relative-polygon、boxplot、dotplot "
        "のどれかを指定してください"},
-      {{"--tick-step", "0"}, 2, "varnoka: --tick-step には 1 以上の整数を指定してください"},
+      {{"--tick-step", "0"}, 2, "varnoka: --tick-step には 1 から 20 までの整数を指定してください"},
       {{"--size", "300"},
        2,
        "varnoka: --size には幅と高さを 289x225 のように 1 以上の整数で指定してください"},
