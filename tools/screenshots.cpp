@@ -1,7 +1,7 @@
 // Writes pictures of the program's windows during a sample lesson, for the README and for looking
 // at layout, glyphs and graphs without a display:
 //   varnoka_screenshots <data file> <output folder> [<first class bound> <class width> [<compared file>]]
-// Without a bound and a width, the lesson keeps what the load fills in and the class width 5. With a
+// Without a bound and a width, the lesson keeps the classes the load proposes. With a
 // compared file, the lesson ends comparing the two: every graph kind, the window and the print.
 #include <QApplication>
 #include <QDir>
@@ -59,6 +59,13 @@ class SampleLessonDialogs final : public varnoka::DialogService {
   QString pdf_file_;
 };
 
+// Choices made in the options dialog, then OK.
+void ChooseOptions(varnoka::Windows& windows, const std::function<void(varnoka::OptionsDialog&)>& choose) {
+  varnoka::OptionsDialog& options = windows.Options();
+  choose(options);
+  options.Accept();
+}
+
 void Save(QWidget* window, const QDir& folder, const QString& name) {
   QApplication::processEvents();
   window->grab().save(folder.filePath(name));
@@ -69,7 +76,9 @@ void Save(QWidget* window, const QDir& folder, const QString& name) {
 // the graph again.
 void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
   varnoka::MainWindow& main_window = windows.Main();
-  windows.Options().x_unit_edit_->setText(QStringLiteral("秒"));
+  ChooseOptions(windows, [](varnoka::OptionsDialog& options) {
+    varnoka::Control<QLineEdit>(options, "x_unit_edit").setText(QStringLiteral("秒"));
+  });
   const struct {
     int kind;
     bool markers;
@@ -86,7 +95,7 @@ void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
   }
   Save(&main_window, folder, "main_window_polygon.png");
   varnoka::RunCommand(&main_window, [&] { main_window.OpenGraphCopy(); });
-  Save(windows.graph_copies.back().get(), folder, "graph_copy.png");
+  Save(main_window.GraphCopies().back(), folder, "graph_copy.png");
 }
 
 // The compared file loaded into the lesson shown: each graph kind with the markers, the window with the
@@ -152,16 +161,16 @@ int main(int argc, char** argv) {
   varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
   // The table again with relative frequencies and a unit on the frequency axis.
   varnoka::Control<QCheckBox>(main_window, "relative_check").setChecked(true);
-  windows.Options().y_unit_edit_->setText(QStringLiteral("人"));
-  varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
+  ChooseOptions(windows, [](varnoka::OptionsDialog& options) {
+    varnoka::Control<QLineEdit>(options, "y_unit_edit").setText(QStringLiteral("人"));
+  });
   Save(&main_window, folder, "main_window_relative.png");
   // Every column of the table, relative frequencies as decimals, and its print.
-  varnoka::OptionsDialog& options = windows.Options();
-  for (QCheckBox* column :
-       {options.class_mark_check_, options.cumulative_check_, options.cumulative_relative_check_})
-    column->setChecked(true);
-  options.relative_form_combo_->setCurrentIndex(1);
-  varnoka::RunCommand(&main_window, [&] { main_window.BuildFrequencyTable(); });
+  ChooseOptions(windows, [](varnoka::OptionsDialog& options) {
+    for (const char* column : {"class_mark_check", "cumulative_check", "cumulative_relative_check"})
+      varnoka::Control<QCheckBox>(options, column).setChecked(true);
+    varnoka::Control<QComboBox>(options, "relative_form_combo").setCurrentIndex(1);
+  });
   Save(&main_window, folder, "main_window_all_columns.png");
   dialogs.PrintTo(folder.filePath("print_all_columns.pdf"));
   varnoka::RunCommand(&main_window, [&] { main_window.PrintTableAndGraph(); });
@@ -170,11 +179,12 @@ int main(int argc, char** argv) {
   Save(&windows.Options(), folder, "options.png");
 
   varnoka::Control<QAction>(main_window, "create_data_action").trigger();
-  windows.DataEntry().data_memo_->setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
+  varnoka::Control<QPlainTextEdit>(windows.DataEntry(), "data_memo")
+      .setPlainText(QStringLiteral("52.5\n61\n48.25\n") + QString(80, '7'));
   Save(&windows.DataEntry(), folder, "data_entry.png");
 
   varnoka::Control<QAction>(main_window, "guide_action").trigger();
-  windows.StepMenu().step_group_->SetItemIndex(2);
+  varnoka::Control<varnoka::RadioGroup>(windows.StepMenu(), "step_group").SetItemIndex(2);
   windows.StepMenu().ShowChosenStep();
   Save(&windows.StepMenu(), folder, "step_menu.png");
   Save(&windows.Guide(), folder, "guide_step2.png");

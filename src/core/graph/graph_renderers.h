@@ -15,6 +15,7 @@ namespace varnoka {
 struct RelativeAxisForm {
   bool percent = true;
   std::int32_t decimal_places = 0;
+  friend bool operator==(const RelativeAxisForm&, const RelativeAxisForm&) = default;
 };
 
 struct ComparedGraph;
@@ -43,6 +44,8 @@ struct GraphRecord {
   std::shared_ptr<const std::vector<double>> sorted_values{};
   // A second data set drawn with this one over the same classes; none outside a comparison.
   std::shared_ptr<const ComparedGraph> compared{};
+  // The same graph: equal values, the same sorted values and compared set.
+  friend bool operator==(const GraphRecord&, const GraphRecord&) = default;
 };
 
 // The second data set of a comparison: its record (the first's classes, choices and scale, with the
@@ -111,6 +114,7 @@ struct BuiltGraph {
   int kind = kHistogram;
   GraphRecord record{};
   ClassFrequencies counts{};
+  friend bool operator==(const BuiltGraph&, const BuiltGraph&) = default;
 };
 
 // Draws the graph in the frame with the renderer of its kind; false for a kind that is none of them.

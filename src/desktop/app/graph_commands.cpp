@@ -1,21 +1,19 @@
+#include "core/graph/graph_params.h"
+#include "core/lesson/shown_texts.h"
+#include "core/text/error_text.h"
 #include "desktop/app/main_window.h"
-#include "desktop/app/windows.h"
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_panel.h"
-#include "core/graph/graph_params.h"
-#include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
-#include "core/text/error_text.h"
 
 namespace varnoka {
 namespace {
 
-const QString kNoGraphMessage = QStringLiteral("まずグラフを作成してください");
-
 // Shows the box of kNoGraphMessage while no graph was built; false then.
 bool GraphWasBuilt(MainWindow& form) {
   if (form.Session().Graph()) return true;
-  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoGraphMessage);
+  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+            QString::fromUtf8(kNoGraphMessage));
   return false;
 }
 
@@ -23,27 +21,29 @@ bool GraphWasBuilt(MainWindow& form) {
 
 // The graph build: the table again (which refuses classes it cannot show), then its graph.
 void MainWindow::DrawGraph() {
-  RunTableCommand([this] { return session_.DrawGraph(ReadInputs()); });
+  Run([this] { return lesson_.DrawGraph(); });
 }
 
-// The graph the session holds on the panel, with the note under it; a blank panel while it holds none.
-// The picture is kept for repaints at the same size.
+// The graph the lesson holds on the panel, with the note under it; a blank panel while it holds none.
+// A graph is drawn only when it is not the one drawn last, and its picture is kept for repaints.
 void MainWindow::ShowSessionGraph() {
-  const BuiltGraph* graph = session_.Graph();
+  ShowGraphNote();
+  const BuiltGraph* graph = Session().Graph();
   if (!graph) {
-    graph_note_label_->clear();
+    drawn_graph_.reset();
     ClearPanel(*graph_panel_);
     return graph_panel_->ShowDrawing();
   }
+  if (drawn_graph_ == *graph) return;
   DrawGraphOnPanel(*graph_panel_, *graph);
   last_graph_picture_ = graph_panel_->Surface();
-  ShowGraphNote();
+  drawn_graph_ = *graph;
 }
 
 // Under a comparison's graph, what its picture does not say: a histogram has the first set's bars only,
 // and polygons of sets of different sizes are compared by their relative frequencies.
 void MainWindow::ShowGraphNote() {
-  const GraphNote note = session_.GraphNoteShown();
+  const GraphNote note = Session().GraphNoteShown();
   QString text = QString::fromStdString(GraphNoteText(note));
   if (note == GraphNote::kCompareRelative)
     text.replace(QStringLiteral("「相対度数多角形」"),
@@ -52,20 +52,13 @@ void MainWindow::ShowGraphNote() {
 }
 
 void MainWindow::ShowRelativePolygon() {
-  graph_kind_group_->SetItemIndex(kRelativeFrequencyPolygon);
-  DrawGraph();
-}
-
-// A new build for a choice that changes the graph shown (its kind, the markers, the box plot under it,
-// the options).
-void MainWindow::RedrawGraph() {
-  if (session_.Graph()) DrawGraph();
+  ChangeInputs([](LessonInputs& inputs) { inputs.graph_kind = kRelativeFrequencyPolygon; });
 }
 
 // The last graph built, from memory: a repaint reads no control, builds no table and, at the
 // panel's size and pixel ratio, draws nothing again.
 void MainWindow::PaintGraphPanel() {
-  if (const BuiltGraph* graph = session_.Graph())
+  if (const BuiltGraph* graph = Session().Graph())
     return PaintGraphFromMemory(*graph_panel_, *graph, last_graph_picture_);
   ClearPanel(*graph_panel_);
 }
@@ -74,23 +67,53 @@ void MainWindow::CopyGraphToClipboard() { CopyPanelToClipboard(*graph_panel_, *g
 
 void MainWindow::SaveGraphImage() {
   if (!GraphWasBuilt(*this)) return;
-  const BuiltGraph& graph = *session_.Graph();
-  SaveGraphAsImage(this, graph, graph_panel_->DrawingSize(), GraphName(graph.kind) + ".png");
+  const BuiltGraph& graph = *Session().Graph();
+  SaveGraphAsImage(this, graph, graph_panel_->DrawingSize(),
+                   QString::fromStdString(GraphFileName(graph.kind, "png")));
 }
 
-// A new numbered window with the graph shown at the panel's size, titled by the graph kind chosen now,
-// the class width and the data file; each copy opens a step further down the cascade.
 void MainWindow::OpenGraphCopy() {
   if (!GraphWasBuilt(*this)) return;
-  const BuiltGraph& graph = *session_.Graph();
-  const QString caption = GraphCopyCaption(graph_kind_group_->ItemIndex(), copy_counter_, graph.record,
-                                           QString::fromStdString(FileNameOf(session_.First().source)));
-  const std::size_t index = windows_.graph_copies.size();
-  GraphCopyWindow& copy = *windows_.graph_copies.emplace_back(
-      std::make_unique<GraphCopyWindow>(caption, graph, graph_panel_->DrawingSize(), index));
-  ++copy_counter_;
-  ShowWindow(&copy);
-  copy.activateWindow();
+  Run([this] { return lesson_.KeepGraph(); });
+  copy_windows_.at(lesson_.KeptGraphs().back().id)->activateWindow();
+}
+
+std::vector<GraphCopyWindow*> MainWindow::GraphCopies() const {
+  std::vector<GraphCopyWindow*> windows;
+  for (const auto& [id, window] : copy_windows_) windows.push_back(window.get());
+  return windows;
+}
+
+// A window stays while the lesson keeps its graph as it shows it (a lesson file opened numbers its kept
+// graphs anew); one whose graph went is deleted once the event that closed it is over.
+void MainWindow::ShowKeptGraphs() {
+  for (auto shown = copy_windows_.begin(); shown != copy_windows_.end();) {
+    const KeptGraph* kept = lesson_.KeptGraphWithId(shown->first);
+    if (kept && kept->graph == shown->second->Graph()) {
+      ++shown;
+      continue;
+    }
+    GraphCopyWindow* gone = shown->second.release();
+    gone->hide();
+    gone->deleteLater();
+    shown = copy_windows_.erase(shown);
+  }
+  for (const KeptGraph& kept : lesson_.KeptGraphs())
+    if (!copy_windows_.contains(kept.id)) OpenKeptGraphWindow(kept);
+}
+
+// A window at the panel's size, numbered by the kept graph, titled with its kind, class width and the data
+// file; each opens a step further down the cascade. Closing it lets the lesson's graph go.
+void MainWindow::OpenKeptGraphWindow(const KeptGraph& kept) {
+  const QString caption = GraphCopyCaption(kept.graph.kind, kept.id, kept.graph.record,
+                                           QString::fromStdString(FileNameOf(Session().First().source)));
+  auto window =
+      std::make_unique<GraphCopyWindow>(caption, kept.graph, graph_panel_->DrawingSize(), copies_opened_++);
+  window->SetCloseHandler([this, id = kept.id] {
+    RunCommand(this, [this, id] { Run([this, id] { return lesson_.RemoveKeptGraph(id); }); });
+  });
+  ShowWindow(window.get());
+  copy_windows_.emplace(kept.id, std::move(window));
 }
 
 }  // namespace varnoka

@@ -10,6 +10,9 @@ GuideWindow::GuideWindow() : SecondaryWindow(QStringLiteral("使い方ガイド"
   title_text_ = MakeLabel(this, {}, {48, 24, 136, 20}, 16);
   ok_button_ = MakeButton(this, QStringLiteral("OK"), {244, 312, 105, 33});
   explanation_memo_ = MakeMemo(this, {48, 64, 497, 229}, 19);
+  title_text_->setObjectName("title_text");
+  ok_button_->setObjectName("ok_button");
+  explanation_memo_->setObjectName("explanation_memo");
   HideScrollBars(explanation_memo_);
   ShowTextOnly(explanation_memo_);
   OnClick(ok_button_, this, [this] { Accept(); });
@@ -20,6 +23,11 @@ void GuideWindow::Accept() { hide(); }
 void GuideWindow::SetTitle(const QString& title) {
   title_text_->setText(title);
   title_text_->adjustSize();
+}
+
+void GuideWindow::SetExplanation(const std::vector<std::string>& lines) {
+  explanation_memo_->clear();
+  for (const std::string& line : lines) AppendLine(explanation_memo_, QString::fromStdString(line));
 }
 
 }  // namespace varnoka

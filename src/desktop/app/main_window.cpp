@@ -2,22 +2,24 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
 
+#include "core/text/error_text.h"
 #include "desktop/app/about.h"
 #include "desktop/app/emblem.h"
 #include "desktop/app/step_menu_window.h"
+#include "desktop/app/table_grids.h"
 #include "desktop/app/windows.h"
 #include "desktop/data/data_entry_window.h"
+#include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_panel.h"
 #include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
-#include "core/text/error_text.h"
 #include "desktop/widgets/window.h"
-#include "desktop/app/table_grids.h"
 
 namespace varnoka {
 namespace {
@@ -53,8 +55,15 @@ void ZoomMenus(QMainWindow& window, double zoom) {
 // The graph-kind choice's items, in the order of the kinds.
 QStringList GraphKindNames() {
   QStringList names;
-  for (int kind = 0; kind < kGraphKindCount; ++kind) names << GraphName(kind);
+  for (int kind = 0; kind < kGraphKindCount; ++kind) names << QString::fromStdString(GraphKindName(kind));
   return names;
+}
+
+void Warn(QWidget* window, const std::vector<std::string>& warnings) {
+  if (warnings.empty()) return;
+  QStringList lines;
+  for (const std::string& warning : warnings) lines << QString::fromStdString(warning);
+  ShowOkBox(window, MessageKind::Warning, QStringLiteral("警告"), lines.join('\n'));
 }
 
 }  // namespace
@@ -69,10 +78,13 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   NameControls();
   SetTabOrder();
   ConnectCommands();
+  ConnectInputs();
   zoomed_ = std::make_unique<ZoomedForm>(*client_);
   client_->installEventFilter(this);
   PlaceAtDesignedSize();
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::PlaceAtDesignedSize() { FitToScreen(kDesignedPosition); }
 
@@ -136,7 +148,7 @@ void MainWindow::PlaceGrowingControls() {
 // A table's grid grows down with the window, from its designed height to the height of all its rows; the
 // values grid (once made) shows as many rows as fit above the window's bottom.
 void MainWindow::FitGridsToWindow(int growth_height) {
-  if (const FrequencyTable* table = session_.Table()) {
+  if (const FrequencyTable* table = Session().Table()) {
     const int designed = zoomed_->Scaled(TableHeight(table->rows.size()));
     FitGridToRows(*table_grid_, designed, designed + growth_height);
   }
@@ -156,9 +168,22 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) PlaceGrowingControls();
+  const QEvent::Type type = event->type();
+  if (watched == client_ && type == QEvent::Resize) PlaceGrowingControls();
+  if (watched == client_ || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
+    return QMainWindow::eventFilter(watched, event);
+  // The box does not take the keys of 元に戻す and やり直し for its own text: their shortcuts run, and a
+  // key press that reaches the box all the same runs the action.
+  const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+  for (QAction* action : {undo_action_, redo_action_}) {
+    if (!action->shortcuts().contains(key)) continue;
+    if (type == QEvent::KeyPress) action->trigger();
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
+
+void MainWindow::TakeUndoKeys(QWidget* box) { box->installEventFilter(this); }
 
 void MainWindow::CreateControls() {
   QWidget* c = client_;
@@ -188,7 +213,7 @@ void MainWindow::CreateControls() {
   load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み(&L)"), {88, 80, 161, 25});
   build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成(&T)"), {540, 120, 125, 25});
   class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
-  class_width_edit_ = MakeEdit(c, QStringLiteral("5"), {448, 144, 81, 20});
+  class_width_edit_ = MakeEdit(c, {}, {448, 144, 81, 20});
   class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
   class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
   draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成(&D)"), {704, 8, 113, 33});
@@ -257,6 +282,12 @@ void MainWindow::CreateMenus() {
   save_lesson_action_ = file_menu_->addAction(QStringLiteral("授業の保存(&S)"), QKeySequence::Save);
   open_lesson_action_ = file_menu_->addAction(QStringLiteral("授業を開く(&L)"));
   exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
+  edit_menu_ = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+  undo_action_ = edit_menu_->addAction(QStringLiteral("元に戻す(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redo_action_ = edit_menu_->addAction(QStringLiteral("やり直し(&R)"));
+  redo_action_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  ShowUndoState();
   print_menu_ = menuBar()->addMenu(QStringLiteral("印刷(&P)"));
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
   print_table_and_graph_action_ =
@@ -304,6 +335,9 @@ void MainWindow::NameControls() {
       {data_count_edit_, "data_count_edit"},
       {load_button_, "load_button"},
       {file_menu_, "file_menu"},
+      {edit_menu_, "edit_menu"},
+      {undo_action_, "undo_action"},
+      {redo_action_, "redo_action"},
       {load_action_, "load_action"},
       {create_data_action_, "create_data_action"},
       {load_comparison_action_, "load_comparison_action"},
@@ -392,12 +426,9 @@ void MainWindow::ConnectCommands() {
   OnClick(copy_graph_action_, this, [this] { CopyGraphToClipboard(); });
   OnClick(save_graph_action_, this, [this] { SaveGraphImage(); });
   OnClick(copy_graph_button_, this, [this] { OpenGraphCopy(); });
-  OnClick(graph_kind_group_, this, [this] { RedrawGraph(); });
-  OnClick(markers_check_, this, [this] { RedrawGraph(); });
-  OnClick(boxplot_check_, this, [this] { RedrawGraph(); });
   OnLink(graph_note_label_, this, [this] { ShowRelativePolygon(); });
-  for (QLineEdit* name_edit : {set_name_edit_, compared_name_edit_})
-    OnEdited(name_edit, this, [this] { RenameSets(); });
+  OnClick(undo_action_, this, [this] { Undo(); });
+  OnClick(redo_action_, this, [this] { Redo(); });
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });
@@ -413,36 +444,125 @@ void MainWindow::ConnectCommands() {
   });
 }
 
-WindowChoices MainWindow::Choices() const {
-  return {.graph_kind = graph_kind_group_->ItemIndex(),
-          .markers = markers_check_->isChecked(),
-          .boxplot = boxplot_check_->isChecked(),
-          .relative = relative_check_->isChecked()};
+// Every control the pupil changes sends its command at once; the names go when the pupil leaves the box
+// (an empty name goes back to the file's, which would refill a box being typed in).
+void MainWindow::ConnectInputs() {
+  const std::pair<QLineEdit*, std::string TypedClasses::*> class_boxes[] = {
+      {class_min_edit_, &TypedClasses::first_bound},
+      {class_width_edit_, &TypedClasses::width},
+      {data_count_edit_, &TypedClasses::data_count}};
+  for (const auto& [box, field] : class_boxes)
+    connect(box, &QLineEdit::textChanged, this, [this, field](const QString& text) {
+      RunCommand(this, [&] {
+        ChangeInputs([&](LessonInputs& inputs) { inputs.classes.*field = text.toStdString(); });
+      });
+    });
+  const std::pair<QCheckBox*, void (*)(LessonInputs&, bool)> switches[] = {
+      {relative_check_, [](LessonInputs& inputs, bool on) { inputs.columns.relative = on; }},
+      {markers_check_, [](LessonInputs& inputs, bool on) { inputs.show_markers = on; }},
+      {boxplot_check_, [](LessonInputs& inputs, bool on) { inputs.show_boxplot = on; }}};
+  for (const auto& [check, set] : switches)
+    connect(check, &QCheckBox::toggled, this, [this, set](bool on) {
+      RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { set(inputs, on); }); });
+    });
+  connect(&graph_kind_group_->Buttons(), &QButtonGroup::idToggled, this, [this](int kind, bool chosen) {
+    if (!chosen) return;
+    RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { inputs.graph_kind = kind; }); });
+  });
+  connect(problem_memo_, &QPlainTextEdit::textChanged, this, [this] {
+    RunCommand(this, [this] {
+      Run([this] { return lesson_.TypeProblem(problem_memo_->toPlainText().toStdString()); });
+    });
+  });
+  for (QLineEdit* name_edit : {set_name_edit_, compared_name_edit_})
+    OnEdited(name_edit, this, [this] {
+      Run([this] { return lesson_.RenameSets(TextOf(set_name_edit_), TextOf(compared_name_edit_)); });
+    });
+  for (QWidget* box : std::initializer_list<QWidget*>{class_min_edit_, class_width_edit_, data_count_edit_,
+                                                      set_name_edit_, compared_name_edit_, problem_memo_})
+    TakeUndoKeys(box);
 }
 
-void MainWindow::SetChoices(const WindowChoices& choices) {
-  graph_kind_group_->SetItemIndex(choices.graph_kind);
-  markers_check_->setChecked(choices.markers);
-  boxplot_check_->setChecked(choices.boxplot);
-  relative_check_->setChecked(choices.relative);
+void MainWindow::Run(const std::function<LessonAnswer()>& command) {
+  LessonAnswer answer;
+  try {
+    answer = command();
+  } catch (...) {
+    ShowLesson();
+    throw;
+  }
+  ShowLesson();
+  if (kept_state_changed_) kept_state_changed_();
+  Warn(this, answer.warnings);
+}
+
+void MainWindow::ChangeInputs(const std::function<void(LessonInputs&)>& change) {
+  LessonInputs inputs = lesson_.Inputs();
+  change(inputs);
+  Run([&] { return lesson_.ChangeInputs(inputs); });
+}
+
+void MainWindow::Undo() {
+  if (lesson_.Undo()) ShowLesson();
+}
+
+void MainWindow::Redo() {
+  if (lesson_.Redo()) ShowLesson();
+}
+
+void MainWindow::ShowLesson() {
+  {
+    const std::vector<QSignalBlocker> blocked = BlockInputSignals();
+    ShowInputs();
+    ShowSets();
+  }
+  ShowGrids();
+  ShowSessionGraph();
+  ShowKeptGraphs();
+  ShowUndoState();
+}
+
+std::vector<QSignalBlocker> MainWindow::BlockInputSignals() {
+  std::vector<QSignalBlocker> blocked;
+  for (QObject* input : std::initializer_list<QObject*>{
+           class_min_edit_, class_width_edit_, data_count_edit_, relative_check_, markers_check_,
+           boxplot_check_, &graph_kind_group_->Buttons(), problem_memo_, set_name_edit_, compared_name_edit_})
+    blocked.emplace_back(input);
+  return blocked;
+}
+
+void MainWindow::ShowInputs() {
+  const LessonInputs& inputs = lesson_.Inputs();
+  ShowText(class_min_edit_, inputs.classes.first_bound);
+  ShowText(class_width_edit_, inputs.classes.width);
+  ShowText(data_count_edit_, inputs.classes.data_count);
+  relative_check_->setChecked(inputs.columns.relative);
+  markers_check_->setChecked(inputs.show_markers);
+  boxplot_check_->setChecked(inputs.show_boxplot);
+  graph_kind_group_->SetItemIndex(inputs.graph_kind);
+  const QString problem = QString::fromStdString(lesson_.Problem());
+  if (problem_memo_->toPlainText() != problem) problem_memo_->setPlainText(problem);
+  if (windows_.HasOptions()) windows_.Options().Show(inputs);
+}
+
+void MainWindow::ShowUndoState() {
+  undo_action_->setEnabled(lesson_.CanUndo());
+  redo_action_->setEnabled(lesson_.CanRedo());
+}
+
+void MainWindow::RestoreChoices(const LessonInputs& remembered) {
+  lesson_.RestoreChoices(remembered);
+  const std::vector<QSignalBlocker> blocked = BlockInputSignals();
+  ShowInputs();
 }
 
 void MainWindow::OnKeptStateChanged(std::function<void()> handler) {
   kept_state_changed_ = std::move(handler);
-  for (QCheckBox* check : {markers_check_, boxplot_check_, relative_check_})
-    connect(check, &QCheckBox::toggled, this, [this] { kept_state_changed_(); });
-  OnClick(graph_kind_group_, this, [this] { kept_state_changed_(); });
   constexpr int kRestMilliseconds = 500;
   geometry_rest_timer_ = new QTimer(this);
   geometry_rest_timer_->setSingleShot(true);
   geometry_rest_timer_->setInterval(kRestMilliseconds);
   connect(geometry_rest_timer_, &QTimer::timeout, this, [this] { kept_state_changed_(); });
-}
-
-void MainWindow::ShareRelativeColumnChoice(QCheckBox& in_options) {
-  in_options.setChecked(relative_check_->isChecked());
-  connect(relative_check_, &QCheckBox::toggled, &in_options, &QCheckBox::setChecked);
-  connect(&in_options, &QCheckBox::toggled, relative_check_, &QCheckBox::setChecked);
 }
 
 void MainWindow::ShowDataEntryWindow() { ShowWindow(&windows_.DataEntry()); }

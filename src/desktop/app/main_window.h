@@ -8,13 +8,16 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
-#include "core/lesson/lesson_session.h"
 #include "core/graph/graph_renderers.h"
+#include "core/lesson/lesson.h"
 #include "desktop/widgets/controls.h"
 #include "desktop/widgets/paint_box.h"
 #include "desktop/widgets/text_grid.h"
@@ -23,28 +26,25 @@
 namespace varnoka {
 
 class Windows;
+class GraphCopyWindow;
+struct OptionsChoices;
 
-// The choices beside the table and the graph that the pupil keeps from one run to the next.
-struct WindowChoices {
-  int graph_kind = 0;
-  bool markers = false;
-  bool boxplot = false;
-  bool relative = false;  // 「相対度数付き」
-};
-
-// The main window: the whole lesson on one screen, a view of the lesson session. Its commands read what
-// the pupil typed from the boxes, call the session and show its answer in the grids and the panel. Every
-// control has an object name: its member's name without the trailing underscore ("class_min_edit").
+// The main window: the whole lesson on one screen, a view of the lesson document. Every change of a
+// control and every button sends the document its command; after each command ShowLesson writes every
+// control from the document, so that what the pupil sees is the lesson as it stands, and 元に戻す and
+// やり直し bring back any earlier screen. Every control has an object name: its member's name without
+// the trailing underscore ("class_min_edit").
 class MainWindow : public QMainWindow {
  public:
   explicit MainWindow(Windows& windows);
+  ~MainWindow() override;
 
   // The load (load_command.cpp): the file chosen in the open dialog, or the file at `path` (given on
   // the command line or dropped on the window).
   void LoadDataFile();
   void LoadDataFileAt(const QString& path);
   // The set compared with the loaded one (load_command.cpp): loaded all or nothing from the open
-  // dialog, kept when a new first set loads, and taken away by StopComparison.
+  // dialog, ended by a new first set, and taken away by StopComparison.
   void LoadComparisonFile();
   void StopComparison();
   // Any file at `path` (given on the command line or dropped on the window): a lesson file opens as a
@@ -52,19 +52,17 @@ class MainWindow : public QMainWindow {
   void LoadFileAt(const QString& path);
 
   // Lesson files (lesson_commands.cpp): the lesson as it stands, saved to a .varnoka file, and opened
-  // again with its data, comparison, 問題, boxes and choices, its table and graph built when they were
-  // shown. Like a load, an open changes nothing until the file has been read whole.
+  // again with its data, comparison, 問題, boxes and choices, its table, graph, values and kept graphs
+  // as they were shown. Like a load, an open changes nothing until the file has been read whole.
   void SaveLessonFile();
   void OpenLessonFile();
   void OpenLessonFileAt(const QString& path);
 
   // The frequency table (table_commands.cpp): the table of the classes typed; a graph shown is drawn
-  // again with them. False when no table was built (a warning said why): then no graph is shown either.
-  bool BuildFrequencyTable();
-  // The table's columns: those of the options dialog, the relative one as "相対度数付き" shows it.
-  TableColumns TableColumnsChosen() const;
-  // After OK in the options dialog: the table and the graph shown are built again with its choices.
-  void ApplyOptions();
+  // again with them.
+  void BuildFrequencyTable();
+  // After OK in the options dialog: its choices go into the lesson, which builds a shown table again.
+  void ApplyOptions(const OptionsChoices& choices);
   void CopyTableToClipboard();
   // The table's picture as a PNG file at twice its size on screen.
   void SaveTablePicture();
@@ -74,22 +72,28 @@ class MainWindow : public QMainWindow {
   void DrawGraph();
   void CopyGraphToClipboard();
   void SaveGraphImage();
+  // 「グラフのコピー」: the lesson keeps the graph shown, which opens in a window of its own; closing
+  // that window lets the graph go.
   void OpenGraphCopy();
+  // The windows of the kept graphs, in the order they were kept.
+  std::vector<GraphCopyWindow*> GraphCopies() const;
+
+  // 元に戻す and やり直し: the lesson before the last command, and after it again.
+  void Undo();
+  void Redo();
 
   // Printing (print_commands.cpp).
   void PrintWindow();
   void PrintTableAndGraph();
 
-  // The pupil's choices of graph and of the relative column, kept between runs (saved_choices.cpp).
-  WindowChoices Choices() const;
-  void SetChoices(const WindowChoices& choices);
-  // From now on `handler` runs after each change of what is kept between runs: at once for the choices, the
-  // table's columns and the zoom, and for the window's place and size once the window has come to rest.
+  // The choices a device remembers between runs (saved_choices.cpp), taken into the lesson at start.
+  void RestoreChoices(const LessonInputs& remembered);
+  // From now on `handler` runs after each command and after each change of the zoom, and for the window's
+  // place and size once the window has come to rest.
   void OnKeptStateChanged(std::function<void()> handler);
-  // "相対度数付き" and the options dialog's "相対度数" are one choice: each box follows the other.
-  void ShareRelativeColumnChoice(QCheckBox& in_options);
 
-  const LessonSession& Session() const { return session_; }
+  const Lesson& Document() const { return lesson_; }
+  const LessonSession& Session() const { return lesson_.Session(); }
 
   // Every text and control of the window at `percent` of its designed size (one of kZoomSteps), the window
   // left as large as it is. The menu's 「拡大」, 「縮小」 and 「標準の大きさ」 also fit the window to the new
@@ -123,6 +127,9 @@ class MainWindow : public QMainWindow {
   void NameControls();
   void SetTabOrder();
   void ConnectCommands();
+  void ConnectInputs();
+  // A text box's Ctrl+Z and Ctrl+Y are the lesson's: each keystroke in it already is a command.
+  void TakeUndoKeys(QWidget* box);
 
   // Shell commands (main_window.cpp).
   void ShowDataEntryWindow();
@@ -131,14 +138,23 @@ class MainWindow : public QMainWindow {
   void ShowAboutBox();
   void ShowStepMenu();
 
+  // Commands (main_window.cpp): one command sent to the lesson, then the lesson shown and the command's
+  // warnings in one box. A command that raises InputError changed nothing; its message goes on to the
+  // standard error box.
+  void Run(const std::function<LessonAnswer()>& command);
+  // The inputs as they stand with `change` made, sent to the lesson.
+  void ChangeInputs(const std::function<void(LessonInputs&)>& change);
+  // The whole lesson in the controls, none of which sends a command meanwhile.
+  void ShowLesson();
+  std::vector<QSignalBlocker> BlockInputSignals();
+  void ShowInputs();
+  void ShowUndoState();
+
   // The load's steps (load_command.cpp).
   void LoadComparisonFileAt(const QString& path);
-  void ClearTableAndGraph();
+  void ShowSets();
   void ShowFileName(const DataSet& set);
-  void ShowProposal(const LoadAnswer& answer);
-  // The sets' names were changed: the table and the graph shown take them up.
-  void RenameSets();
-  void ShowComparison(const TableAnswer& table);
+  void ShowComparisonRow();
   // The controls of the comparison's row, shown while a set is compared.
   std::vector<QWidget*> ComparisonRow() const;
 
@@ -147,32 +163,32 @@ class MainWindow : public QMainWindow {
   void WriteRepresentativeValues();
   // The representative values, made when first needed.
   TextGrid* SummaryGrid();
-  // What the boxes, the choices and the options dialog hold, for the session's commands.
-  LessonInputs ReadInputs() const;
-  bool RunTableCommand(const std::function<TableAnswer()>& command);
-  // The values, the table and the graph as the session holds them after a command, then its warnings;
-  // false when no table stands.
-  bool ShowTableAnswer(const TableAnswer& answer);
-  void ShowTable();
   void ShowGrids();
+  void ShowTableGrid();
   // Places the table grid and answers where the graph panel's left edge goes.
   int PlaceTableGrid(int panel_right);
 
   // The graph's steps (graph_commands.cpp).
   void ShowSessionGraph();
-  void RedrawGraph();
   void PaintGraphPanel();
   // The note under the graph of a comparison, and the kind its link offers.
   void ShowGraphNote();
   void ShowRelativePolygon();
+  // A window for each kept graph, and none for a graph no longer kept.
+  void ShowKeptGraphs();
+  void OpenKeptGraphWindow(const KeptGraph& kept);
 
-  LessonSession session_;
+  Lesson lesson_;
   Windows& windows_;
   QWidget* client_;
   std::unique_ptr<ZoomedForm> zoomed_;
   TextGrid* summary_grid_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
-  std::int32_t copy_counter_ = 0;
+  std::optional<BuiltGraph> drawn_graph_;         // the graph last drawn on the panel
+  std::shared_ptr<const LoadedData> shown_data_;  // the values the data grid shows
+  // The kept graphs' windows by the graph's id; a closed one is deleted once its close is over.
+  std::map<int, std::unique_ptr<GraphCopyWindow>> copy_windows_;
+  std::size_t copies_opened_ = 0;  // each new copy opens a step further down the cascade
   std::function<void()> kept_state_changed_;
   // Restarted by each move and resize, so that a drag is kept once, where it ends.
   QTimer* geometry_rest_timer_ = nullptr;
@@ -189,6 +205,9 @@ class MainWindow : public QMainWindow {
   QLineEdit* data_count_edit_;
   QPushButton* load_button_;
   QMenu* file_menu_;
+  QMenu* edit_menu_;
+  QAction* undo_action_;
+  QAction* redo_action_;
   QAction* load_action_;
   QAction* create_data_action_;
   QAction* load_comparison_action_;

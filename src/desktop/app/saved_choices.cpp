@@ -17,6 +17,7 @@ const QString kRelativeKey = QStringLiteral("table/relative");
 const QString kCumulativeKey = QStringLiteral("table/cumulative");
 const QString kCumulativeRelativeKey = QStringLiteral("table/cumulativeRelative");
 const QString kRelativeFormKey = QStringLiteral("table/relativeForm");
+const QString kTickStepKey = QStringLiteral("graph/tickStep");
 
 // A stored index stands only while it names an item that exists (the file may be older or newer).
 int StoredIndex(const QSettings& settings, const QString& key, int count) {
@@ -24,14 +25,19 @@ int StoredIndex(const QSettings& settings, const QString& key, int count) {
   return index >= 0 && index < count ? index : 0;
 }
 
-TableColumns StoredColumns(const QSettings& settings) {
+// The choices as the lesson takes them; the lesson leaves out a tick step it cannot use.
+LessonInputs StoredChoices(const QSettings& settings) {
   constexpr int kRelativeForms = 3;
-  return {
-      .class_mark = settings.value(kClassMarkKey, false).toBool(),
-      .relative = settings.value(kRelativeKey, false).toBool(),
-      .cumulative = settings.value(kCumulativeKey, false).toBool(),
-      .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
-      .relative_form = static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))};
+  return {.columns = {.class_mark = settings.value(kClassMarkKey, false).toBool(),
+                      .relative = settings.value(kRelativeKey, false).toBool(),
+                      .cumulative = settings.value(kCumulativeKey, false).toBool(),
+                      .cumulative_relative = settings.value(kCumulativeRelativeKey, false).toBool(),
+                      .relative_form =
+                          static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))},
+          .tick_step = settings.value(kTickStepKey, LessonInputs{}.tick_step).toInt(),
+          .graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
+          .show_markers = settings.value(kMarkersKey, false).toBool(),
+          .show_boxplot = settings.value(kBoxPlotKey, false).toBool()};
 }
 
 }  // namespace
@@ -41,12 +47,7 @@ void RestoreSavedChoices(Windows& windows) {
   MainWindow& main = windows.Main();
   main.SetZoom(NearestZoomStep(settings.value(kZoomKey, kZoomSteps.front()).toInt()));
   if (!main.restoreGeometry(settings.value(kGeometryKey).toByteArray())) main.PlaceForAFirstStart();
-  const TableColumns columns = StoredColumns(settings);
-  main.SetChoices({.graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
-                   .markers = settings.value(kMarkersKey, false).toBool(),
-                   .boxplot = settings.value(kBoxPlotKey, false).toBool(),
-                   .relative = columns.relative});
-  windows.SetFirstColumns(columns);
+  main.RestoreChoices(StoredChoices(settings));
 }
 
 void SaveChoices(Windows& windows) {
@@ -54,11 +55,12 @@ void SaveChoices(Windows& windows) {
   const MainWindow& main = windows.Main();
   settings.setValue(kGeometryKey, main.saveGeometry());
   settings.setValue(kZoomKey, main.ZoomPercent());
-  const WindowChoices choices = main.Choices();
+  const LessonInputs& choices = main.Document().Inputs();
   settings.setValue(kGraphKindKey, choices.graph_kind);
-  settings.setValue(kMarkersKey, choices.markers);
-  settings.setValue(kBoxPlotKey, choices.boxplot);
-  const TableColumns columns = main.TableColumnsChosen();
+  settings.setValue(kMarkersKey, choices.show_markers);
+  settings.setValue(kBoxPlotKey, choices.show_boxplot);
+  settings.setValue(kTickStepKey, choices.tick_step);
+  const TableColumns& columns = choices.columns;
   settings.setValue(kClassMarkKey, columns.class_mark);
   settings.setValue(kRelativeKey, columns.relative);
   settings.setValue(kCumulativeKey, columns.cumulative);

@@ -23,6 +23,9 @@ StepMenuWindow::StepMenuWindow(Windows& windows)
   step_group_->setFont(PixelFont(font().family(), 19));
   step_group_->setGeometry(16, 88, 225, 233);
   run_button_ = MakeButton(this, QStringLiteral("実行"), {72, 336, 105, 41});
+  title_label_->setObjectName("title_label");
+  step_group_->setObjectName("step_group");
+  run_button_->setObjectName("run_button");
   OnClick(run_button_, this, [this] { ShowChosenStep(); });
 }
 
@@ -35,9 +38,7 @@ void StepMenuWindow::ShowChosenStep() {
   if (index < 0) return;
   const LessonStep& step = LessonSteps()[index];
   guide.SetTitle(QString::fromStdString(step.title));
-  guide.explanation_memo_->clear();
-  for (const std::string& line : step.lines)
-    AppendLine(guide.explanation_memo_, QString::fromStdString(line));
+  guide.SetExplanation(step.lines);
   ShowWindow(&guide);
 }
 

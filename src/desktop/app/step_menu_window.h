@@ -10,19 +10,18 @@ namespace varnoka {
 
 class Windows;
 
-// The step menu of the lesson guide: the pupil picks a step and "実行" shows its guide.
+// The step menu of the lesson guide: the pupil picks a step and "実行" shows its guide. Its controls are
+// named "title_label", "step_group" and "run_button".
 class StepMenuWindow : public SecondaryWindow {
  public:
   explicit StepMenuWindow(Windows& windows);
 
   void ShowChosenStep();
 
-  // Controls.
+ private:
   QLabel* title_label_;
   RadioGroup* step_group_;
   QPushButton* run_button_;
-
- private:
   Windows& windows_;
 };
 

@@ -4,28 +4,23 @@
 #include <QMimeData>
 #include <QScrollBar>
 
-#include "desktop/app/main_window.h"
-#include "desktop/app/windows.h"
-#include "desktop/graph/options_window.h"
-#include "desktop/widgets/command.h"
-#include "core/text/error_text.h"
-#include "core/text/number_text.h"
-#include "desktop/widgets/paint_box.h"
-#include "desktop/widgets/qt_canvas.h"
-#include "desktop/widgets/text_file_writer.h"
+#include "core/drawing/cell_table.h"
+#include "core/lesson/shown_texts.h"
 #include "core/print/frequency_table_drawing.h"
 #include "core/print/table_export.h"
 #include "core/stats/compared_values.h"
+#include "core/text/error_text.h"
+#include "core/text/number_text.h"
+#include "desktop/app/main_window.h"
 #include "desktop/app/table_grids.h"
+#include "desktop/graph/options_window.h"
+#include "desktop/widgets/command.h"
+#include "desktop/widgets/paint_box.h"
+#include "desktop/widgets/qt_canvas.h"
+#include "desktop/widgets/text_file_writer.h"
 
 namespace varnoka {
 namespace {
-
-void Warn(MainWindow* form, const std::string& text) {
-  ShowOkBox(form, MessageKind::Warning, QStringLiteral("警告"), QString::fromStdString(text));
-}
-
-const QString kNoTableMessage = QStringLiteral("まず度数分布表を作成してください");
 
 // The table is saved at twice its size on screen, sharp enough for a printed worksheet.
 constexpr int kSavedPictureScale = 2;
@@ -56,7 +51,9 @@ QImage TablePicture(const CellTable& cells, int scale) {
 // False, after saying that a table must be built first, while no table is shown.
 bool HasTableShown(MainWindow& form) {
   const bool shown = form.Session().Table() != nullptr;
-  if (!shown) ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName), kNoTableMessage);
+  if (!shown)
+    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+              QString::fromUtf8(kNoTableMessage));
   return shown;
 }
 
@@ -72,62 +69,45 @@ void PutTableOnClipboard(const QImage& picture, const CellTable& cells) {
 
 }  // namespace
 
-void MainWindow::RevealRepresentativeValues() { SummaryGrid()->show(); }
+void MainWindow::RevealRepresentativeValues() {
+  Run([this] { return lesson_.ShowValues(); });
+}
 
 // The lesson's values, and after them those read from the table while one is shown; in a comparison
-// both sets side by side under their names.
+// both sets side by side under their names. The grid shows once the pupil asked for them.
 void MainWindow::WriteRepresentativeValues() {
-  const std::optional<DataSet>& compared = session_.Compared();
+  const LessonSession& session = Session();
+  const std::optional<DataSet>& compared = session.Compared();
   // Two sets' columns take the room left of the values' usual place, clear of the table.
   constexpr int kValuesLeft = 88;
   constexpr int kComparedValuesLeft = 8;
   TextGrid& grid = *SummaryGrid();
   grid.move(zoomed_->Scaled(compared ? kComparedValuesLeft : kValuesLeft), grid.y());
   if (compared)
-    ShowValuesSideBySide(grid, ValuesSideBySide(session_.First().name, session_.ValueRows(), compared->name,
-                                                session_.ComparedValueRows()));
+    ShowValuesSideBySide(grid, ValuesSideBySide(session.First().name, session.ValueRows(), compared->name,
+                                                session.ComparedValueRows()));
   else
-    ShowRepresentativeValues(grid, session_.ValueRows());
+    ShowRepresentativeValues(grid, session.ValueRows());
+  grid.setVisible(lesson_.ValuesShown());
   FitValuesGridToWindow();
 }
 
-bool MainWindow::BuildFrequencyTable() {
-  return RunTableCommand([this] { return session_.BuildTable(ReadInputs()); });
-}
-
-// A command that raises an error has still changed the session (its table and graph are gone): the
-// window shows that before the error goes on to its box.
-bool MainWindow::RunTableCommand(const std::function<TableAnswer()>& command) {
-  TableAnswer answer;
-  try {
-    answer = command();
-  } catch (...) {
-    ShowTable();
-    throw;
-  }
-  return ShowTableAnswer(answer);
-}
-
-bool MainWindow::ShowTableAnswer(const TableAnswer& answer) {
-  ShowTable();
-  for (const std::string& warning : answer.warnings) Warn(this, warning);
-  return answer.built;
-}
-
-// The values, the table and the graph as the session holds them.
-void MainWindow::ShowTable() {
-  ShowGrids();
-  ShowSessionGraph();
+void MainWindow::BuildFrequencyTable() {
+  Run([this] { return lesson_.BuildTable(); });
 }
 
 // The values and the table written and fitted to their texts, and every growing control placed with them.
 void MainWindow::ShowGrids() {
   WriteRepresentativeValues();
-  if (const FrequencyTable* table = session_.Table())
+  ShowTableGrid();
+  PlaceGrowingControls();
+}
+
+void MainWindow::ShowTableGrid() {
+  if (const FrequencyTable* table = Session().Table())
     ShowFrequencyTable(*table_grid_, *table);
   else
-    ResetTableGrid(*table_grid_);
-  PlaceGrowingControls();
+    ShowNoTable(*table_grid_);
 }
 
 // The table stands at its place left of the graph panel; a table too wide for the room there moves
@@ -145,7 +125,7 @@ int MainWindow::PlaceTableGrid(int panel_right) {
   TextGrid& grid = *table_grid_;
   const int panel_left = z.Scaled(kPanelLeft);
   const int gap = z.Scaled(kGapBeforePanel);
-  const int leftmost = !session_.Compared()
+  const int leftmost = !Session().Compared()
                            ? z.Scaled(kTableLeftmost)
                            : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues),
                                         z.Scaled(kTableLeftmost), z.Scaled(kTableLeft));
@@ -158,46 +138,27 @@ int MainWindow::PlaceTableGrid(int panel_right) {
   return right + gap;
 }
 
-// What the boxes, the choices and the options dialog hold.
-LessonInputs MainWindow::ReadInputs() const {
-  const OptionsDialog& options = windows_.Options();
-  return {.classes = {TextOf(class_min_edit_), TextOf(class_width_edit_), TextOf(data_count_edit_)},
-          .columns = TableColumnsChosen(),
-          .x_unit = options.XUnitText(),
-          .y_unit = options.YUnitText(),
-          .tick_step = options.TickStepValue(),
-          .graph_kind = graph_kind_group_->ItemIndex(),
-          .show_markers = markers_check_->isChecked(),
-          .show_boxplot = boxplot_check_->isChecked()};
-}
-
-TableColumns MainWindow::TableColumnsChosen() const {
-  TableColumns columns = windows_.ColumnsChosen();
-  columns.relative = relative_check_->isChecked();
-  return columns;
-}
-
-void MainWindow::ApplyOptions() {
-  if (kept_state_changed_) kept_state_changed_();
-  if (session_.Table()) BuildFrequencyTable();
+void MainWindow::ApplyOptions(const OptionsChoices& choices) {
+  Run([&] { return lesson_.ChangeInputs(WithOptions(lesson_.Inputs(), choices)); });
 }
 
 // The picture goes on the clipboard through the hidden picture control.
 void MainWindow::CopyTableToClipboard() {
   if (!HasTableShown(*this)) return;
-  QImage picture = TablePicture(*table_grid_, 1);
+  const RowsTable table(Session().Table()->rows);
+  QImage picture = TablePicture(table, 1);
   table_clipboard_picture_->hide();
   table_clipboard_picture_->resize(picture.size());
   table_clipboard_picture_->SetBitmap(std::move(picture));
-  PutTableOnClipboard(table_clipboard_picture_->Bitmap(), *table_grid_);
+  PutTableOnClipboard(table_clipboard_picture_->Bitmap(), table);
 }
 
 void MainWindow::SaveTablePicture() {
   if (!HasTableShown(*this)) return;
   const auto path = Dialogs().ChooseFileToSave(this, QStringLiteral("PNG 画像|*.png"), QStringLiteral("png"),
-                                               QStringLiteral("度数分布表.png"));
+                                               QString::fromUtf8(kTablePictureFileName));
   if (!path) return;
-  WriteFileReplacing(*path, EncodedPng(TablePicture(*table_grid_, kSavedPictureScale)));
+  WriteFileReplacing(*path, EncodedPng(TablePicture(RowsTable(Session().Table()->rows), kSavedPictureScale)));
 }
 
 }  // namespace varnoka

@@ -48,7 +48,12 @@ void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& row
 
 }  // namespace
 
-void ResetTableGrid(TextGrid& grid) {
+void ShowNoTable(TextGrid& grid) {
+  constexpr int kEmptyRows = 5;
+  constexpr int kEmptyHeight = 130;
+  grid.ClearCells(grid.ColCount());
+  grid.SetRowCount(kEmptyRows);
+  grid.resize(grid.width(), grid.Zoomed(kEmptyHeight));
   grid.SetColCount(2);
   grid.SetColWidth(0, kClassColumnWidth);
   grid.SetColWidth(1, kFrequencyColumnWidth);

@@ -9,8 +9,9 @@
 
 namespace varnoka {
 
-// The table grid with the two columns of a table not yet built, as wide as they are.
-void ResetTableGrid(TextGrid& grid);
+// The table grid while no table stands: five empty rows of the two columns (class, frequency), as wide
+// as they are, at its designed height.
+void ShowNoTable(TextGrid& grid);
 
 // The grid as wide as the table's columns, each as wide as its texts, as high as the table's designed
 // height, its cells written.

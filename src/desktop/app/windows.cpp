@@ -8,7 +8,6 @@
 #include "desktop/app/saved_choices.h"
 #include "desktop/app/step_menu_window.h"
 #include "desktop/data/data_entry_window.h"
-#include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/window.h"
@@ -42,8 +41,6 @@ void Windows::End() {
   QApplication::quit();
 }
 
-TableColumns Windows::ColumnsChosen() const { return options_ ? options_->ColumnsChosen() : first_columns_; }
-
 void Windows::LoadAtStartUp(const QString& path) {
   const QString full_path = QFileInfo(path).absoluteFilePath();  // the file name box's tip shows full paths
   RunCommand(main_window_.get(), [this, &full_path] { main_window_->LoadFileAt(full_path); });
@@ -69,9 +66,10 @@ DataEntryWindow& Windows::DataEntry() {
 OptionsDialog& Windows::Options() {
   if (!options_) {
     options_ = std::make_unique<OptionsDialog>();
-    options_->ShowColumns(first_columns_);
-    options_->SetAcceptHandler([this] { main_window_->ApplyOptions(); });
-    main_window_->ShareRelativeColumnChoice(*options_->relative_check_);
+    options_->Show(main_window_->Document().Inputs());
+    options_->SetAcceptHandler([this](const OptionsChoices& choices) {
+      RunCommand(main_window_.get(), [&] { main_window_->ApplyOptions(choices); });
+    });
   }
   return *options_;
 }

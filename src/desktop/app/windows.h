@@ -2,9 +2,6 @@
 
 #include <QString>
 #include <memory>
-#include <vector>
-
-#include "core/stats/frequency_table.h"
 
 namespace varnoka {
 
@@ -13,7 +10,6 @@ class MainWindow;
 class GuideWindow;
 class DataEntryWindow;
 class OptionsDialog;
-class GraphCopyWindow;
 
 // The program's windows, one instance each, living for the whole run. The main window is made at
 // start-up; each other window when it is first needed, so that start-up shows the main window soon.
@@ -41,15 +37,8 @@ class Windows {
   DataEntryWindow& DataEntry();
   OptionsDialog& Options();
 
-  // Whether the options dialog has been made; until then its controls hold their first values.
+  // Whether the options dialog has been made: it shows the lesson's choices from then on.
   bool HasOptions() const { return options_ != nullptr; }
-
-  // The table's columns the options dialog holds; until it is made, those it will start with.
-  TableColumns ColumnsChosen() const;
-  void SetFirstColumns(const TableColumns& columns) { first_columns_ = columns; }
-
-  // The graph copy windows made so far; each stays, shown or hidden, until the program ends.
-  std::vector<std::unique_ptr<GraphCopyWindow>> graph_copies;
 
  private:
   std::unique_ptr<MainWindow> main_window_;
@@ -57,7 +46,6 @@ class Windows {
   std::unique_ptr<GuideWindow> guide_;
   std::unique_ptr<DataEntryWindow> data_entry_;
   std::unique_ptr<OptionsDialog> options_;
-  TableColumns first_columns_;
 };
 
 }  // namespace varnoka

@@ -50,6 +50,11 @@ void DataEntryWindow::CreateControls() {
   ShowTextOnly(instructions_memo_);
   cancel_button_ = MakeButton(this, QStringLiteral("キャンセル"), {314, 496, 113, 33});
   spreadsheet_hint_button_ = MakeButton(this, QStringLiteral("Excelデータの使い方"), {168, 71, 137, 25});
+  const std::pair<QObject*, const char*> names[] = {
+      {data_memo_, "data_memo"},         {open_button_, "open_button"},
+      {save_button_, "save_button"},     {instructions_memo_, "instructions_memo"},
+      {cancel_button_, "cancel_button"}, {spreadsheet_hint_button_, "spreadsheet_hint_button"}};
+  for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
 void DataEntryWindow::ConnectCommands() {

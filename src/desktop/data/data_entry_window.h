@@ -15,7 +15,8 @@ namespace varnoka {
 QString DataFileFilter();
 
 // The data-entry window: the pupil types values, one per line, and saves them as a data file, or
-// opens a data file to mend it and saves it back in the encoding and with the line ends it had.
+// opens a data file to mend it and saves it back in the encoding and with the line ends it had. Its
+// controls are named after their members without the trailing underscore ("data_memo").
 class DataEntryWindow : public SecondaryWindow {
  public:
   DataEntryWindow();
@@ -41,14 +42,6 @@ class DataEntryWindow : public SecondaryWindow {
   // last save, and saves it when the pupil says so. False when the pupil cancels or the save fails.
   bool MayClose();
 
-  // Controls.
-  QPlainTextEdit* data_memo_;
-  QPushButton* open_button_;
-  QPushButton* save_button_;
-  QPlainTextEdit* instructions_memo_;
-  QPushButton* cancel_button_;
-  QPushButton* spreadsheet_hint_button_;
-
  private:
   void CreateControls();
   void ConnectCommands();
@@ -66,6 +59,13 @@ class DataEntryWindow : public SecondaryWindow {
   bool MayReplace(const QString& path);
 
   void ShowFile(const QString& path, std::size_t line);
+
+  QPlainTextEdit* data_memo_;
+  QPushButton* open_button_;
+  QPushButton* save_button_;
+  QPlainTextEdit* instructions_memo_;
+  QPushButton* cancel_button_;
+  QPushButton* spreadsheet_hint_button_;
 
   // Text typed or pasted since the last save.
   bool unsaved_ = false;

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace varnoka {
 
-// The lines' texts, five to a row, made when the grid shows them.
+// The lines' texts, five to a row, made when the grid shows them; five empty rows without data.
 void ShowInDataGrid(TextGrid& grid, std::shared_ptr<const LoadedData> data);
 
 // Asks the pupil in a small dialog which of a file's numeric columns to load.

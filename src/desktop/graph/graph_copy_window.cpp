@@ -1,8 +1,10 @@
 #include "desktop/graph/graph_copy_window.h"
 
+#include <QCloseEvent>
 #include <QScreen>
 #include <algorithm>
 
+#include "core/lesson/shown_texts.h"
 #include "desktop/graph/graph_panel.h"
 #include "desktop/widgets/command.h"
 
@@ -43,6 +45,7 @@ GraphCopyWindow::GraphCopyWindow(const QString& caption, BuiltGraph graph, QSize
     : SecondaryWindow(caption, kFirstCopyCorner, panel_size + kPanelMargin + kWindowFrame),
       graph_(std::move(graph)) {
   panel_ = new PaintBox(this);
+  panel_->setObjectName("panel");
   panel_->setGeometry(QRect(QPoint(0, 0), panel_size));
   panel_->SetPaintHandler([this] {
     SilentMessages silent;
@@ -51,6 +54,8 @@ GraphCopyWindow::GraphCopyWindow(const QString& caption, BuiltGraph graph, QSize
   popup_menu_ = new QMenu(this);
   copy_action_ = popup_menu_->addAction(QStringLiteral("クリップボードへコピー"));
   save_action_ = popup_menu_->addAction(QStringLiteral("画像として保存…"));
+  copy_action_->setObjectName("copy_action");
+  save_action_->setObjectName("save_action");
   AttachPopupMenu(panel_, popup_menu_);
   OnClick(copy_action_, this, [this] { CopyPictureToClipboard(); });
   OnClick(save_action_, this, [this] { SaveImage(); });
@@ -62,6 +67,11 @@ void GraphCopyWindow::resizeEvent(QResizeEvent*) {
   if (panel_) panel_->resize(size() - kPanelMargin);
 }
 
+void GraphCopyWindow::closeEvent(QCloseEvent* event) {
+  SecondaryWindow::closeEvent(event);
+  if (event->isAccepted() && close_handler_) close_handler_();
+}
+
 const QImage& GraphCopyWindow::Drawing() {
   PaintGraphFromMemory(*panel_, graph_, picture_);
   return picture_;
@@ -70,7 +80,7 @@ const QImage& GraphCopyWindow::Drawing() {
 void GraphCopyWindow::CopyPictureToClipboard() { CopyToClipboard(Drawing()); }
 
 void GraphCopyWindow::SaveImage() {
-  SaveGraphAsImage(this, graph_, panel_->size(), GraphName(graph_.kind) + ".png");
+  SaveGraphAsImage(this, graph_, panel_->size(), QString::fromStdString(GraphFileName(graph_.kind, "png")));
 }
 
 }  // namespace varnoka

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenu>
 #include <cstddef>
+#include <functional>
 
 #include "core/graph/graph_renderers.h"
 #include "desktop/widgets/paint_box.h"
@@ -16,12 +17,15 @@ namespace varnoka {
 // step for each copy before it, starting again from the corner before the window would leave the area.
 QPoint CascadePosition(std::size_t index, QSize outer_size, const QRect& available);
 
-// A copy of the graph panel in a numbered window of its own. It keeps the graph and draws it again
-// when the pupil resizes the window. Closing it only hides it.
+// A graph the lesson keeps, in a numbered window of its own. It draws the graph again when the pupil
+// resizes the window. Its controls are named "panel", "copy_action" and "save_action".
 class GraphCopyWindow : public SecondaryWindow {
  public:
   // The window opens with a panel of `panel_size`, at the cascade position of copy `index`.
   GraphCopyWindow(const QString& caption, BuiltGraph graph, QSize panel_size, std::size_t index);
+
+  // Runs when the pupil closes the window.
+  void SetCloseHandler(std::function<void()> handler) { close_handler_ = std::move(handler); }
 
   // Puts the window's picture on the clipboard.
   void CopyPictureToClipboard();
@@ -30,21 +34,21 @@ class GraphCopyWindow : public SecondaryWindow {
 
   const BuiltGraph& Graph() const { return graph_; }
 
-  // Controls.
-  PaintBox* panel_ = nullptr;
-  QMenu* popup_menu_;
-  QAction* copy_action_;
-  QAction* save_action_;
-
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // The graph as drawn for the panel's present size, drawn again when that changed.
   const QImage& Drawing();
 
+  PaintBox* panel_ = nullptr;
+  QMenu* popup_menu_;
+  QAction* copy_action_;
+  QAction* save_action_;
   BuiltGraph graph_;
   QImage picture_;  // the last drawing of the graph
+  std::function<void()> close_handler_;
 };
 
 }  // namespace varnoka

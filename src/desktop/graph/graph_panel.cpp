@@ -41,15 +41,14 @@ void PaintGraphFromMemory(PaintBox& panel, const BuiltGraph& graph, QImage& pict
   picture = panel.Surface();
 }
 
-QString GraphName(int kind) { return QString::fromStdString(GraphKindName(kind)); }
-
 QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file) {
   QString details = QStringLiteral("階級の幅 ") + QString::fromStdString(FormatGeneral(record.class_width));
   if (record.compared)
     details += QString::fromStdString("、" + record.compared->first_name + " と " + record.compared->name);
   else if (!data_file.isEmpty())
     details += QStringLiteral("、") + QFileInfo(data_file).fileName();
-  return GraphName(kind) + QString::number(number) + QStringLiteral("（") + details + QStringLiteral("）");
+  return QString::fromStdString(GraphKindName(kind)) + QString::number(number) + QStringLiteral("（") +
+         details + QStringLiteral("）");
 }
 
 void ClearPanel(PaintBox& panel) {

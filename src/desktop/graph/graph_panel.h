@@ -25,10 +25,6 @@ void ClearPanel(PaintBox& panel);
 // panel is not redrawn.
 void CopyPanelToClipboard(PaintBox& panel, Picture& picture);
 
-// The kind's name (GraphKindName): "ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図" or
-// "ドットプロット".
-QString GraphName(int kind);
-
 // The title of a graph copy window: the kind's name and the copy's number, then the class width and
 // the data file's name (left out when the data has none): "ヒストグラム1（階級の幅 5、heights.dat）", and
 // in a comparison the names of both sets: "…（階級の幅 5、1組 と 2組）".

@@ -8,37 +8,54 @@
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "core/lesson/lesson_session.h"
 #include "desktop/widgets/spin_edit.h"
 #include "desktop/widgets/window.h"
-#include "core/stats/frequency_table.h"
 
 namespace varnoka {
 
-// The options dialog of the graphs and the table: tick step of the frequency axis, the units of both
-// axes and the columns of the frequency table. The graph build and the frequency table read its
-// controls every time they run; OK brings the tick step into its range and hides it, Cancel puts
-// back the values the controls had when the dialog last became the active window.
+// What the options dialog chooses: the table's columns with the relative form, the units of both axes
+// and the tick step of the frequency axis.
+struct OptionsChoices {
+  TableColumns columns{};
+  std::string x_unit{};
+  std::string y_unit{};
+  std::int32_t tick_step = 5;
+  friend bool operator==(const OptionsChoices&, const OptionsChoices&) = default;
+};
+OptionsChoices OptionsChoicesOf(const LessonInputs& inputs);
+// The inputs with the dialog's choices in place of theirs.
+LessonInputs WithOptions(LessonInputs inputs, const OptionsChoices& choices);
+
+// The options dialog of the graphs and the table. It shows the lesson's choices and hands what the
+// pupil chose in it to the accept handler at OK; Cancel puts back the lesson's choices. Every control
+// has an object name: its member's name without the trailing underscore ("tick_step_spin").
 class OptionsDialog : public SecondaryWindow {
  public:
   OptionsDialog();
 
-  void SaveValuesForCancel();
-  void Accept();
+  // The lesson's choices in the controls. While they are those shown before, what the pupil typed in
+  // the dialog since stays.
+  void Show(const LessonInputs& inputs);
+  OptionsChoices Choices() const;
 
-  // Runs after OK, once the dialog is hidden: the main window builds its graph again.
-  void SetAcceptHandler(std::function<void()> handler) { accept_handler_ = std::move(handler); }
+  // Runs after OK, once the dialog is hidden, with the choices made.
+  void SetAcceptHandler(std::function<void(const OptionsChoices&)> handler) {
+    accept_handler_ = std::move(handler);
+  }
+  // OK: a tick step typed beyond its range is brought into it first.
+  void Accept();
   void Cancel();
 
-  // What the graph build and the frequency table read.
-  std::int32_t TickStepValue() const { return tick_step_spin_->Value(); }
-  std::string XUnitText() const;
-  std::string YUnitText() const;
-  TableColumns ColumnsChosen() const;
-  void ShowColumns(const TableColumns& columns);
+ private:
+  void CreateControls();
+  void CreateColumnControls();
+  void NameControls();
+  void ShowChoices(const OptionsChoices& choices);
 
-  // Controls.
   QLabel* title_label_;
   QLabel* tick_step_label_;
   QLabel* x_unit_label_;
@@ -56,20 +73,9 @@ class OptionsDialog : public SecondaryWindow {
   QPushButton* ok_button_;
   QPushButton* cancel_button_;
 
-  // The values captured at the last activation, for Cancel.
-  std::int32_t saved_tick_step_ = 0;
-  QString saved_x_unit_;
-  QString saved_y_unit_;
-  TableColumns saved_columns_;
-
- protected:
-  bool event(QEvent* event) override;
-
- private:
-  void CreateControls();
-  void CreateColumnControls();
-
-  std::function<void()> accept_handler_;
+  // The lesson's choices as last shown, which Cancel puts back.
+  OptionsChoices shown_;
+  std::function<void(const OptionsChoices&)> accept_handler_;
 };
 
 }  // namespace varnoka

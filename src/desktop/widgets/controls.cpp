@@ -173,4 +173,8 @@ void SetText(QLineEdit* edit, const QString& text) {
   edit->setCursorPosition(0);  // show the start of a long text, such as a file's full path
 }
 
+void ShowText(QLineEdit* edit, const std::string& text) {
+  if (TextOf(edit) != text) SetText(edit, text);
+}
+
 }  // namespace varnoka

@@ -92,6 +92,8 @@ void AppendLine(QPlainTextEdit* memo, const QString& line);
 std::string TextOf(const QLineEdit* edit);
 void SetText(QLineEdit* edit, const std::string& text);
 void SetText(QLineEdit* edit, const QString& text);
+// The text in the edit unless it holds it already: typing in it keeps its cursor.
+void ShowText(QLineEdit* edit, const std::string& text);
 
 // The child of `window` with the object name `name` and the type T, for the tools, tests and
 // benchmarks that drive a window as a pupil would. A missing control, or one of another type, raises

@@ -101,8 +101,9 @@ TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {
 
 TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   Load("1\n2\n3\n11\n12\n13\n14\n15\n");
-  windows_.Options().x_unit_edit_->setText("cm");
-  windows_.Options().y_unit_edit_->setText("人");
+  Control<QLineEdit>(windows_.Options(), "x_unit_edit").setText("cm");
+  Control<QLineEdit>(windows_.Options(), "y_unit_edit").setText("人");
+  windows_.Options().Accept();
   Control<QCheckBox>(form_, "relative_check").setChecked(true);
   Build("1", "10");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
@@ -134,29 +135,30 @@ TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuild
   EXPECT_EQ(values.RowCount(), lesson_rows);
 }
 
-// The options dialog chooses the columns; its "相対度数" and the main window's "相対度数付き" are one
-// choice; OK builds the table shown again, Cancel takes the choice back.
+// The options dialog chooses the columns; its "相対度数" shows the main window's "相対度数付き", which
+// builds the table shown again at once; OK builds it again with the dialog's choices, Cancel puts back
+// the lesson's.
 TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
   Load(kOneToTen);
   Build("1", "5");
   OptionsDialog& options = windows_.Options();
   Control<QCheckBox>(form_, "relative_check").setChecked(true);
-  EXPECT_TRUE(options.relative_check_->isChecked());
-  options.class_mark_check_->setChecked(true);
-  options.cumulative_check_->setChecked(true);
-  options.cumulative_relative_check_->setChecked(true);
-  options.relative_form_combo_->setCurrentIndex(1);
+  EXPECT_TRUE(Control<QCheckBox>(options, "relative_check").isChecked());
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"以上　未満", "度数", "相対度数(%)"}));
+  for (const char* column : {"class_mark_check", "cumulative_check", "cumulative_relative_check"})
+    Control<QCheckBox>(options, column).setChecked(true);
+  Control<QComboBox>(options, "relative_form_combo").setCurrentIndex(1);
   options.Accept();
   EXPECT_EQ(table_.ColCount(), 6);
   EXPECT_EQ(Row(0), (std::vector<std::string>{"以上　未満", "階級値", "度数", "相対度数", "累積度数",
                                               "累積相対度数"}));
   EXPECT_EQ(Row(3), (std::vector<std::string>{"合計", "", "10", "1.00", "", ""}));
 
-  options.SaveValuesForCancel();
-  options.relative_check_->setChecked(false);
-  EXPECT_FALSE(Control<QCheckBox>(form_, "relative_check").isChecked());
-  options.Cancel();
+  Control<QCheckBox>(options, "relative_check").setChecked(false);
   EXPECT_TRUE(Control<QCheckBox>(form_, "relative_check").isChecked());
+  options.Cancel();
+  EXPECT_TRUE(Control<QCheckBox>(options, "relative_check").isChecked());
+  EXPECT_EQ(table_.ColCount(), 6);
 }
 
 TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
@@ -175,12 +177,17 @@ TEST_F(FrequencyTableCommandTest, NoDataLoadedGivesTheWarningOnly) {
   EXPECT_EQ(table_.Cell(0, 0), "");
 }
 
-TEST_F(FrequencyTableCommandTest, TooManyClassesGiveTheWarningAndChangeNothingElse) {
+// Classes too many to show are refused with a warning: no table stands then, and 元に戻す brings back the
+// table shown before.
+TEST_F(FrequencyTableCommandTest, TooManyClassesGiveTheWarningAndUndoBringsTheTableBack) {
   Load(kOneToTen);
   Build("1", "3");
   const std::vector<std::string> before = Column(0);
   for (const QString w : {"0.000001", "1E-300", "0.008"}) {
     Build("0", w);
+    EXPECT_EQ(form_.Session().Table(), nullptr) << w.toStdString();
+    EXPECT_TRUE(std::ranges::all_of(Column(0), &std::string::empty)) << w.toStdString();
+    form_.Undo();
     EXPECT_EQ(Column(0), before) << w.toStdString();
   }
   EXPECT_EQ(Warnings(), std::vector<QString>(3, "階級の数が多すぎます。階級の幅を大きくしてください。"));
@@ -357,11 +364,11 @@ TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
 TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
   Load(kOneToTen);
   OptionsDialog& options = windows_.Options();
-  options.x_unit_edit_->setText("cm");
-  options.y_unit_edit_->setText("人");
-  for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
-                           options.cumulative_relative_check_})
-    check->setChecked(true);
+  Control<QLineEdit>(options, "x_unit_edit").setText("cm");
+  Control<QLineEdit>(options, "y_unit_edit").setText("人");
+  for (const char* column :
+       {"class_mark_check", "relative_check", "cumulative_check", "cumulative_relative_check"})
+    Control<QCheckBox>(options, column).setChecked(true);
   options.Accept();
   Build("1", "2");
   ASSERT_EQ(table_.ColCount(), 6);

@@ -90,7 +90,9 @@ TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   EXPECT_TRUE(Control<TextGrid>(form(), "summary_grid").isHidden());
   Click(&MainWindow::DrawGraph);
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_TRUE(windows_.graph_copies.back()->windowTitle().startsWith("ヒストグラム1（"));  // numbered anew
+  // The kept graph stays beside the new data, and copies are numbered through the lesson.
+  ASSERT_EQ(form().GraphCopies().size(), 2u);
+  EXPECT_TRUE(form().GraphCopies().back()->windowTitle().startsWith("ヒストグラム2（"));
 }
 
 // Cancel in the open dialog and a file that does not load change nothing the pupil sees: the
@@ -207,8 +209,8 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheFileDoesNotLoad) {
   }
 }
 
-// The compared set: it needs a first set, loads all or nothing with the first load's dialog, stays
-// when a new first set loads and goes with 「比較をやめる」, its label and the table following.
+// The compared set: it needs a first set, loads all or nothing with the first load's dialog, and goes
+// with 「比較をやめる」 or a new first set, its label and the table following.
 class ComparisonTest : public LoadCommandTest {
  protected:
   // The first set, 1, 2 and 6, in classes from 1 by 5 that hold the compared sets too.
@@ -266,13 +268,10 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   // 「データの作成で直す」 opens the compared file at its bad line.
   DataEntryWindow& entry = windows_.DataEntry();
   EXPECT_TRUE(entry.isVisible());
-  EXPECT_EQ(entry.data_memo_->toPlainText(), "1\nabc\n");
-  EXPECT_EQ(entry.data_memo_->textCursor().blockNumber(), 1);
+  const QPlainTextEdit& memo = Control<QPlainTextEdit>(entry, "data_memo");
+  EXPECT_EQ(memo.toPlainText(), "1\nabc\n");
+  EXPECT_EQ(memo.textCursor().blockNumber(), 1);
   entry.Cancel();
-
-  LoadData("5\n");
-  ExpectComparison("last_year", 4);
-  EXPECT_EQ(form().Session().Table(), nullptr);
 
   Button(form(), "度数分布表の作成").click();
   Click(&MainWindow::StopComparison);
@@ -288,7 +287,8 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   LoadFirstSet();
   Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kFrequencyPolygon);
-  windows_.Options().cumulative_check_->setChecked(true);
+  Control<QCheckBox>(windows_.Options(), "cumulative_check").setChecked(true);
+  windows_.Options().Accept();
   Button(form(), "グラフの作成").click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   for (const auto& [box, name] :
@@ -335,7 +335,7 @@ TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   EXPECT_EQ(form().Session().Graph()->kind, kRelativeFrequencyPolygon);
   EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_TRUE(windows_.graph_copies.back()->windowTitle().endsWith("、data と last_year）"));
+  EXPECT_TRUE(form().GraphCopies().back()->windowTitle().endsWith("、data と last_year）"));
 
   Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kHistogram);
   Button(form(), "グラフの作成").click();

@@ -8,13 +8,14 @@
 #include <QUrl>
 #include <map>
 
+#include "core/text/error_text.h"
 #include "desktop/app/guide_window.h"
 #include "desktop/app/step_menu_window.h"
 #include "desktop/data/data_entry_window.h"
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/options_window.h"
-#include "core/text/error_text.h"
 #include "desktop/widgets/program_style.h"
+#include "desktop/widgets/spin_edit.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -28,10 +29,9 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_EQ(f.windowTitle(), "Varnoka");
   EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
   EXPECT_EQ(f.Session().Graph(), nullptr);
-  EXPECT_TRUE(windows_.graph_copies.empty());
+  EXPECT_TRUE(f.GraphCopies().empty());
   EXPECT_TRUE(f.Session().First().values.Empty());
-  EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "5");
-  for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit"})
+  for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit", "class_width_edit"})
     EXPECT_TRUE(Control<QLineEdit>(f, empty).text().isEmpty()) << empty;
   EXPECT_EQ(Control<RadioGroup>(f, "graph_kind_group").ItemIndex(), 0);
   EXPECT_FALSE(Control<QCheckBox>(f, "relative_check").isChecked());
@@ -40,6 +40,8 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_TRUE(!values || values->isHidden());
   EXPECT_TRUE(Control<QPushButton>(f, "guide_button").isHidden());
   EXPECT_TRUE(Control<QPlainTextEdit>(f, "problem_memo").toPlainText().isEmpty());
+  EXPECT_FALSE(Control<QAction>(f, "undo_action").isEnabled());
+  EXPECT_FALSE(Control<QAction>(f, "redo_action").isEnabled());
   EXPECT_FALSE(windows_.HasOptions());  // the other windows are made when first needed
   for (QWidget* other : std::initializer_list<QWidget*>{&windows_.StepMenu(), &windows_.Guide(),
                                                         &windows_.DataEntry(), &windows_.Options()})
@@ -139,9 +141,9 @@ TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWind
   f.show();
   LoadData("130\n131\n140\n152.5\n171\n");
   OptionsDialog& options = windows_.Options();
-  for (QCheckBox* check : {options.class_mark_check_, options.relative_check_, options.cumulative_check_,
-                           options.cumulative_relative_check_})
-    check->setChecked(true);
+  for (const char* column :
+       {"class_mark_check", "relative_check", "cumulative_check", "cumulative_relative_check"})
+    Control<QCheckBox>(options, column).setChecked(true);
   options.Accept();
   Control<QLineEdit>(f, "class_width_edit").setText("3");  // 15 classes
   f.DrawGraph();
@@ -265,9 +267,44 @@ std::vector<std::string> GridCells(const TextGrid& grid) {
   return cells;
 }
 
-// 「授業の保存」 keeps the whole screen in a lesson file; 「授業を開く」 or the command line
-// brings it back over another lesson, with its own values (the data file may have changed since).
-TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
+// What the pupil sees of a lesson: every box and choice (the options dialog's too), the grids, the graph
+// panel's picture and the kept graphs' windows.
+struct Screen {
+  std::map<QString, QString> boxes;
+  std::vector<std::string> data, table, values;
+  bool values_shown = false;
+  QImage graph;
+  std::size_t copies = 0;
+  bool operator==(const Screen&) const = default;
+};
+
+Screen ScreenOf(Windows& windows) {
+  MainWindow& f = windows.Main();
+  Screen screen;
+  const QWidget& client = Control<QWidget>(f, "client");
+  for (const QLineEdit* box : client.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+    screen.boxes[box->objectName()] = box->text();
+  for (const QCheckBox* check : client.findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+    screen.boxes[check->objectName()] = check->isChecked() ? "checked" : "";
+  screen.boxes["graph_kind_group"] = QString::number(Control<RadioGroup>(f, "graph_kind_group").ItemIndex());
+  screen.boxes["problem_memo"] = Control<QPlainTextEdit>(f, "problem_memo").toPlainText();
+  for (const char* option : {"x_unit_edit", "y_unit_edit"})
+    screen.boxes[option] = Control<QLineEdit>(windows.Options(), option).text();
+  screen.boxes["tick_step_spin"] = Control<SpinEdit>(windows.Options(), "tick_step_spin").text();
+  screen.data = GridCells(Control<TextGrid>(f, "data_grid"));
+  screen.table = GridCells(Control<TextGrid>(f, "table_grid"));
+  if (const auto* values = f.findChild<TextGrid*>("summary_grid")) {
+    screen.values = GridCells(*values);
+    screen.values_shown = values->isVisibleTo(&f);
+  }
+  screen.graph = Control<PaintBox>(f, "graph_panel").Surface();
+  screen.copies = f.GraphCopies().size();
+  return screen;
+}
+
+// 「授業の保存」 keeps the whole screen in a lesson file; 「授業を開く」 or the command line brings it back
+// over another lesson exactly, with its own values (the data file may have changed since).
+TEST_F(MainWindowTest, ALessonFileSavedFromTheWindowOpensBackIdentically) {
   MainWindow& f = form();
   LoadData("身長(cm)\n152.3\n148.1\n160.2\n139.9\n155.0\n");
   Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("いちばん多いのはどの階級？"));
@@ -276,11 +313,15 @@ TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
   Control<QCheckBox>(f, "relative_check").setChecked(true);
   Control<RadioGroup>(f, "graph_kind_group").SetItemIndex(kFrequencyPolygon);
   Control<QCheckBox>(f, "markers_check").setChecked(true);
-  windows_.Options().y_unit_edit_->setText(QStringLiteral("人"));
+  Control<QLineEdit>(windows_.Options(), "y_unit_edit").setText(QStringLiteral("人"));
+  Control<SpinEdit>(windows_.Options(), "tick_step_spin").SetValue(2);
+  windows_.Options().Accept();
   Click(&MainWindow::DrawGraph);
+  Click(&MainWindow::OpenGraphCopy);
+  Control<QAction>(f, "summary_action").trigger();
   ASSERT_NE(f.Session().Graph(), nullptr);
-  const std::vector<std::string> table = GridCells(Control<TextGrid>(f, "table_grid"));
-  const GraphRecord graph = f.Session().Graph()->record;
+  const Screen saved = ScreenOf(windows_);
+  EXPECT_EQ(saved.boxes.at("x_unit_edit"), "cm");  // the unit of the data file's header
 
   const QString lesson = folder_.filePath(QStringLiteral("身長.varnoka"));
   dialogs_.AnswerSave(lesson);
@@ -290,38 +331,20 @@ TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
   EXPECT_EQ(dialogs_.save_requests()[0].default_suffix, "varnoka");
   EXPECT_EQ(dialogs_.save_requests()[0].suggested_path, folder_.filePath("data.varnoka"));
 
-  const auto expect_saved_screen = [&] {
-    EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), "data.dat");
-    EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "5");
-    EXPECT_EQ(Control<QLineEdit>(f, "class_min_edit").text(), "135");
-    EXPECT_EQ(Control<QLineEdit>(f, "class_width_edit").text(), "10");
-    EXPECT_EQ(Control<QPlainTextEdit>(f, "problem_memo").toPlainText(), "いちばん多いのはどの階級？");
-    EXPECT_EQ(f.Choices().graph_kind, kFrequencyPolygon);
-    EXPECT_TRUE(f.Choices().markers);
-    EXPECT_TRUE(f.Choices().relative);
-    EXPECT_EQ(windows_.Options().y_unit_edit_->text(), "人");
-    EXPECT_EQ(windows_.Options().x_unit_edit_->text(), "cm");
-    EXPECT_EQ(GridCells(Control<TextGrid>(f, "table_grid")), table);
-    ASSERT_NE(f.Session().Graph(), nullptr);
-    EXPECT_EQ(f.Session().Graph()->record.data_count, graph.data_count);
-    EXPECT_EQ(f.Session().Graph()->record.class_count, graph.class_count);
-    EXPECT_EQ(f.Session().Graph()->record.mean, graph.mean);
-    EXPECT_EQ(f.Session().Graph()->counts, f.Session().Table()->frequencies);
-  };
   const auto another_lesson = [&] {
     LoadData("1\n2\n3\n");
     Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("別の問題"));
     Control<QCheckBox>(f, "markers_check").setChecked(false);
-    ASSERT_EQ(f.Session().Graph(), nullptr);
+    ASSERT_NE(ScreenOf(windows_), saved);
   };
   another_lesson();
   dialogs_.AnswerOpen(lesson);
   Control<QAction>(f, "open_lesson_action").trigger();
   EXPECT_EQ(dialogs_.open_filters().back(), "授業|*.varnoka|すべてのファイル|*");
-  expect_saved_screen();
+  EXPECT_EQ(ScreenOf(windows_), saved);
   another_lesson();
   windows_.LoadAtStartUp(lesson);
-  expect_saved_screen();
+  EXPECT_EQ(ScreenOf(windows_), saved);
   EXPECT_TRUE(MessageTexts().empty());
 
   // A broken file leaves the lesson as it was.
@@ -330,7 +353,91 @@ TEST_F(MainWindowTest, LessonFileSavesAndOpensTheWholeScreen) {
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0].toStdString(),
             StandardErrorText("授業ファイル「壊れた.varnoka」を読めません: JSON として読めません（1 行目）"));
-  expect_saved_screen();
+  EXPECT_EQ(ScreenOf(windows_), saved);
+}
+
+// A lesson file whose tick step the graph cannot use opens with the nearest it can, and says so.
+TEST_F(MainWindowTest, ALessonFileWithTickStep30OpensWith20AndAWarning) {
+  LoadData("1\n2\n3\n4\n");
+  Click(&MainWindow::DrawGraph);
+  std::string text = form().Document().FileText();
+  const std::size_t step = text.find("\"tick_step\": 5");
+  ASSERT_NE(step, std::string::npos);
+  text.replace(step, std::string("\"tick_step\": 5").size(), "\"tick_step\": 30");
+  dialogs_.AnswerOpen(WriteFile(QStringLiteral("刻み幅.varnoka"), text));
+  Control<QAction>(form(), "open_lesson_action").trigger();
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{QString::fromStdString(TickStepBroughtIntoRangeMessage(30, 20))});
+  EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
+  EXPECT_EQ(Control<SpinEdit>(windows_.Options(), "tick_step_spin").text(), "20");
+  ASSERT_NE(form().Session().Graph(), nullptr);
+  EXPECT_EQ(form().Session().Graph()->record.tick_step, 20);
+}
+
+// 「相対度数付き」 builds the table shown again with its column, and without it.
+TEST_F(MainWindowTest, RelativeColumnSwitchRebuildsTheShownTable) {
+  LoadData("1\n2\n3\n4\n");
+  Click(&MainWindow::BuildFrequencyTable);
+  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
+  for (const bool relative : {true, false}) {
+    Control<QCheckBox>(form(), "relative_check").click();
+    ASSERT_EQ(table.ColCount(), relative ? 3 : 2) << relative;
+    EXPECT_EQ(table.Cell(table.ColCount() - 1, 0), relative ? "相対度数(%)" : "度数");
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// A new first set ends a comparison: the row of the sets' names goes and a warning says so.
+TEST_F(MainWindowTest, ANewFirstSetEndsTheComparisonWithAWarning) {
+  LoadData("1\n2\n6\n");
+  dialogs_.AnswerOpen(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
+  Click(&MainWindow::LoadComparisonFile);
+  ASSERT_FALSE(Control<QLineEdit>(form(), "compared_name_edit").isHidden());
+  LoadData("5\n");
+  EXPECT_EQ(MessageTexts(),
+            std::vector<QString>{QString::fromStdString(ComparisonEndedMessage("last_year"))});
+  EXPECT_FALSE(form().Session().Compared());
+  for (const char* row : {"comparison_label", "compared_name_edit", "compared_count_label"})
+    EXPECT_TRUE(Control<QWidget>(form(), row).isHidden()) << row;
+  EXPECT_FALSE(Control<QAction>(form(), "stop_comparison_action").isEnabled());
+}
+
+// 元に戻す walks a whole lesson back, one screen at a time (a run of typing in the class boxes is one
+// step), with Ctrl+Z also in the box being typed in; やり直し (Ctrl+Y, Ctrl+Shift+Z) walks it forward.
+TEST_F(MainWindowTest, UndoAndRedoWalkAWholeLessonScreenByScreen) {
+  MainWindow& f = form();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  LoadData("130\n131\n140\n152.5\n171\n");
+  std::vector<Screen> screens{ScreenOf(windows_)};
+  QLineEdit& width = Control<QLineEdit>(f, "class_width_edit");
+  width.setFocus();
+  width.selectAll();
+  QTest::keyClicks(&width, "20");
+  screens.push_back(ScreenOf(windows_));
+  Click(&MainWindow::BuildFrequencyTable);
+  screens.push_back(ScreenOf(windows_));
+  Click(&MainWindow::DrawGraph);
+  screens.push_back(ScreenOf(windows_));
+  for (std::size_t i = 1; i < screens.size(); ++i) ASSERT_NE(screens[i], screens[i - 1]) << i;
+  EXPECT_EQ(screens[1].boxes.at("class_width_edit"), "20");
+
+  width.setFocus();
+  for (std::size_t back = screens.size() - 1; back-- > 0;) {
+    QTest::keyClick(&width, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ScreenOf(windows_), screens[back]) << "undone to " << back;
+  }
+  EXPECT_TRUE(Control<QAction>(f, "redo_action").isEnabled());
+  for (std::size_t forward = 1; forward < screens.size(); ++forward) {
+    if (forward % 2)
+      QTest::keyClick(&width, Qt::Key_Y, Qt::ControlModifier);
+    else
+      QTest::keyClick(&width, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ScreenOf(windows_), screens[forward]) << "redone to " << forward;
+  }
+  EXPECT_FALSE(Control<QAction>(f, "redo_action").isEnabled());
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 // Saving needs a lesson: without data the save says so and asks for no file.
@@ -362,6 +469,9 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
                                    "  授業の保存(&S) Ctrl+S",
                                    "  授業を開く(&L) ",
                                    "  終了(&X) Ctrl+Q",
+                                   "編集(&E)",
+                                   "  元に戻す(&U) Ctrl+Z",
+                                   "  やり直し(&R) Ctrl+Y",
                                    "印刷(&P)",
                                    "  フォーム全体(&W) ",
                                    "  ヒストグラム(&H) Ctrl+P",
@@ -406,7 +516,7 @@ TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
 TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
   form().show();
   EXPECT_TRUE(windows_.MayEnd());
-  windows_.DataEntry().data_memo_->setPlainText("152.3\n");
+  Control<QPlainTextEdit>(windows_.DataEntry(), "data_memo").setPlainText("152.3\n");
   dialogs_.AnswerQuestion(2);  // キャンセル
   EXPECT_FALSE(form().close());
   EXPECT_EQ(dialogs_.messages().back().buttons, QStringList({"保存", "保存しない", "キャンセル"}));

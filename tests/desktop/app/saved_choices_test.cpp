@@ -5,6 +5,7 @@
 
 #include "desktop/graph/options_window.h"
 #include "desktop/widgets/settings.h"
+#include "desktop/widgets/spin_edit.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -29,7 +30,13 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
   Control<QCheckBox>(form(), "markers_check").setChecked(true);
   Control<QCheckBox>(form(), "boxplot_check").setChecked(true);
-  windows_.Options().ShowColumns(chosen);
+  OptionsDialog& options = windows_.Options();
+  for (const char* column : {"class_mark_check", "relative_check", "cumulative_check"})
+    Control<QCheckBox>(options, column).setChecked(true);
+  Control<QComboBox>(options, "relative_form_combo")
+      .setCurrentIndex(static_cast<int>(RelativeForm::kDecimal3));
+  Control<SpinEdit>(options, "tick_step_spin").SetValue(3);
+  options.Accept();
   form().SetZoom(150);
   SaveChoices(windows_);
 
@@ -43,8 +50,10 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   EXPECT_TRUE(Control<QCheckBox>(restored, "boxplot_check").isChecked());
   EXPECT_TRUE(Control<QCheckBox>(restored, "relative_check").isChecked());
   EXPECT_FALSE(next_run.HasOptions());
-  EXPECT_EQ(restored.TableColumnsChosen(), chosen);
-  EXPECT_EQ(next_run.Options().ColumnsChosen(), chosen);
+  EXPECT_EQ(restored.Document().Inputs().columns, chosen);
+  EXPECT_EQ(restored.Document().Inputs().tick_step, 3);
+  EXPECT_EQ(next_run.Options().Choices().columns, chosen);
+  EXPECT_FALSE(restored.Document().CanUndo());  // the choices come with the lesson, not as a step
 }
 
 // The settings file as it stands on disk.
@@ -63,8 +72,8 @@ TEST_F(SavedChoicesTest, ChoicesAreOnDiskAsSoonAsTheyChange) {
       {[&] { Control<QCheckBox>(form(), "relative_check").click(); }, "relative=true"},
       {[&] { form().SetZoom(125); }, "zoom=125"},
       {[&] {
-         windows_.Options().cumulative_check_->setChecked(true);
-         form().ApplyOptions();
+         Control<QCheckBox>(windows_.Options(), "cumulative_check").setChecked(true);
+         windows_.Options().Accept();
        },
        "cumulative=true"},
   };
@@ -92,7 +101,7 @@ TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
   RestoreSavedChoices(windows_);
   EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), 0);
   EXPECT_EQ(form().ZoomPercent(), 100);
-  EXPECT_EQ(form().TableColumnsChosen().relative_form, RelativeForm::kPercent);
+  EXPECT_EQ(form().Document().Inputs().columns.relative_form, RelativeForm::kPercent);
   Windows fresh;
   EXPECT_EQ(form().geometry(), fresh.Main().geometry());  // the designed place and size
 }

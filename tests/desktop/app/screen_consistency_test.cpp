@@ -71,7 +71,7 @@ TEST_F(ScreenConsistencyTest, EachLoadProposesItsOwnClassesAndUnit) {
   Load(WriteFile("heights.csv", "身長(cm)\n" + heights.readAll().toStdString()));
   EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_min_edit")), "130");
   EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_width_edit")), "5");
-  EXPECT_EQ(options.XUnitText(), "cm");
+  EXPECT_EQ(options.Choices().x_unit, "cm");
 
   TypeClasses("130", "10");
   Button(form(), "度数分布表の作成").click();
@@ -80,7 +80,7 @@ TEST_F(ScreenConsistencyTest, EachLoadProposesItsOwnClassesAndUnit) {
   Load(QStringLiteral(VARNOKA_EXAMPLES_DIR "/50m_times.dat"));
   EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_min_edit")), "7");
   EXPECT_EQ(TextOf(&Control<QLineEdit>(form(), "class_width_edit")), "0.5");
-  EXPECT_EQ(options.XUnitText(), "");
+  EXPECT_EQ(options.Choices().x_unit, "");
   Button(form(), "度数分布表の作成").click();
   EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(0, 0), "以上　未満");
   EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(0, 1), "7～7.5");

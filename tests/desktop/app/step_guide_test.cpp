@@ -23,9 +23,12 @@ namespace {
 class StepGuideTest : public ::testing::Test {
  protected:
   void Run(int index) {
-    menu_.step_group_->SetItemIndex(index);
+    StepGroup().SetItemIndex(index);
     menu_.ShowChosenStep();
   }
+  RadioGroup& StepGroup() { return Control<RadioGroup>(menu_, "step_group"); }
+  QLabel& GuideTitle() { return Control<QLabel>(guide_, "title_text"); }
+  QPlainTextEdit& Explanation() { return Control<QPlainTextEdit>(guide_, "explanation_memo"); }
 
   Windows windows_;
   StepMenuWindow& menu_ = windows_.StepMenu();
@@ -65,14 +68,14 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
        {"表とグラフは，上の「印刷」メニューの「ヒストグラム」で印刷できます。",
         "上の「ファイル」メニューから「終了」を選ぶと，プログラムが終わります。"}},
   };
-  const auto items = menu_.step_group_->findChildren<QAbstractButton*>();
+  const auto items = StepGroup().findChildren<QAbstractButton*>();
   ASSERT_EQ(items.size(), std::ssize(steps));
   for (int i = 0; i < std::ssize(steps); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(items[i]->text(), steps[i].item);
     Run(i);
-    EXPECT_EQ(guide_.title_text_->text(), steps[i].title);
-    EXPECT_EQ(guide_.explanation_memo_->toPlainText(), steps[i].lines.join('\n'));
+    EXPECT_EQ(GuideTitle().text(), steps[i].title);
+    EXPECT_EQ(Explanation().toPlainText(), steps[i].lines.join('\n'));
     EXPECT_TRUE(guide_.isVisible());
   }
   EXPECT_TRUE(menu_.isHidden());
@@ -80,13 +83,13 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
 
 TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
   menu_.ShowChosenStep();
-  EXPECT_EQ(menu_.step_group_->ItemIndex(), -1);
+  EXPECT_EQ(StepGroup().ItemIndex(), -1);
   EXPECT_FALSE(guide_.isVisible());
 
   Run(1);
   Run(-1);
-  EXPECT_EQ(guide_.title_text_->text(), QString());
-  EXPECT_TRUE(guide_.explanation_memo_->toPlainText().startsWith("「保存データの読み込み」ボタン"));
+  EXPECT_EQ(GuideTitle().text(), QString());
+  EXPECT_TRUE(Explanation().toPlainText().startsWith("「保存データの読み込み」ボタン"));
 }
 
 TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {
@@ -103,7 +106,7 @@ TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
   guide_.Accept();
   EXPECT_FALSE(guide_.isVisible());
   EXPECT_TRUE(menu_.isVisible());
-  EXPECT_EQ(menu_.step_group_->ItemIndex(), 4);
+  EXPECT_EQ(StepGroup().ItemIndex(), 4);
 }
 
 // The darkest grey of a picture: 0 for black text, about 120 or more for a disabled box's text.
@@ -127,12 +130,12 @@ TEST_F(StepGuideTest, EveryStepShowsWholeInBlackAtTheShowingSize) {
     SCOPED_TRACE(i);
     Run(i);
     QApplication::processEvents();
-    QPlainTextEdit* memo = guide_.explanation_memo_;
+    QPlainTextEdit* memo = &Explanation();
     EXPECT_EQ(memo->verticalScrollBar()->maximum(), 0) << "first lines scrolled out of sight";
     EXPECT_LE(LastLineBottom(*memo), memo->viewport()->height()) << "last line cut off";
-    EXPECT_LE(memo->geometry().bottom(), guide_.ok_button_->geometry().top());
-    EXPECT_LE(guide_.ok_button_->geometry().bottom(), guide_.height());
-    EXPECT_LE(guide_.title_text_->geometry().right(), guide_.width());
+    EXPECT_LE(memo->geometry().bottom(), Control<QPushButton>(guide_, "ok_button").geometry().top());
+    EXPECT_LE(Control<QPushButton>(guide_, "ok_button").geometry().bottom(), guide_.height());
+    EXPECT_LE(GuideTitle().geometry().right(), guide_.width());
     EXPECT_LT(DarkestGrey(memo->grab().toImage()), 40);
   }
 }

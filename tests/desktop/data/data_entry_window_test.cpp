@@ -29,6 +29,9 @@
 namespace varnoka {
 namespace {
 
+// The box the pupil types the values in.
+QPlainTextEdit& Memo(const DataEntryWindow& window) { return Control<QPlainTextEdit>(window, "data_memo"); }
+
 void WriteBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -41,9 +44,9 @@ class DataEntryWindowTest : public ::testing::Test {
 
   // Types `text`, presses "保存" as the pupil does (errors go to the error box) and confirms `path`.
   void SaveAs(const QString& text, const QString& path) {
-    form_.data_memo_->setPlainText(text);
+    Memo(form_).setPlainText(text);
     dialogs_.AnswerSave(path);
-    form_.save_button_->click();
+    Control<QPushButton>(form_, "save_button").click();
   }
 
   QTemporaryDir folder_;
@@ -92,8 +95,8 @@ TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
   const QString path = PathOf("values.dat");
   form_.show();
   dialogs_.AnswerQuestion(1);
-  form_.data_memo_->setPlainText(QStringLiteral("身長\n1\nabc\n\n-\n3"));
-  form_.save_button_->click();
+  Memo(form_).setPlainText(QStringLiteral("身長\n1\nabc\n\n-\n3"));
+  Control<QPushButton>(form_, "save_button").click();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& question = dialogs_.messages()[0];
   EXPECT_EQ(question.text,
@@ -105,7 +108,7 @@ TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
   EXPECT_TRUE(form_.isVisible());
 
   dialogs_.AnswerQuestion(0);
-  SaveAs(form_.data_memo_->toPlainText(), path);
+  SaveAs(Memo(form_).toPlainText(), path);
   EXPECT_EQ(ReadBytes(path), "\x90\x67\x92\xB7\r\n1\r\nabc\r\n\r\n-\r\n3");
   EXPECT_FALSE(form_.isVisible());
 }
@@ -114,7 +117,7 @@ TEST_F(DataEntryWindowTest, ALongListEndsWithTheCountOfTheOtherLines) {
   QString typed = "1";
   for (int i = 0; i < 12; ++i) typed += "\nx";
   dialogs_.AnswerQuestion(1);
-  form_.data_memo_->setPlainText(typed);
+  Memo(form_).setPlainText(typed);
   form_.SaveData();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
@@ -132,7 +135,7 @@ TEST_F(DataEntryWindowTest, MistypedFirstLinesAndRunTogetherValuesAreListed) {
   for (const auto& [typed, listed] : cases) {
     dialogs_.ClearMessages();
     dialogs_.AnswerQuestion(1);  // 戻る
-    form_.data_memo_->setPlainText(typed);
+    Memo(form_).setPlainText(typed);
     form_.SaveData();
     ASSERT_EQ(dialogs_.messages().size(), 1u) << typed.toStdString();
     EXPECT_EQ(dialogs_.messages()[0].text, listed + QStringLiteral("このまま保存しますか？"));
@@ -148,7 +151,7 @@ TEST_F(DataEntryWindowTest, ReplacingAFileTheWindowDidNotOpenAsksFirst) {
   WriteBytes(existing, "1\r\n2");
   const auto save = [&](const QString& text, std::initializer_list<std::optional<QString>> answers) {
     for (const std::optional<QString>& answer : answers) dialogs_.AnswerSave(answer);
-    form_.data_memo_->setPlainText(text);
+    Memo(form_).setPlainText(text);
     form_.SaveData();
   };
   dialogs_.AnswerQuestion(1);  // 戻る, then Cancel in the save dialog
@@ -179,7 +182,7 @@ TEST_F(DataEntryWindowTest, ReplacingAFileTheWindowDidNotOpenAsksFirst) {
 }
 
 TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
-  form_.data_memo_->insertPlainText(QStringLiteral("10\r\n20\r\n"));
+  Memo(form_).insertPlainText(QStringLiteral("10\r\n20\r\n"));
   dialogs_.AnswerSave(PathOf("pasted.dat"));
   form_.SaveData();
   EXPECT_EQ(ReadBytes(PathOf("pasted.dat")), "10\r\n20\r\n");
@@ -204,15 +207,15 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
 }
 
 TEST_F(DataEntryWindowTest, CancelInTheSaveDialogKeepsTheWindowOpenAndCancelHidesIt) {
-  form_.data_memo_->setPlainText("5\n6");
+  Memo(form_).setPlainText("5\n6");
   form_.show();
   dialogs_.AnswerSave(std::nullopt);
   form_.SaveData();
   EXPECT_TRUE(form_.isVisible());
-  EXPECT_EQ(form_.data_memo_->toPlainText(), "5\n6");
+  EXPECT_EQ(Memo(form_).toPlainText(), "5\n6");
   form_.Cancel();
   EXPECT_FALSE(form_.isVisible());
-  EXPECT_EQ(form_.data_memo_->toPlainText(), "5\n6");
+  EXPECT_EQ(Memo(form_).toPlainText(), "5\n6");
   EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
@@ -234,7 +237,7 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
     EXPECT_EQ(box.kind, MessageKind::Error);
     EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2。").arg(path, reason));
     EXPECT_TRUE(form_.isVisible());
-    EXPECT_EQ(form_.data_memo_->toPlainText(), "1\n2");
+    EXPECT_EQ(Memo(form_).toPlainText(), "1\n2");
   }
 }
 
@@ -312,14 +315,14 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
   EXPECT_TRUE(form_.isVisible());
-  EXPECT_EQ(form_.data_memo_->toPlainText(), text);
+  EXPECT_EQ(Memo(form_).toPlainText(), text);
 }
 
 TEST_F(DataEntryWindowTest, MayCloseAsksOnlyForTextTypedSinceTheLastSave) {
   EXPECT_TRUE(form_.MayClose());
   SaveAs("1\n2", PathOf("saved.dat"));
   EXPECT_TRUE(form_.MayClose());
-  form_.data_memo_->clear();
+  Memo(form_).clear();
   EXPECT_TRUE(form_.MayClose());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -342,7 +345,7 @@ TEST_F(DataEntryWindowTest, MayCloseSavesDiscardsOrCancelsAsThePupilAnswers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs_.ClearMessages();
-    form_.data_memo_->setPlainText("3\n4");
+    Memo(form_).setPlainText("3\n4");
     dialogs_.AnswerQuestion(c.answer);
     if (c.answer == kSave) dialogs_.AnswerSave(c.save_as);
     EXPECT_EQ(form_.MayClose(), c.may_close);
@@ -362,13 +365,15 @@ TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
   EXPECT_EQ(form_.windowTitle(), QStringLiteral("データの作成"));
   EXPECT_EQ(form_.font(), WindowFont());
   for (const QPushButton* button :
-       {form_.open_button_, form_.save_button_, form_.cancel_button_, form_.spreadsheet_hint_button_}) {
+       {&Control<QPushButton>(form_, "open_button"), &Control<QPushButton>(form_, "save_button"),
+        &Control<QPushButton>(form_, "cancel_button"),
+        &Control<QPushButton>(form_, "spreadsheet_hint_button")}) {
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_EQ(button->font(), WindowFont());
     EXPECT_LE(button->sizeHint().width(), button->width());
     EXPECT_LE(button->sizeHint().height(), button->height());
   }
-  const QPlainTextEdit* instructions = form_.instructions_memo_;
+  const QPlainTextEdit* instructions = &Control<QPlainTextEdit>(form_, "instructions_memo");
   const QFontMetrics metrics(instructions->font());
   const QStringList lines = instructions->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 2);
@@ -399,7 +404,7 @@ TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
     SCOPED_TRACE(key);
     DataEntryWindow form;
-    form.data_memo_->setPlainText("1\nabc");
+    Memo(form).setPlainText("1\nabc");
     form.show();
     int boxes = 0;
     int other_dialogs = 0;
@@ -422,7 +427,7 @@ TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(other_dialogs, 0);
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.data_memo_->toPlainText(), "1\nabc");
+    EXPECT_EQ(Memo(form).toPlainText(), "1\nabc");
   }
 }
 
@@ -446,7 +451,7 @@ TEST(DataEntryMendingTest, FailedLoadOpensTheBadLineAndTheMendedFileLoads) {
   EXPECT_EQ(dialogs.messages()[0].buttons, QStringList({"データの作成で直す", "OK"}));
   DataEntryWindow& entry = windows.DataEntry();
   ASSERT_TRUE(entry.isVisible());
-  QPlainTextEdit& memo = *entry.data_memo_;
+  QPlainTextEdit& memo = Memo(entry);
   EXPECT_TRUE(memo.toPlainText().startsWith(QStringLiteral("身長(cm)\n142\n")));
   QTextCursor cursor = memo.textCursor();
   EXPECT_EQ(cursor.blockNumber(), 22);
@@ -488,7 +493,7 @@ TEST(DataEntryMendingTest, MendedComparedFileKeepsItsLineEndsAndLoadsAsTheCompar
   DataEntryWindow& entry = windows.DataEntry();
   ASSERT_TRUE(entry.isVisible());
 
-  entry.data_memo_->setPlainText("7.9\n8.O\n");  // still wrong: saved all the same
+  Memo(entry).setPlainText("7.9\n8.O\n");        // still wrong: saved all the same
   dialogs.AnswerQuestion(0);                     // 保存
   dialogs.AnswerSave(second);
   dialogs.AnswerQuestion(0);  // データの作成で直す, again
@@ -496,7 +501,7 @@ TEST(DataEntryMendingTest, MendedComparedFileKeepsItsLineEndsAndLoadsAsTheCompar
   EXPECT_TRUE(entry.isVisible());
   EXPECT_FALSE(main.Session().Compared());
 
-  entry.data_memo_->setPlainText("7.9\n8.0\n");
+  Memo(entry).setPlainText("7.9\n8.0\n");
   dialogs.AnswerSave(second);
   entry.SaveData();
   EXPECT_EQ(ReadBytes(second), "7.9\n8.0\n");
@@ -516,14 +521,14 @@ TEST_F(DataEntryWindowTest, OpensAFileAsItIsAndSavesItBackInItsEncoding) {
   WriteBytes(path, utf16);
   form_.show();
   dialogs_.AnswerOpen(path);
-  form_.open_button_->click();
+  Control<QPushButton>(form_, "open_button").click();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{DataFileFilter()});
-  EXPECT_EQ(form_.data_memo_->toPlainText(), QStringLiteral("身\n1\nx"));
+  EXPECT_EQ(Memo(form_).toPlainText(), QStringLiteral("身\n1\nx"));
   EXPECT_TRUE(form_.MayClose());  // nothing typed yet
 
-  form_.data_memo_->setPlainText(QStringLiteral("身\n1\n2"));
+  Memo(form_).setPlainText(QStringLiteral("身\n1\n2"));
   dialogs_.AnswerSave(path);
-  form_.save_button_->click();
+  Control<QPushButton>(form_, "save_button").click();
   EXPECT_EQ(dialogs_.save_requests().back().suggested_path, path);
   QByteArray saved = utf16;
   saved[14] = '2';
@@ -537,7 +542,7 @@ TEST_F(DataEntryWindowTest, OpenedShiftJisFileTakesUtf8ForACharacterItCannotHold
   WriteBytes(path, "\x90\x67\x92\xB7\r\n150");  // 身長
   dialogs_.AnswerOpen(path);
   form_.OpenData();
-  form_.data_memo_->setPlainText(QStringLiteral("身長😀\n150"));
+  Memo(form_).setPlainText(QStringLiteral("身長😀\n150"));
   dialogs_.AnswerSave(path);
   form_.SaveData();
   EXPECT_EQ(ReadBytes(path), QStringLiteral("身長😀\r\n150").toUtf8());
@@ -552,11 +557,11 @@ TEST_F(DataEntryWindowTest, OpenedShiftJisFileTakesUtf8ForACharacterItCannotHold
 TEST_F(DataEntryWindowTest, OpeningKeepsTheTextUnlessThePupilLetsItGo) {
   WriteBytes(PathOf("other.dat"), "7\r\n8");
   WriteBytes(PathOf("unreadable.dat"), "1\r\n\xFF\xFF\r\n");
-  form_.data_memo_->setPlainText("3\n4");
+  Memo(form_).setPlainText("3\n4");
   dialogs_.AnswerQuestion(2);  // キャンセル
   form_.OpenData();
   EXPECT_TRUE(dialogs_.open_filters().empty());
-  EXPECT_EQ(form_.data_memo_->toPlainText(), "3\n4");
+  EXPECT_EQ(Memo(form_).toPlainText(), "3\n4");
 
   const std::pair<QString, QString> failures[] = {
       {PathOf("missing.dat"), QStringLiteral("ファイルが見つかりません。")},
@@ -566,17 +571,17 @@ TEST_F(DataEntryWindowTest, OpeningKeepsTheTextUnlessThePupilLetsItGo) {
     dialogs_.ClearMessages();
     dialogs_.AnswerQuestion(1);  // 保存しない
     dialogs_.AnswerOpen(path);
-    form_.open_button_->click();
+    Control<QPushButton>(form_, "open_button").click();
     ASSERT_EQ(dialogs_.messages().size(), 2u);
     EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
     EXPECT_EQ(dialogs_.messages()[1].text, message);
-    EXPECT_EQ(form_.data_memo_->toPlainText(), "3\n4");
+    EXPECT_EQ(Memo(form_).toPlainText(), "3\n4");
   }
 
   dialogs_.AnswerQuestion(1);
   dialogs_.AnswerOpen(PathOf("other.dat"));
   form_.OpenData();
-  EXPECT_EQ(form_.data_memo_->toPlainText(), "7\n8");
+  EXPECT_EQ(Memo(form_).toPlainText(), "7\n8");
 }
 
 TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
@@ -586,7 +591,7 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
   Windows windows;
   Control<QAction>(windows.Main(), "create_data_action").trigger();
   ASSERT_TRUE(windows.DataEntry().isVisible());
-  windows.DataEntry().data_memo_->setPlainText("2.5\n007\n-4\n9\n1\n6\n");
+  Memo(windows.DataEntry()).setPlainText("2.5\n007\n-4\n9\n1\n6\n");
   dialogs.AnswerSave(path);
   windows.DataEntry().SaveData();
 
@@ -601,7 +606,7 @@ TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {
             (std::vector<double>{2.5, 7, -4, 9, 1, 6}));
 
   Control<QAction>(windows.Main(), "create_data_action").trigger();
-  EXPECT_EQ(windows.DataEntry().data_memo_->toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
+  EXPECT_EQ(Memo(windows.DataEntry()).toPlainText(), "2.5\n007\n-4\n9\n1\n6\n");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_image.h"
 #include "desktop/graph/options_window.h"
+#include "desktop/widgets/spin_edit.h"
 #include "support/lesson_fixture.h"
 
 namespace varnoka {
@@ -67,13 +68,14 @@ class GraphPanelTest : public LessonFixture {
 
   // The copy's panel as the window system has it painted.
   static QImage CopyPicture(GraphCopyWindow& copy) {
-    copy.panel_->grab();
-    return copy.panel_->Surface().copy();
+    PaintBox& panel = Control<PaintBox>(copy, "panel");
+    panel.grab();
+    return panel.Surface().copy();
   }
 
-  std::vector<QString> GraphCopyTitles() const {
+  std::vector<QString> GraphCopyTitles() {
     std::vector<QString> titles;
-    for (const auto& copy : windows_.graph_copies) titles.push_back(copy->windowTitle());
+    for (const GraphCopyWindow* copy : windows_.Main().GraphCopies()) titles.push_back(copy->windowTitle());
     return titles;
   }
 
@@ -96,9 +98,9 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
   EXPECT_EQ(form().Session().Graph()->record.class_count, 5);
 
+  // Classes typed change nothing shown until the next build.
   Control<QLineEdit>(form(), "class_min_edit").setText("0");
   Control<QLineEdit>(form(), "class_width_edit").setText("5");
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
   WipePanel();
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
@@ -118,8 +120,8 @@ TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   Control<QCheckBox>(form(), "markers_check").click();
   EXPECT_TRUE(form().Session().Graph()->record.show_markers);
   EXPECT_NE(Panel(), polygon);
-  windows_.Options().tick_step_spin_->SetValue(1);
-  windows_.Options().ok_button_->click();
+  Control<SpinEdit>(windows_.Options(), "tick_step_spin").SetValue(1);
+  Control<QPushButton>(windows_.Options(), "ok_button").click();
   EXPECT_EQ(form().Session().Graph()->record.tick_step, 1);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -136,7 +138,8 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
     for (const QImage& before : pictures) EXPECT_NE(Panel(), before);
     pictures.push_back(Panel());
     Click(&MainWindow::OpenGraphCopy);
-    EXPECT_TRUE(GraphCopyTitles().back().startsWith(GraphName(kind) + QString::number(kind + 1) + "（"));
+    EXPECT_TRUE(GraphCopyTitles().back().startsWith(QString::fromStdString(GraphKindName(kind)) +
+                                                    QString::number(kind + 1) + "（"));
   }
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -174,7 +177,7 @@ TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
   LoadOneToTen();
   Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(1)->click();
   Control<QCheckBox>(form(), "markers_check").click();
-  windows_.Options().ok_button_->click();
+  Control<QPushButton>(windows_.Options(), "ok_button").click();
   EXPECT_EQ(form().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
   EXPECT_TRUE(dialogs_.messages().empty());
@@ -213,23 +216,17 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
   const struct {
     const char* name;
     QString a, w;
-    int tick_step;
     std::vector<QString> messages;
   } cases[] = {
-      {"a above the maximum", "15", "5", 5, {kFirstBoundAboveDataMessage}},
-      {"a far above the maximum", "31", "5", 5, {kFirstBoundAboveDataMessage}},
-      {"9001 classes", "1", "0.001", 5, {"階級の数が多すぎます。階級の幅を大きくしてください。"}},
-      {"tick step 0", "1", "5", 0, {kTickStepMessage}},
-      {"tick step -2", "1", "5", -2, {kTickStepMessage}},
+      {"a above the maximum", "15", "5", {kFirstBoundAboveDataMessage}},
+      {"a far above the maximum", "31", "5", {kFirstBoundAboveDataMessage}},
+      {"9001 classes", "1", "0.001", {"階級の数が多すぎます。階級の幅を大きくしてください。"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadOneToTen();
-    windows_.Options().tick_step_spin_->SetValue(5);
     Build("1", "2");
     const QImage histogram = Panel();
-    // As typed: a number below the range reads as typed until the box is left or OK is pressed.
-    windows_.Options().tick_step_spin_->findChild<QLineEdit*>()->setText(QString::number(c.tick_step));
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
@@ -238,41 +235,60 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
   }
 }
 
-// Before a graph is built (at start-up, after a load) a copy only says what to do first.
-TEST_F(GraphPanelTest, CopiesAreNumberedFromEachLoadAndTitledByTheKindChosenNow) {
+// Before a graph is built (at start-up, after a load) a copy only says what to do first. Copies are
+// numbered through the lesson and titled by the graph they keep.
+TEST_F(GraphPanelTest, CopiesAreNumberedThroughTheLessonAndTitledByTheirGraph) {
   Click(&MainWindow::OpenGraphCopy);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
-  EXPECT_TRUE(windows_.graph_copies.empty());
+  EXPECT_TRUE(form().GraphCopies().empty());
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
   Click(&MainWindow::OpenGraphCopy);
   Click(&MainWindow::OpenGraphCopy);
   Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
+  const QImage polygon = Panel();
   Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
   Click(&MainWindow::OpenGraphCopy);
 
-  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
+  EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});  // after the load
   EXPECT_EQ(
       GraphCopyTitles(),
       (std::vector<QString>{"ヒストグラム1（階級の幅 2、data.dat）", "ヒストグラム2（階級の幅 2、data.dat）",
-                            "度数多角形3（階級の幅 2、data.dat）", "度数多角形1（階級の幅 5、data.dat）"}));
+                            "度数多角形3（階級の幅 2、data.dat）", "度数多角形4（階級の幅 5、data.dat）"}));
   // Each copy opens one step down the cascade from the one before.
   const QPoint positions[] = {{214, 138}, {238, 162}, {262, 186}, {286, 210}};
-  for (std::size_t i = 0; i < windows_.graph_copies.size(); ++i) {
-    GraphCopyWindow& copy = *windows_.graph_copies[i];
-    EXPECT_TRUE(copy.isVisible());
-    EXPECT_EQ(copy.pos(), positions[i]);
-    EXPECT_EQ(CopyPicture(copy).size(), kPanelSize);
+  const std::vector<GraphCopyWindow*> copies = form().GraphCopies();
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    EXPECT_TRUE(copies[i]->isVisible());
+    EXPECT_EQ(copies[i]->pos(), positions[i]);
+    EXPECT_EQ(CopyPicture(*copies[i]).size(), kPanelSize);
   }
-  EXPECT_EQ(CopyPicture(*windows_.graph_copies[0]), histogram);
-  EXPECT_EQ(CopyPicture(*windows_.graph_copies[2]), histogram);
-  EXPECT_FALSE(IsBlank(CopyPicture(*windows_.graph_copies[3])));
+  EXPECT_EQ(CopyPicture(*copies[0]), histogram);
+  EXPECT_EQ(CopyPicture(*copies[2]), polygon);
+  EXPECT_FALSE(IsBlank(CopyPicture(*copies[3])));
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_EQ(GraphCopyTitles().back(), "度数多角形2（階級の幅 5、data.dat）");
+  EXPECT_EQ(GraphCopyTitles().back(), "度数多角形5（階級の幅 5、data.dat）");
+}
+
+// Closing a copy lets the lesson's kept graph go; 元に戻す keeps it again, in a new window.
+TEST_F(GraphPanelTest, ClosingACopyLetsItsGraphGoAndUndoKeepsItAgain) {
+  LoadOneToTen();
+  Build("1", "2");
+  Click(&MainWindow::OpenGraphCopy);
+  Click(&MainWindow::OpenGraphCopy);
+  ASSERT_EQ(form().GraphCopies().size(), 2u);
+  form().GraphCopies().front()->close();
+  EXPECT_EQ(GraphCopyTitles(), std::vector<QString>{"ヒストグラム2（階級の幅 2、data.dat）"});
+  EXPECT_EQ(form().Document().KeptGraphs().size(), 1u);
+  Control<QAction>(form(), "undo_action").trigger();
+  EXPECT_EQ(GraphCopyTitles(), (std::vector<QString>{"ヒストグラム1（階級の幅 2、data.dat）",
+                                                     "ヒストグラム2（階級の幅 2、data.dat）"}));
+  EXPECT_TRUE(form().GraphCopies().front()->isVisible());
+  EXPECT_EQ(CopyPicture(*form().GraphCopies().front()), Panel());
 }
 
 // The cascade starts again at its corner before a window would leave the screen's available area.
@@ -297,7 +313,7 @@ TEST_F(GraphPanelTest, ResizedCopyDrawsItsOwnGraphAgain) {
   Build("1", "2");
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
-  GraphCopyWindow& copy = *windows_.graph_copies.back();
+  GraphCopyWindow& copy = *form().GraphCopies().back();
   copy.resize(copy.size() + kPanelSize);
   const QImage large = CopyPicture(copy);
   EXPECT_EQ(large.size(), kPanelSize * 2);
@@ -346,7 +362,7 @@ TEST_F(GraphPanelTest, SaveWritesThePictureInTheFormatOfItsName) {
   const QString svg = folder_.filePath("graph.SVG");
   dialogs_.AnswerSave(svg);
   Click(&MainWindow::OpenGraphCopy);
-  windows_.graph_copies.back()->save_action_->trigger();
+  Control<QAction>(*form().GraphCopies().back(), "save_action").trigger();
   QFile svg_file(svg);
   ASSERT_TRUE(svg_file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&svg_file);
@@ -440,8 +456,7 @@ TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
 
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
-  GraphCopyWindow& copy = *windows_.graph_copies.back();
-  copy.copy_action_->trigger();
+  Control<QAction>(*form().GraphCopies().back(), "copy_action").trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied);
 }
 

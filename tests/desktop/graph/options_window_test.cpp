@@ -6,14 +6,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <optional>
+
+#include "desktop/widgets/controls.h"
 
 namespace varnoka {
 namespace {
-
-void Activate(QWidget* window) {
-  QEvent activate(QEvent::WindowActivate);
-  QCoreApplication::sendEvent(window, &activate);
-}
 
 void LoseFocus(QWidget* control, Qt::FocusReason reason) {
   QFocusEvent out(QEvent::FocusOut, reason);
@@ -29,55 +27,66 @@ void SetSpinText(SpinEdit* spin, const QString& text) { spin->findChild<QLineEdi
 
 class OptionsWindowTest : public testing::Test {
  protected:
+  SpinEdit& Spin() { return Control<SpinEdit>(form_, "tick_step_spin"); }
+  QLineEdit& Edit(const char* name) { return Control<QLineEdit>(form_, name); }
+
   OptionsDialog form_;
 };
 
-TEST_F(OptionsWindowTest, StartsWithTickStepFiveAndNoUnits) {
+TEST_F(OptionsWindowTest, StartsWithTheChoicesOfANewLesson) {
   EXPECT_EQ(form_.windowTitle(), "ヒストグラムのオプション");
-  EXPECT_EQ(form_.TickStepValue(), 5);
-  EXPECT_EQ(form_.XUnitText(), "");
-  EXPECT_EQ(form_.YUnitText(), "");
+  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(LessonInputs{}));
+  EXPECT_EQ(form_.Choices().tick_step, 5);
   EXPECT_FALSE(form_.isVisible());
 }
 
-TEST_F(OptionsWindowTest, CancelPutsBackTheValuesOfTheLastActivation) {
+// The dialog shows the lesson's choices: what the pupil typed stays while the lesson's are unchanged,
+// other choices of the lesson replace it, and Cancel puts back the lesson's.
+TEST_F(OptionsWindowTest, ShowsTheLessonsChoicesAndCancelPutsThemBack) {
+  LessonInputs lesson;
+  lesson.x_unit = "cm";
+  lesson.tick_step = 8;
+  lesson.columns.cumulative = true;
+  form_.Show(lesson);
+  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
   form_.show();
-  Activate(&form_);
-  form_.tick_step_spin_->SetValue(8);
-  form_.x_unit_edit_->setText("cm");
+  Spin().SetValue(3);
+  Edit("x_unit_edit").setText("kg");
+  form_.Show(lesson);
+  EXPECT_EQ(form_.Choices().tick_step, 3);
+  EXPECT_EQ(form_.Choices().x_unit, "kg");
   form_.Cancel();
-  EXPECT_EQ(form_.TickStepValue(), 5);
-  EXPECT_EQ(form_.XUnitText(), "");
+  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
   EXPECT_FALSE(form_.isVisible());
 
-  form_.show();
-  Activate(&form_);
-  form_.tick_step_spin_->SetValue(8);
-  form_.y_unit_edit_->setText("人");
-  Activate(&form_);  // back from the main window
-  form_.x_unit_edit_->setText("kg");
-  form_.Cancel();
-  EXPECT_EQ(form_.TickStepValue(), 8);
-  EXPECT_EQ(form_.XUnitText(), "");
-  EXPECT_EQ(form_.YUnitText(), "人");
+  Spin().SetValue(3);
+  lesson.y_unit = "人";
+  form_.Show(lesson);
+  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
 }
 
-TEST_F(OptionsWindowTest, OkOnlyHides) {
+TEST_F(OptionsWindowTest, OkHidesAndHandsOverTheChoices) {
+  std::optional<OptionsChoices> accepted;
+  form_.SetAcceptHandler([&](const OptionsChoices& choices) { accepted = choices; });
   form_.show();
-  Activate(&form_);
-  form_.tick_step_spin_->SetValue(3);
-  form_.y_unit_edit_->setText("人");
+  Spin().SetValue(3);
+  Edit("y_unit_edit").setText("人");
+  Control<QCheckBox>(form_, "class_mark_check").setChecked(true);
   form_.Accept();
   EXPECT_FALSE(form_.isVisible());
-  EXPECT_EQ(form_.TickStepValue(), 3);
-  EXPECT_EQ(form_.YUnitText(), "人");
+  ASSERT_TRUE(accepted);
+  EXPECT_EQ(*accepted, form_.Choices());
+  EXPECT_EQ(accepted->tick_step, 3);
+  EXPECT_EQ(accepted->y_unit, "人");
+  EXPECT_TRUE(accepted->columns.class_mark);
 }
 
 TEST_F(OptionsWindowTest, EnterAndEscapePressNoButton) {
   form_.show();
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{form_.x_unit_edit_, form_.ok_button_, form_.cancel_button_}) {
+         std::initializer_list<QWidget*>{&Edit("x_unit_edit"), &Control<QPushButton>(form_, "ok_button"),
+                                         &Control<QPushButton>(form_, "cancel_button")}) {
       PressKey(control, key);
       EXPECT_TRUE(form_.isVisible()) << key;
     }
@@ -89,59 +98,58 @@ TEST_F(OptionsWindowTest, SpinTextThatIsNoWholeNumberReadsAsZero) {
   const std::pair<QString, int> cases[] = {{"", 0},    {"-", 0},   {"+", 0},  {"2.5", 0},
                                            {"12", 12}, {"25", 25}, {"-3", -3}};
   for (const auto& [text, value] : cases) {
-    SetSpinText(form_.tick_step_spin_, text);
-    EXPECT_EQ(form_.TickStepValue(), value) << text.toStdString();
+    SetSpinText(&Spin(), text);
+    EXPECT_EQ(Spin().Value(), value) << text.toStdString();
   }
 }
 
+// The tick step is a whole number from 1 to 20.
 TEST_F(OptionsWindowTest, SpinValueIsBroughtIntoRangeBySettingAndStepping) {
-  const std::pair<int, int> set[] = {{-3, 0}, {0, 0}, {20, 20}, {21, 20}};
+  const std::pair<int, int> set[] = {{-3, 1}, {0, 1}, {1, 1}, {20, 20}, {21, 20}};
   for (const auto& [value, shown] : set) {
-    form_.tick_step_spin_->SetValue(value);
-    EXPECT_EQ(form_.tick_step_spin_->text(), QString::number(shown));
+    Spin().SetValue(value);
+    EXPECT_EQ(Spin().text(), QString::number(shown));
   }
-  form_.tick_step_spin_->SetValue(19);
-  PressKey(form_.tick_step_spin_, Qt::Key_Up);
-  PressKey(form_.tick_step_spin_, Qt::Key_Up);
-  EXPECT_EQ(form_.TickStepValue(), 20);
-  SetSpinText(form_.tick_step_spin_, "");
-  PressKey(form_.tick_step_spin_, Qt::Key_Down);
-  EXPECT_EQ(form_.TickStepValue(), 0);
-  SetSpinText(form_.tick_step_spin_, "30");
-  form_.tick_step_spin_->stepBy(-1);
-  EXPECT_EQ(form_.TickStepValue(), 20);
+  Spin().SetValue(19);
+  PressKey(&Spin(), Qt::Key_Up);
+  PressKey(&Spin(), Qt::Key_Up);
+  EXPECT_EQ(Spin().Value(), 20);
+  SetSpinText(&Spin(), "");
+  PressKey(&Spin(), Qt::Key_Down);
+  EXPECT_EQ(Spin().Value(), 1);
+  SetSpinText(&Spin(), "30");
+  Spin().stepBy(-1);
+  EXPECT_EQ(Spin().Value(), 20);
 }
 
 TEST_F(OptionsWindowTest, TypedValueBeyondTheRangeIsCorrectedWhenFocusMovesToAnotherControl) {
-  SetSpinText(form_.tick_step_spin_, "25");
-  LoseFocus(form_.tick_step_spin_, Qt::ActiveWindowFocusReason);
-  EXPECT_EQ(form_.TickStepValue(), 25);
-  LoseFocus(form_.tick_step_spin_, Qt::TabFocusReason);
-  EXPECT_EQ(form_.TickStepValue(), 20);
-  SetSpinText(form_.tick_step_spin_, "-4");
-  LoseFocus(form_.tick_step_spin_, Qt::MouseFocusReason);
-  EXPECT_EQ(form_.TickStepValue(), 0);
-  SetSpinText(form_.tick_step_spin_, "");
-  LoseFocus(form_.tick_step_spin_, Qt::TabFocusReason);
-  EXPECT_EQ(form_.tick_step_spin_->text(), "");
+  SetSpinText(&Spin(), "25");
+  LoseFocus(&Spin(), Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(Spin().Value(), 25);
+  LoseFocus(&Spin(), Qt::TabFocusReason);
+  EXPECT_EQ(Spin().Value(), 20);
+  for (const char* below : {"-4", "0", ""}) {
+    SetSpinText(&Spin(), below);
+    LoseFocus(&Spin(), Qt::MouseFocusReason);
+    EXPECT_EQ(Spin().text(), "1") << below;
+  }
 }
 
 TEST_F(OptionsWindowTest, OkBringsATypedTickStepIntoTheRange) {
-  for (const auto& [typed, committed] : {std::pair{"-2", 0}, {"25", 20}, {"7", 7}}) {
-    SetSpinText(form_.tick_step_spin_, typed);
+  for (const auto& [typed, committed] : {std::pair{"-2", 1}, {"25", 20}, {"7", 7}}) {
+    SetSpinText(&Spin(), typed);
     form_.Accept();
-    EXPECT_EQ(form_.TickStepValue(), committed) << typed;
+    EXPECT_EQ(form_.Choices().tick_step, committed) << typed;
   }
 }
 
 // Full-width digits (the IME's 全角 mode) are number characters too, and read as their value.
 TEST_F(OptionsWindowTest, OnlyNumberCharactersCanBeTyped) {
-  SetSpinText(form_.tick_step_spin_, "");
-  for (const char* key : {"1", "a", "-", "x", "１", ".", "あ"})
-    PressKey(form_.tick_step_spin_, 0, QString::fromUtf8(key));
-  EXPECT_EQ(form_.tick_step_spin_->text(), "1-１.");
-  SetSpinText(form_.tick_step_spin_, "１２");
-  EXPECT_EQ(form_.tick_step_spin_->Value(), 12);
+  SetSpinText(&Spin(), "");
+  for (const char* key : {"1", "a", "-", "x", "１", ".", "あ"}) PressKey(&Spin(), 0, QString::fromUtf8(key));
+  EXPECT_EQ(Spin().text(), "1-１.");
+  SetSpinText(&Spin(), "１２");
+  EXPECT_EQ(Spin().Value(), 12);
 }
 
 }  // namespace
