@@ -3,9 +3,12 @@ import { useEffect, useState } from 'preact/hooks';
 import { Lesson } from './Lesson';
 import type { Started } from './startLesson';
 
+// Written here rather than taken from the core: they show while the core is not running.
 const startFailure = 'プログラムを開始できませんでした。ページを再読み込みしてください。';
+const starting = '準備しています…';
 
-// The lesson once the WebAssembly core has started, and a message if it could not start.
+// The lesson once the WebAssembly core has started; until then a line saying it is on its way, so that a
+// slow device never shows an empty page, and a message if it could not start.
 export function App({ whenStarted }: { whenStarted: Promise<Started> }) {
   const [started, setStarted] = useState<Started | null>(null);
   const [failed, setFailed] = useState(false);
@@ -16,5 +19,6 @@ export function App({ whenStarted }: { whenStarted: Promise<Started> }) {
     });
   }, [whenStarted]);
   if (failed) return <p role="alert">{startFailure}</p>;
-  return started && <Lesson started={started} />;
+  if (!started) return <p role="status">{starting}</p>;
+  return <Lesson started={started} />;
 }
