@@ -205,12 +205,14 @@ export function isFailure(answer: object): answer is Failure {
 // An instance of the core on its module compiled in advance (the page's, or the worker's, handed the
 // page's module): the glue hands over its imports and is handed the instance.
 export function startCore(compiled: Promise<WebAssembly.Module>): Promise<Core> {
-  const core = createVarnoka({
-    instantiateWasm(imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)).then(started);
-      return {};
-    },
+  // A module that cannot be fetched, compiled or instantiated rejects: the glue itself would wait forever.
+  return new Promise<Core>((resolve, reject) => {
+    createVarnoka({
+      instantiateWasm(imports: WebAssembly.Imports, started: (instance: WebAssembly.Instance) => void) {
+        compiled.then((module) => WebAssembly.instantiate(module, imports)).then(started, reject);
+        return {};
+      },
+      // The module's exports are what `Core` declares; a unit test compares the two.
+    }).then((core) => resolve(core as Core), reject);
   });
-  // The module's exports are what `Core` declares; a unit test compares the two.
-  return core as Promise<Core>;
 }

@@ -90,3 +90,12 @@ test('the manifest is linked, parses and names icons that exist', async ({ page 
   ]);
   expect(pngSize(await (await fetchOk(page.request, links.touchIcon!)).body())).toBe('180x180');
 });
+
+// A core that cannot be fetched (a school's filter, a download cut short) leaves a message, not a blank page.
+test('a core that does not arrive says so in Japanese', async ({ page }) => {
+  await page.route('**/*.wasm', (route) => route.abort());
+  await page.goto('./');
+  await expect(page.getByRole('alert')).toHaveText(
+    'プログラムを開始できませんでした。ページを再読み込みしてください。',
+  );
+});
