@@ -14,7 +14,7 @@ struct SampleLesson {
 
   OpenDialogAnswer dialogs;
   Windows windows;
-  MainWindow& form = windows.Main();
+  MainWindow& window = windows.Main();
 };
 
 }  // namespace varnoka

@@ -88,7 +88,7 @@ void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
                 {1, false, "graph_polygon.png"},
                 {1, true, "graph_polygon_markers.png"}};
   for (const auto& graph : graphs) {
-    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetItemIndex(graph.kind);
+    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetCheckedIndex(graph.kind);
     varnoka::Control<QCheckBox>(main_window, "markers_check").setChecked(graph.markers);
     varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
     Save(&varnoka::Control<QWidget>(main_window, "graph_panel"), folder, graph.file);
@@ -107,13 +107,13 @@ void SaveComparison(varnoka::Windows& windows, SampleLessonDialogs& dialogs, con
   varnoka::Control<QCheckBox>(main_window, "boxplot_check").setChecked(false);
   varnoka::RunCommand(&main_window, [&] { main_window.LoadComparisonFile(); });
   for (int kind = 0; kind < varnoka::kGraphKindCount; ++kind) {
-    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetItemIndex(kind);
+    varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetCheckedIndex(kind);
     varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
     Save(&varnoka::Control<QWidget>(main_window, "graph_panel"), folder,
          QStringLiteral("graph_comparison_%1.png").arg(kind));
   }
   varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group")
-      .SetItemIndex(varnoka::kFrequencyPolygon);
+      .SetCheckedIndex(varnoka::kFrequencyPolygon);
   varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
   Save(&main_window, folder, "main_window_comparison_note.png");
   // The note's link to the relative polygon, as the pupil follows it.
@@ -184,7 +184,7 @@ int main(int argc, char** argv) {
   Save(&windows.DataEntry(), folder, "data_entry.png");
 
   varnoka::Control<QAction>(main_window, "guide_action").trigger();
-  varnoka::Control<varnoka::RadioGroup>(windows.StepMenu(), "step_group").SetItemIndex(2);
+  varnoka::Control<varnoka::RadioGroup>(windows.StepMenu(), "step_group").SetCheckedIndex(2);
   windows.StepMenu().ShowChosenStep();
   Save(&windows.StepMenu(), folder, "step_menu.png");
   Save(&windows.Guide(), folder, "guide_step2.png");

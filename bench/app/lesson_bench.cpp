@@ -12,16 +12,16 @@ namespace {
 void WholeLesson(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   SampleLesson lesson(count);
-  MainWindow& form = lesson.form;
+  MainWindow& window = lesson.window;
   const long before = ResidentBytes();
   for (auto _ : state) {
-    form.LoadDataFile();
-    Control<QPushButton>(form, "summary_button").click();
-    Control<QLineEdit>(form, "class_min_edit").setText("130");
-    Control<QLineEdit>(form, "class_width_edit").setText("1");
-    form.DrawGraph();
+    window.LoadDataFile();
+    Control<QPushButton>(window, "summary_button").click();
+    Control<QLineEdit>(window, "class_min_edit").setText("130");
+    Control<QLineEdit>(window, "class_width_edit").setText("1");
+    window.DrawGraph();
   }
-  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
+  if (!window.Session().Graph()) state.SkipWithError("no graph was built");
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
   state.SetItemsProcessed(state.iterations() * count);
 }
@@ -38,18 +38,18 @@ BENCHMARK(WholeLesson)
 // font, the grids' columns, the table refitted and the graph drawn again, twice an iteration.
 void ZoomInAndBack(benchmark::State& state) {
   SampleLesson lesson(static_cast<int>(state.range(0)));
-  MainWindow& form = lesson.form;
-  form.show();
-  form.LoadDataFile();
-  Control<QPushButton>(form, "summary_button").click();
-  form.DrawGraph();
+  MainWindow& window = lesson.window;
+  window.show();
+  window.LoadDataFile();
+  Control<QPushButton>(window, "summary_button").click();
+  window.DrawGraph();
   for (auto _ : state) {
-    form.SetZoom(150);
+    window.SetZoom(150);
     QApplication::processEvents();
-    form.SetZoom(100);
+    window.SetZoom(100);
     QApplication::processEvents();
   }
-  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
+  if (!window.Session().Graph()) state.SkipWithError("no graph was built");
 }
 
 BENCHMARK(ZoomInAndBack)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

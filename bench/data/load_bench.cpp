@@ -10,7 +10,7 @@ void BM_Load(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   SampleLesson lesson(count);
   const long before = ResidentBytes();
-  for (auto _ : state) lesson.form.LoadDataFile();
+  for (auto _ : state) lesson.window.LoadDataFile();
   state.counters["values"] = count;
   state.counters["bytes_per_value"] = static_cast<double>(ResidentBytes() - before) / count;
 }

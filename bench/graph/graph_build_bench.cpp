@@ -11,8 +11,8 @@ namespace {
 // A sample lesson loaded, with a width of 2 (36 classes or so).
 struct LoadedLesson : SampleLesson {
   explicit LoadedLesson(int count) : SampleLesson(count) {
-    form.LoadDataFile();
-    Control<QLineEdit>(form, "class_width_edit").setText("2");
+    window.LoadDataFile();
+    Control<QLineEdit>(window, "class_width_edit").setText("2");
   }
 };
 
@@ -21,26 +21,26 @@ struct LoadedLesson : SampleLesson {
 void GraphBuild(benchmark::State& state) {
   const auto count = static_cast<int>(state.range(0));
   LoadedLesson lesson(count);
-  MainWindow& form = lesson.form;
-  if (state.range(2) == 1) form.LoadComparisonFile();
-  Control<QCheckBox>(form, "markers_check").setChecked(true);
-  Control<RadioGroup>(form, "graph_kind_group").SetItemIndex(static_cast<int>(state.range(1)));
-  for (auto _ : state) form.DrawGraph();
-  const bool compared = form.Session().Graph()->record.compared != nullptr;
-  if (form.Session().Graph()->record.class_count < 10 || compared != (state.range(2) == 1) ||
+  MainWindow& window = lesson.window;
+  if (state.range(2) == 1) window.LoadComparisonFile();
+  Control<QCheckBox>(window, "markers_check").setChecked(true);
+  Control<RadioGroup>(window, "graph_kind_group").SetCheckedIndex(static_cast<int>(state.range(1)));
+  for (auto _ : state) window.DrawGraph();
+  const bool compared = window.Session().Graph()->record.compared != nullptr;
+  if (window.Session().Graph()->record.class_count < 10 || compared != (state.range(2) == 1) ||
       !lesson.dialogs.LastMessage().isEmpty())
     state.SkipWithError("the graph was not built as expected");
-  state.counters["classes"] = form.Session().Graph()->record.class_count;
+  state.counters["classes"] = window.Session().Graph()->record.class_count;
   state.SetItemsProcessed(state.iterations() * count);
 }
 
 void Repaint(benchmark::State& state) {
   LoadedLesson lesson(static_cast<int>(state.range(0)));
-  MainWindow& form = lesson.form;
-  form.DrawGraph();
+  MainWindow& window = lesson.window;
+  window.DrawGraph();
   // grab() sends the panel a real paint event, as the window system does.
-  for (auto _ : state) benchmark::DoNotOptimize(Control<PaintBox>(form, "graph_panel").grab());
-  if (!form.Session().Graph()) state.SkipWithError("no graph was built");
+  for (auto _ : state) benchmark::DoNotOptimize(Control<PaintBox>(window, "graph_panel").grab());
+  if (!window.Session().Graph()) state.SkipWithError("no graph was built");
 }
 
 BENCHMARK(Repaint)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,7 @@ void Render(benchmark::State& state, Renderer draw) {
                            .show_markers = true};
   ClassFrequencies counts(classes + 1);
   for (std::int32_t i = 1; i <= classes; ++i) counts[i] = (i * 7919) % 50;
-  QImage bitmap = MakeBitmap(289, 225);
+  QImage bitmap = MakeImage(289, 225);
   QtCanvas canvas(&bitmap);
   for (auto _ : state) draw(canvas, record, {0, 0, 289, 225}, counts);
 }
@@ -55,7 +55,7 @@ void BM_DrawDotPlot(benchmark::State& state) {
                            .median = 160,
                            .show_markers = true,
                            .sorted_values = values};
-  QImage bitmap = MakeBitmap(289, 225);
+  QImage bitmap = MakeImage(289, 225);
   QtCanvas canvas(&bitmap);
   for (auto _ : state) DrawDotPlot(canvas, record, {0, 0, 289, 225}, {});
   state.SetItemsProcessed(state.iterations() * count);

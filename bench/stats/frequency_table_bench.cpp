@@ -92,13 +92,13 @@ void ReadAndSortOnce(benchmark::State& state) {
 void BuildFrequencyTable(benchmark::State& state) {
   OpenDialogAnswer dialogs(QString::fromStdString(TheDataFile().Path()));
   Windows windows;
-  MainWindow& form = windows.Main();
-  form.LoadDataFile();
-  Control<QLineEdit>(form, "class_min_edit").setText("0");
-  Control<QLineEdit>(form, "class_width_edit").setText(QString::number(WidthFor(state)));
-  Control<QCheckBox>(form, "relative_check").setChecked(true);
-  for (auto _ : state) form.BuildFrequencyTable();
-  if (Control<TextGrid>(form, "table_grid").RowCount() != state.range(0) + 2 ||
+  MainWindow& window = windows.Main();
+  window.LoadDataFile();
+  Control<QLineEdit>(window, "class_min_edit").setText("0");
+  Control<QLineEdit>(window, "class_width_edit").setText(QString::number(WidthFor(state)));
+  Control<QCheckBox>(window, "relative_check").setChecked(true);
+  for (auto _ : state) window.BuildFrequencyTable();
+  if (Control<TextGrid>(window, "table_grid").RowCount() != state.range(0) + 2 ||
       !dialogs.LastMessage().isEmpty())
     state.SkipWithError("the table was not built as expected");
   state.SetItemsProcessed(state.iterations() * kValueCount);

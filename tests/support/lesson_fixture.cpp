@@ -25,7 +25,7 @@ void LessonFixture::Load(const QString& path) {
 void LessonFixture::LoadData(const std::string& bytes) { Load(WriteFile(QStringLiteral("data.dat"), bytes)); }
 
 void LessonFixture::Click(void (MainWindow::*handler)()) {
-  RunCommand(&form(), [this, handler] { (form().*handler)(); });
+  RunCommand(&window(), [this, handler] { (window().*handler)(); });
 }
 
 std::vector<QString> LessonFixture::MessageTexts() const {

@@ -17,7 +17,7 @@ class LessonFixture : public ::testing::Test {
  protected:
   LessonFixture();
 
-  MainWindow& form() { return windows_.Main(); }
+  MainWindow& window() { return windows_.Main(); }
 
   // Writes `bytes` to a file of the temporary folder and returns its full path.
   QString WriteFile(const QString& name, const std::string& bytes);

@@ -21,24 +21,19 @@ std::string Hex(Color color) {
 }  // namespace
 
 std::string CanvasOperation::State() const {
-  return std::string("pen ") + (pen.style == PenStyle::Dot ? "dot " : "solid ") + Hex(pen.color) +
-         ", brush " + (brush.style == BrushStyle::Solid ? "solid " : "clear ") + Hex(brush.color) +
+  return std::string("pen ") + (pen.style == PenStyle::kDotLine ? "dot " : "solid ") + Hex(pen.color) +
+         ", brush " + (brush.style == BrushStyle::kSolidPattern ? "solid " : "none ") + Hex(brush.color) +
          ", font " + std::to_string(font.size) + " " + Hex(font.color);
 }
 
 std::string CanvasOperation::Shape() const {
   std::string shape = name + " " + std::to_string(x1) + " " + std::to_string(y1);
-  if (name == "TextOut") return shape + " " + text;
+  if (name == "DrawText") return shape + " " + text;
   return shape + " " + std::to_string(x2) + " " + std::to_string(y2);
 }
 
-void RecordingCanvas::LineTo(int x, int y) {
-  Record("LineTo", PenX(), PenY(), x, y);
-  SetPenPosition(x, y);
-}
-
-void RecordingCanvas::TextOut(int x, int y, const std::string& text) {
-  Record("TextOut", x, y, 0, 0).text = text;
+void RecordingCanvas::DrawText(int x, int y, const std::string& text) {
+  Record("DrawText", x, y, 0, 0).text = text;
 }
 
 int RecordingCanvas::TextWidth(const std::string& text) {

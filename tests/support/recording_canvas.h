@@ -10,7 +10,7 @@ namespace varnoka {
 // One drawing operation with the canvas state at that moment. A line runs from (x1, y1) to
 // (x2, y2); a text has its corner at (x1, y1).
 struct CanvasOperation {
-  std::string name;  // "Rectangle", "FillRect", "Ellipse", "LineTo" or "TextOut"
+  std::string name;  // "DrawRect", "FillRect", "DrawEllipse", "DrawLine" or "DrawText"
   int x1 = 0;
   int y1 = 0;
   int x2 = 0;
@@ -20,10 +20,10 @@ struct CanvasOperation {
   Brush brush;
   Font font;
 
-  // The operation without the state, such as "LineTo 43 22 43 202" or "TextOut 74 209 1".
+  // The operation without the state, such as "DrawLine 43 22 43 202" or "DrawText 74 209 1".
   std::string Shape() const;
-  // Pen, brush and font at that moment, such as "pen dot A4A0A0, brush solid FFFFFF, font 9 000000",
-  // colours as $BBGGRR.
+  // Pen, brush and font at that moment, such as "pen dot A0A0A4, brush solid FFFFFF, font 9 000000",
+  // colours as RRGGBB.
   std::string State() const;
 };
 
@@ -43,13 +43,13 @@ class RecordingCanvas : public Canvas {
   explicit RecordingCanvas(RecordedTextSize text_size, int units_per_inch = 96)
       : text_size_(text_size), units_per_inch_(units_per_inch) {}
 
-  void Rectangle(int x1, int y1, int x2, int y2) override { Record("Rectangle", x1, y1, x2, y2); }
+  void DrawRect(int x1, int y1, int x2, int y2) override { Record("DrawRect", x1, y1, x2, y2); }
   void FillRect(int left, int top, int right, int bottom) override {
     Record("FillRect", left, top, right, bottom);
   }
-  void Ellipse(int x1, int y1, int x2, int y2) override { Record("Ellipse", x1, y1, x2, y2); }
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const std::string& text) override;
+  void DrawEllipse(int x1, int y1, int x2, int y2) override { Record("DrawEllipse", x1, y1, x2, y2); }
+  void DrawLine(int x1, int y1, int x2, int y2) override { Record("DrawLine", x1, y1, x2, y2); }
+  void DrawText(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string&) override { return AtFontSize(text_size_.text_height); }
   int UnitsPerInch() override { return units_per_inch_; }

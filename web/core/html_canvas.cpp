@@ -38,7 +38,7 @@ void HtmlCanvas::Fill(const PixelBox& box, Color color) {
 void HtmlCanvas::UsePen(double step_length) {
   context_.set("strokeStyle", CssColor(pen.color));
   std::vector<double> dashes;
-  if (pen.style == PenStyle::Dot) dashes.push_back(step_length);
+  if (pen.style == PenStyle::kDotLine) dashes.push_back(step_length);
   context_.call<void>("setLineDash", val::array(dashes));
 }
 
@@ -60,11 +60,11 @@ HtmlCanvas::LineMetrics HtmlCanvas::MeasureLine() {
 }
 
 // The whole box is filled first, so that the gaps of a dotted outline take the brush colour.
-void HtmlCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void HtmlCanvas::DrawRect(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
   if (box.IsAllOutline()) return Fill(box, pen.color);
-  if (brush.style == BrushStyle::Solid) Fill(box, brush.color);
+  if (brush.style == BrushStyle::kSolidPattern) Fill(box, brush.color);
   const RectPath path = OutlinePath(box);
   UsePen(1);
   context_.call<void>("strokeRect", path.x, path.y, path.width, path.height);
@@ -75,7 +75,7 @@ void HtmlCanvas::FillRect(int left, int top, int right, int bottom) {
   if (!box.IsEmpty()) Fill(box, brush.color);
 }
 
-void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void HtmlCanvas::DrawEllipse(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
   if (box.IsAllOutline()) return Fill(box, pen.color);
@@ -83,7 +83,7 @@ void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   context_.call<void>("beginPath");
   context_.call<void>("ellipse", path.centre_x, path.centre_y, path.radius_x, path.radius_y, 0, 0,
                       2 * std::numbers::pi);
-  if (brush.style == BrushStyle::Solid) {
+  if (brush.style == BrushStyle::kSolidPattern) {
     context_.set("fillStyle", CssColor(brush.color));
     context_.call<void>("fill");
   }
@@ -92,12 +92,12 @@ void HtmlCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 // The gaps of a dotted line take the colour of a solid brush: the whole line is stroked in it first.
-void HtmlCanvas::LineTo(int x, int y) {
-  if (const auto stroke = StrokeOfLine(PenX(), PenY(), x, y)) {
+void HtmlCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+  if (const auto stroke = StrokeOfLine(x1, y1, x2, y2)) {
     context_.call<void>("beginPath");
     context_.call<void>("moveTo", stroke->x1, stroke->y1);
     context_.call<void>("lineTo", stroke->x2, stroke->y2);
-    if (pen.style == PenStyle::Dot && brush.style == BrushStyle::Solid) {
+    if (pen.style == PenStyle::kDotLine && brush.style == BrushStyle::kSolidPattern) {
       context_.set("strokeStyle", CssColor(brush.color));
       context_.call<void>("setLineDash", val::array());
       context_.call<void>("stroke");
@@ -105,17 +105,16 @@ void HtmlCanvas::LineTo(int x, int y) {
     UsePen(stroke->step_length);
     context_.call<void>("stroke");
   }
-  SetPenPosition(x, y);
 }
 
 int HtmlCanvas::MeasureWidth(const std::string& text) {
   return Rounded(context_.call<val>("measureText", text)["width"]);
 }
 
-void HtmlCanvas::TextOut(int x, int y, const std::string& text) {
+void HtmlCanvas::DrawText(int x, int y, const std::string& text) {
   UseFont();
   const LineMetrics line = MeasureLine();
-  if (brush.style == BrushStyle::Solid)
+  if (brush.style == BrushStyle::kSolidPattern)
     Fill({.left = x, .top = y, .width = MeasureWidth(text), .height = line.height}, brush.color);
   context_.set("fillStyle", CssColor(font.color));
   context_.call<void>("fillText", text, x, y + line.ascent);

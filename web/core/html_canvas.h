@@ -16,11 +16,11 @@ class HtmlCanvas : public Canvas {
  public:
   explicit HtmlCanvas(emscripten::val context);
 
-  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void DrawRect(int x1, int y1, int x2, int y2) override;
   void FillRect(int left, int top, int right, int bottom) override;
-  void Ellipse(int x1, int y1, int x2, int y2) override;
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const std::string& text) override;
+  void DrawEllipse(int x1, int y1, int x2, int y2) override;
+  void DrawLine(int x1, int y1, int x2, int y2) override;
+  void DrawText(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   int UnitsPerInch() override { return kUnitsPerInch; }

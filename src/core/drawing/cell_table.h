@@ -9,7 +9,7 @@ namespace varnoka {
 class CellTable {
  public:
   virtual ~CellTable() = default;
-  virtual int ColCount() const = 0;
+  virtual int ColumnCount() const = 0;
   virtual int RowCount() const = 0;
   virtual const std::string& Cell(int col, int row) const = 0;
 };
@@ -18,7 +18,7 @@ class CellTable {
 class RowsTable : public CellTable {
  public:
   explicit RowsTable(const std::vector<std::vector<std::string>>& rows) : rows_(rows) {}
-  int ColCount() const override { return rows_.empty() ? 0 : static_cast<int>(rows_.front().size()); }
+  int ColumnCount() const override { return rows_.empty() ? 0 : static_cast<int>(rows_.front().size()); }
   int RowCount() const override { return static_cast<int>(rows_.size()); }
   const std::string& Cell(int col, int row) const override { return rows_[row][col]; }
 

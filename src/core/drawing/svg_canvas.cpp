@@ -54,7 +54,7 @@ std::string EscapedXmlText(std::string_view text) {
 }
 
 SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) {
-  Add(FilledRect({.width = width, .height = height}, clWhite));
+  Add(FilledRect({.width = width, .height = height}, kWhite));
 }
 
 int SvgCanvas::FontPixels() const { return FontPixelSize(font, kUnitsPerInch); }
@@ -62,7 +62,7 @@ int SvgCanvas::FontPixels() const { return FontPixelSize(font, kUnitsPerInch); }
 // A dotted pen dashes at the length of one pixel step, one pixel on, one off.
 std::string SvgCanvas::PenStroke(double step_length) const {
   std::string stroke = fmt::format(R"(stroke="{}")", CssColor(pen.color));
-  if (pen.style == PenStyle::Dot) stroke += fmt::format(R"( stroke-dasharray="{}")", step_length);
+  if (pen.style == PenStyle::kDotLine) stroke += fmt::format(R"( stroke-dasharray="{}")", step_length);
   return stroke;
 }
 
@@ -72,11 +72,11 @@ void SvgCanvas::Add(std::string_view element) {
 }
 
 // The whole box is filled first, so that the gaps of a dotted outline take the brush colour.
-void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void SvgCanvas::DrawRect(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
   if (box.IsAllOutline()) return Add(FilledRect(box, pen.color));
-  if (brush.style == BrushStyle::Solid) Add(FilledRect(box, brush.color));
+  if (brush.style == BrushStyle::kSolidPattern) Add(FilledRect(box, brush.color));
   const RectPath path = OutlinePath(box);
   Add(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="none" {}/>)", path.x, path.y,
                   path.width, path.height, PenStroke(1)));
@@ -87,32 +87,31 @@ void SvgCanvas::FillRect(int left, int top, int right, int bottom) {
   if (!box.IsEmpty()) Add(FilledRect(box, brush.color));
 }
 
-void SvgCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void SvgCanvas::DrawEllipse(int x1, int y1, int x2, int y2) {
   const PixelBox box = CoveredBox(x1, y1, x2, y2);
   if (box.IsEmpty()) return;
   if (box.IsAllOutline()) return Add(FilledRect(box, pen.color));
   const EllipsePath path = InscribedEllipse(box);
-  const std::string fill = brush.style == BrushStyle::Solid ? CssColor(brush.color) : "none";
+  const std::string fill = brush.style == BrushStyle::kSolidPattern ? CssColor(brush.color) : "none";
   Add(fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}" {}/>)", path.centre_x, path.centre_y,
                   path.radius_x, path.radius_y, fill, PenStroke(1)));
 }
 
 // The gaps of a dotted line take the colour of a solid brush: the whole line is drawn in it below.
-void SvgCanvas::LineTo(int x, int y) {
-  if (const auto stroke = StrokeOfLine(PenX(), PenY(), x, y)) {
+void SvgCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+  if (const auto stroke = StrokeOfLine(x1, y1, x2, y2)) {
     const auto line = [&](const std::string& stroke_attributes) {
       Add(fmt::format(R"(<line x1="{}" y1="{}" x2="{}" y2="{}" {}/>)", stroke->x1, stroke->y1, stroke->x2,
                       stroke->y2, stroke_attributes));
     };
-    if (pen.style == PenStyle::Dot && brush.style == BrushStyle::Solid)
+    if (pen.style == PenStyle::kDotLine && brush.style == BrushStyle::kSolidPattern)
       line(fmt::format(R"(stroke="{}")", CssColor(brush.color)));
     line(PenStroke(stroke->step_length));
   }
-  SetPenPosition(x, y);
 }
 
-void SvgCanvas::TextOut(int x, int y, const std::string& text) {
-  if (brush.style == BrushStyle::Solid)
+void SvgCanvas::DrawText(int x, int y, const std::string& text) {
+  if (brush.style == BrushStyle::kSolidPattern)
     Add(FilledRect({.left = x, .top = y, .width = TextWidth(text), .height = TextHeight(text)}, brush.color));
   const int pixels = FontPixels();
   const std::string family =

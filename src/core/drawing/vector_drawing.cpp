@@ -10,8 +10,8 @@
 namespace varnoka {
 
 std::string CssColor(Color color) {
-  if (color == clNone) color = clBlack;
-  return fmt::format("#{:02x}{:02x}{:02x}", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  if (color == kNoColor) color = kBlack;
+  return fmt::format("#{:06x}", color);
 }
 
 PixelBox CoveredBox(int x1, int y1, int x2, int y2) {

@@ -10,7 +10,7 @@ namespace varnoka {
 // What the vector canvases (an SVG picture, a browser's 2D context) share, so that both draw the
 // picture of the Qt canvas.
 
-// "#RRGGBB"; clNone is black, as on the Qt canvas.
+// "#RRGGBB"; kNoColor is black, as on the Qt canvas.
 std::string CssColor(Color color);
 
 // Where the operations fall so that they cover the pixels the Qt canvas paints. The surface's coordinates are

@@ -81,14 +81,14 @@ DotPlan PlanRows(Canvas& canvas, const Layout& layout, std::span<const DotRow> r
 
 // Dot k of a stack (from 1 at the base) fills the diameter above base − (k − 1) · diameter.
 void DrawDots(Canvas& canvas, const Layout& layout, const DotRow& row, int diameter) {
-  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.style = PenStyle::kSolidLine;
   canvas.pen.color = row.style.line;
   canvas.brush.SetColor(row.style.fill);
   for (const DotColumn& column : DotColumns(row.record, layout, diameter)) {
     const int left = column.x - diameter / 2;
     for (std::int64_t k = 1; k <= column.dots; ++k) {
       const int top = row.base - static_cast<int>(k) * diameter;
-      canvas.Ellipse(left, top, left + diameter, top + diameter);
+      canvas.DrawEllipse(left, top, left + diameter, top + diameter);
     }
   }
 }
@@ -97,18 +97,18 @@ void DrawPlannedDots(Canvas& canvas, const Layout& layout, std::span<const DotRo
                      const DotPlan& plan) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (!plan.crowded[i]) DrawDots(canvas, layout, rows[i], plan.diameter);
-  canvas.brush.SetColor(clWhite);
+  canvas.brush.SetColor(kWhite);
 }
 
 // The note centred in the plot over the row, each line on a white ground over any marker line.
 void DrawTooManyDotsNote(Canvas& canvas, const Layout& layout, const DotRow& row) {
   UseCaptionFont(canvas, layout);
-  canvas.brush.SetColor(clWhite);
+  canvas.brush.SetColor(kWhite);
   const int line_height = canvas.TextHeight(kTooManyDotsLines[0]);
   int y = row.base - TruncateToInt(row.height / 2) - line_height;
   for (const char* line : kTooManyDotsLines) {
     const int left = (layout.AxisX() + layout.XAt(90) - canvas.TextWidth(line)) / 2;
-    canvas.TextOut(std::max(left, layout.XAt(0) + 1), y, line);
+    canvas.DrawText(std::max(left, layout.XAt(0) + 1), y, line);
     y += line_height;
   }
 }

@@ -49,20 +49,15 @@ std::vector<BoundaryLabel> LabelledBoundaries(Canvas& canvas, const Layout& layo
   return labelled;
 }
 
-void DrawLine(Canvas& canvas, int x1, int y1, int x2, int y2) {
-  canvas.MoveTo(x1, y1);
-  canvas.LineTo(x2, y2);
-}
-
 void DrawMarkerLine(Canvas& canvas, int x, int bottom, int top, Color color) {
   canvas.pen.color = color;
-  DrawLine(canvas, x, bottom, x, top);
+  canvas.DrawLine(x, bottom, x, top);
 }
 
 // A "+" whose arms reach `arm` pixels from its centre.
 void DrawCross(Canvas& canvas, int x, int y, int arm) {
-  DrawLine(canvas, x - arm, y, x + arm + 1, y);
-  DrawLine(canvas, x, y - arm, x, y + arm + 1);
+  canvas.DrawLine(x - arm, y, x + arm + 1, y);
+  canvas.DrawLine(x, y - arm, x, y + arm + 1);
 }
 
 // The left edge of a text `width` wide centred on x, moved no more than needed to keep the text whole
@@ -89,11 +84,11 @@ bool HasClassScale(const GraphRecord& record) {
 
 void DrawFrame(Canvas& canvas, const Layout& layout) {
   const GraphRect& frame = layout.Frame();
-  canvas.brush.SetColor(clWhite);
-  canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clBlack;
+  canvas.brush.SetColor(kWhite);
+  canvas.pen.style = PenStyle::kSolidLine;
+  canvas.pen.color = kBlack;
   UseAxisFont(canvas, layout);
-  canvas.Rectangle(frame.left, frame.top, frame.left + frame.width, frame.top + frame.height);
+  canvas.DrawRect(frame.left, frame.top, frame.left + frame.width, frame.top + frame.height);
 }
 
 void UseAxisFont(Canvas& canvas, const Layout& layout) { canvas.font.size = layout.Points(kAxisFontSize); }
@@ -104,10 +99,10 @@ void UseCaptionFont(Canvas& canvas, const Layout& layout) {
 
 void DrawAxisTexts(Canvas& canvas, const Layout& layout, const GraphRecord& record, bool with_y_unit) {
   for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, record))
-    canvas.TextOut(LabelLeft(label.place), layout.YAt(93), label.text);
-  if (!record.x_unit.empty()) canvas.TextOut(layout.XAt(89), layout.YAt(92), "(" + record.x_unit + ")");
+    canvas.DrawText(LabelLeft(label.place), layout.YAt(93), label.text);
+  if (!record.x_unit.empty()) canvas.DrawText(layout.XAt(89), layout.YAt(92), "(" + record.x_unit + ")");
   if (with_y_unit && !record.y_unit.empty())
-    canvas.TextOut(layout.XAt(11), layout.YAbovePlot(6), "(" + record.y_unit + ")");
+    canvas.DrawText(layout.XAt(11), layout.YAbovePlot(6), "(" + record.y_unit + ")");
 }
 
 void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
@@ -115,12 +110,12 @@ void DrawValueAxis(Canvas& canvas, const Layout& layout, const GraphRecord& reco
 }
 
 void DrawNumberLine(Canvas& canvas, const Layout& layout, const GraphRecord& record, int y) {
-  canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clBlack;
-  DrawLine(canvas, layout.AxisX(), y, layout.XAt(90), y);
+  canvas.pen.style = PenStyle::kSolidLine;
+  canvas.pen.color = kBlack;
+  canvas.DrawLine(layout.AxisX(), y, layout.XAt(90), y);
   const int tick_length = layout.YAt(92) - layout.ValueAxisY();
   for (const BoundaryLabel& label : LabelledBoundaries(canvas, layout, record))
-    DrawLine(canvas, label.place.boundary_x, y, label.place.boundary_x, y + tick_length);
+    canvas.DrawLine(label.place.boundary_x, y, label.place.boundary_x, y + tick_length);
 }
 
 bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
@@ -132,9 +127,9 @@ bool DrawValueScale(Canvas& canvas, const Layout& layout, const GraphRecord& rec
 }
 
 void DrawMarkerLines(Canvas& canvas, const Layout& layout, const GraphRecord& record, int bottom, int top) {
-  canvas.pen.style = PenStyle::Dot;
-  DrawMarkerLine(canvas, layout.ValueX(record.mean, record), bottom, top, clRed);
-  DrawMarkerLine(canvas, layout.ValueX(record.median, record), bottom, top, clBlue);
+  canvas.pen.style = PenStyle::kDotLine;
+  DrawMarkerLine(canvas, layout.ValueX(record.mean, record), bottom, top, kRed);
+  DrawMarkerLine(canvas, layout.ValueX(record.median, record), bottom, top, kBlue);
 }
 
 void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
@@ -146,15 +141,15 @@ void DrawMarkers(Canvas& canvas, const Layout& layout, const GraphRecord& record
 void DrawMarkerCaptions(Canvas& canvas, const Layout& layout, const GraphRecord& record) {
   UseCaptionFont(canvas, layout);
   const int width = canvas.TextWidth(kMeanCaption);
-  canvas.font.color = clRed;
-  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(record.mean, record), width), layout.YAbovePlot(8),
-                 kMeanCaption);
-  canvas.font.color = clBlue;
-  canvas.TextOut(CentredTextLeft(layout, layout.ValueX(record.median, record), width), layout.YAbovePlot(3),
-                 kMedianCaption);
-  canvas.pen.style = PenStyle::Solid;
-  canvas.pen.color = clNone;
-  canvas.font.color = clNone;
+  canvas.font.color = kRed;
+  canvas.DrawText(CentredTextLeft(layout, layout.ValueX(record.mean, record), width), layout.YAbovePlot(8),
+                  kMeanCaption);
+  canvas.font.color = kBlue;
+  canvas.DrawText(CentredTextLeft(layout, layout.ValueX(record.median, record), width), layout.YAbovePlot(3),
+                  kMedianCaption);
+  canvas.pen.style = PenStyle::kSolidLine;
+  canvas.pen.color = kNoColor;
+  canvas.font.color = kNoColor;
 }
 
 void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& record, BoxBand band,
@@ -164,21 +159,21 @@ void DrawBoxInBand(Canvas& canvas, const Layout& layout, const GraphRecord& reco
   const int middle = (top + bottom) / 2;
   const int first = layout.ValueX(record.first_quartile, record);
   const int third = layout.ValueX(record.third_quartile, record);
-  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.style = PenStyle::kSolidLine;
   canvas.pen.color = style.line;
-  DrawLine(canvas, layout.ValueX(record.data_min, record), middle, first, middle);
-  DrawLine(canvas, third, middle, layout.ValueX(record.data_max, record), middle);
+  canvas.DrawLine(layout.ValueX(record.data_min, record), middle, first, middle);
+  canvas.DrawLine(third, middle, layout.ValueX(record.data_max, record), middle);
   canvas.brush.SetColor(style.fill);
-  canvas.Rectangle(first, top, third + 1, bottom + 1);
+  canvas.DrawRect(first, top, third + 1, bottom + 1);
   const int median = layout.ValueX(record.median, record);
-  DrawLine(canvas, median, top, median, bottom + 1);
-  canvas.brush.SetColor(clWhite);
+  canvas.DrawLine(median, top, median, bottom + 1);
+  canvas.brush.SetColor(kWhite);
   if (record.show_markers) {
-    canvas.pen.color = clRed;
+    canvas.pen.color = kRed;
     const int arm = canvas.TextWidth(" ");
     DrawCross(canvas, layout.ValueX(record.mean, record, arm + 1), middle, arm);
   }
-  canvas.pen.color = clBlack;
+  canvas.pen.color = kBlack;
 }
 
 void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& record,
@@ -188,13 +183,13 @@ void DrawComparedBoxes(Canvas& canvas, const Layout& layout, const GraphRecord& 
 }
 
 void DrawPoint(Canvas& canvas, const SeriesStyle& style, int x, int y, int radius) {
-  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.style = PenStyle::kSolidLine;
   canvas.pen.color = style.line;
   canvas.brush.SetColor(style.fill);
   if (style.point == PointShape::kDisc)
-    canvas.Ellipse(x - radius, y - radius, x + radius, y + radius);
+    canvas.DrawEllipse(x - radius, y - radius, x + radius, y + radius);
   else
-    canvas.Rectangle(x - radius, y - radius, x + radius, y + radius);
+    canvas.DrawRect(x - radius, y - radius, x + radius, y + radius);
 }
 
 // Each entry is a line as long as two points with the point on its middle, a space, and the name; the
@@ -214,18 +209,18 @@ void DrawLegend(Canvas& canvas, const Layout& layout, const ComparedGraph& compa
   const int middle = top + canvas.TextHeight(compared.name) / 2;
   for (const auto& [style, name] : entries) {
     canvas.pen.color = style.line;
-    DrawLine(canvas, x, middle, x + key_width, middle);
+    canvas.DrawLine(x, middle, x + key_width, middle);
     DrawPoint(canvas, style, x + key_width / 2, middle, space / 2 + 1);
-    canvas.brush.SetColor(clWhite);
+    canvas.brush.SetColor(kWhite);
     DrawCaption(canvas, layout, x + key_width + space, top, name);
     x += entry_width(name) + 2 * space;
   }
-  canvas.pen.color = clBlack;
+  canvas.pen.color = kBlack;
 }
 
 void DrawCaption(Canvas& canvas, const Layout& layout, int x, int y, const std::string& text) {
   UseCaptionFont(canvas, layout);
-  canvas.TextOut(x, y, text);
+  canvas.DrawText(x, y, text);
 }
 
 }  // namespace varnoka

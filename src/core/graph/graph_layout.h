@@ -30,8 +30,8 @@ struct SeriesStyle {
   Color fill;
   PointShape point;
 };
-inline constexpr SeriesStyle kFirstSeries{clBlack, clSkyBlue, PointShape::kDisc};
-inline constexpr SeriesStyle kComparedSeries{clDarkOrange, clLightOrange, PointShape::kSquare};
+inline constexpr SeriesStyle kFirstSeries{kBlack, kSkyBlue, PointShape::kDisc};
+inline constexpr SeriesStyle kComparedSeries{kDarkOrange, kLightOrange, PointShape::kSquare};
 
 // A horizontal band of the frame for a box plot, in percent of the frame's height.
 struct BoxBand {

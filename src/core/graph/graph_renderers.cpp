@@ -38,9 +38,10 @@ struct Tick {
 
 void DrawFrameAndAxes(Canvas& canvas, const Layout& layout) {
   DrawFrame(canvas, layout);
-  canvas.MoveTo(layout.AxisX(), layout.PlotTopY());
-  canvas.LineTo(layout.AxisX(), layout.AxisY());
-  canvas.LineTo(layout.XAt(90), layout.AxisY());
+  const Point axes[]{{layout.AxisX(), layout.PlotTopY()},
+                     {layout.AxisX(), layout.AxisY()},
+                     {layout.XAt(90), layout.AxisY()}};
+  canvas.DrawPolyline(axes);
 }
 
 // The plotted height of each class (element 0 unused): its frequency.
@@ -100,11 +101,8 @@ std::optional<TickScale> RelativeScaleOf(const GraphRecord& record, std::span<co
 // The label ends one space left of the axis and is centred on the tick.
 void DrawTick(Canvas& canvas, const Layout& layout, const std::string& label, int y, bool with_grid_line) {
   const int label_width = canvas.TextWidth(label + " ");
-  if (with_grid_line) {
-    canvas.MoveTo(layout.AxisX(), y);
-    canvas.LineTo(layout.XAt(90), y);
-  }
-  canvas.TextOut(layout.AxisX() - label_width, y - canvas.TextHeight(label) / 2, label);
+  if (with_grid_line) canvas.DrawLine(layout.AxisX(), y, layout.XAt(90), y);
+  canvas.DrawText(layout.AxisX() - label_width, y - canvas.TextHeight(label) / 2, label);
 }
 
 // Every how many ticks one is drawn: 1, or the least of 2, 5, 10, 20, 50, … at which the labels stand
@@ -137,8 +135,8 @@ int RoomForTickLabels(Canvas& canvas, const std::vector<Tick>& ticks) {
 
 // Labels left of the vertical axis and dotted grey grid lines above the first tick.
 void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale, const std::vector<Tick>& ticks) {
-  canvas.pen.style = PenStyle::Dot;
-  canvas.pen.color = clMedGray;
+  canvas.pen.style = PenStyle::kDotLine;
+  canvas.pen.color = kMediumGray;
   for (const Tick& tick : ticks)
     DrawTick(canvas, layout, tick.label, layout.HeightY(tick.height, scale.top), tick.height > 0);
 }
@@ -147,16 +145,16 @@ void DrawTicks(Canvas& canvas, const Layout& layout, const TickScale& scale, con
 // alone, so the style is not used.
 void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std::span<const double> heights,
               const SeriesStyle&) {
-  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.style = PenStyle::kSolidLine;
   const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
   for (std::int32_t i = 1; i <= classes; ++i) {
     const int left = layout.SlotX(i);
     const int top = layout.HeightY(heights[i], scale.top);
     const int right = layout.SlotX(i + 1);
-    canvas.brush.SetColor(clSkyBlue);
+    canvas.brush.SetColor(kSkyBlue);
     canvas.FillRect(left, top, right, layout.AxisY());
-    canvas.pen.color = clBlack;
-    canvas.Rectangle(left, top, right, layout.AxisY());
+    canvas.pen.color = kBlack;
+    canvas.DrawRect(left, top, right, layout.AxisY());
   }
 }
 
@@ -164,20 +162,18 @@ void DrawBars(Canvas& canvas, const Layout& layout, const TickScale& scale, std:
 // first class to the axis half a class after the last, with the style's point on every vertex.
 void DrawPolygon(Canvas& canvas, const Layout& layout, const TickScale& scale,
                  std::span<const double> heights, const SeriesStyle& style) {
-  canvas.pen.style = PenStyle::Solid;
+  canvas.pen.style = PenStyle::kSolidLine;
   canvas.pen.color = style.line;
   canvas.brush.SetColor(style.fill);
   const int radius = canvas.TextWidth(" ");
   const auto classes = static_cast<std::int32_t>(heights.size()) - 1;
-  std::vector<std::pair<int, int>> vertices{{layout.SlotX(0.5), layout.AxisY()}};
+  std::vector<Point> vertices{{layout.SlotX(0.5), layout.AxisY()}};
   for (std::int32_t i = 1; i <= classes; ++i)
-    vertices.emplace_back(layout.SlotX(i + 0.5), layout.HeightY(heights[i], scale.top));
-  vertices.emplace_back(layout.SlotX(classes + 1.5), layout.AxisY());
+    vertices.push_back({layout.SlotX(i + 0.5), layout.HeightY(heights[i], scale.top)});
+  vertices.push_back({layout.SlotX(classes + 1.5), layout.AxisY()});
 
-  canvas.MoveTo(vertices.front().first, vertices.front().second);
-  for (auto vertex = vertices.begin() + 1; vertex != vertices.end(); ++vertex)
-    canvas.LineTo(vertex->first, vertex->second);
-  for (const auto& [x, y] : vertices) DrawPoint(canvas, style, x, y, radius);
+  canvas.DrawPolyline(vertices);
+  for (const Point& vertex : vertices) DrawPoint(canvas, style, vertex.x, vertex.y, radius);
 }
 
 using PlotDrawer = void (*)(Canvas&, const Layout&, const TickScale&, std::span<const double>,
@@ -252,7 +248,7 @@ void DrawGraph(Canvas& canvas, const GraphRecord& record, const GraphRect& frame
   if (!heights.compared.empty()) plot.draw(canvas, layout, *scale, heights.compared, kComparedSeries);
   if (record.show_boxplot) DrawBoxesUnderGraph(canvas, layout, record);
   if (with_legend) DrawLegend(canvas, layout, *record.compared);
-  canvas.brush.SetColor(clWhite);
+  canvas.brush.SetColor(kWhite);
   if (record.show_markers) DrawMarkers(canvas, layout, record);
 }
 

@@ -36,9 +36,9 @@ int WidestBody(Canvas& canvas, const CellTable& table, int col) {
 }
 
 HeaderRow HeaderRowLines(Canvas& canvas, const CellTable& table, HeaderLines form) {
-  HeaderRow header(table.ColCount());
+  HeaderRow header(table.ColumnCount());
   if (table.RowCount() == 0) return header;
-  for (int col = 0; col < table.ColCount(); ++col) {
+  for (int col = 0; col < table.ColumnCount(); ++col) {
     const std::string& text = table.Cell(col, 0);
     if (form == HeaderLines::kOne) {
       header[col] = {text};
@@ -72,8 +72,8 @@ std::vector<std::string> CellLines(const CellTable& table, int col, int row, con
 }
 
 CellColumns MeasureColumns(Canvas& canvas, const CellTable& table, const HeaderRow& header) {
-  CellColumns columns{.unit = canvas.TextWidth("度") / 2, .widths = std::vector<int>(table.ColCount(), 0)};
-  for (int col = 0; col < table.ColCount(); ++col) {
+  CellColumns columns{.unit = canvas.TextWidth("度") / 2, .widths = std::vector<int>(table.ColumnCount(), 0)};
+  for (int col = 0; col < table.ColumnCount(); ++col) {
     for (int row = 0; row < table.RowCount(); ++row)
       for (const std::string& line : CellLines(table, col, row, header))
         columns.widths[col] = std::max(columns.widths[col], canvas.TextWidth(line));
@@ -92,11 +92,11 @@ void DrawRow(Canvas& canvas, const CellTable& table, int row, int x, int top, co
              const HeaderRow& header) {
   const int text_height = canvas.TextHeight("度数");
   int cell_left = x;
-  for (int col = 0; col < table.ColCount(); ++col) {
+  for (int col = 0; col < table.ColumnCount(); ++col) {
     int line_top = top + kCellPadding;
     for (const std::string& text : CellLines(table, col, row, header)) {
       const int offset = CellOffset(col, columns.widths[col], canvas.TextWidth(text), columns.unit);
-      canvas.TextOut(cell_left + offset, line_top, text);
+      canvas.DrawText(cell_left + offset, line_top, text);
       line_top += text_height;
     }
     cell_left += columns.widths[col];
@@ -118,7 +118,7 @@ TableExtent DrawTitledTable(Canvas& canvas, int x, int y, const std::string& tit
                             const CellColumns& columns, const HeaderRow& header) {
   const int cell_points = canvas.font.size;
   canvas.font.size = kTitlePoints;
-  canvas.TextOut(x, y, title);
+  canvas.DrawText(x, y, title);
   const int title_height = canvas.TextHeight(title);
   const int title_right = x + canvas.TextWidth(title);
   canvas.font.size = cell_points;
@@ -130,20 +130,17 @@ TableExtent DrawTitledTable(Canvas& canvas, int x, int y, const std::string& tit
   const int bottom = table_top + header_height + (table.RowCount() - 1) * line_height;
 
   int rule_x = x;
-  for (int col = 0; col <= table.ColCount(); ++col) {
-    canvas.MoveTo(rule_x, table_top);
-    canvas.LineTo(rule_x, std::max(bottom, table_top));
-    if (col < table.ColCount()) rule_x += columns.widths[col];
+  for (int col = 0; col <= table.ColumnCount(); ++col) {
+    canvas.DrawLine(rule_x, table_top, rule_x, std::max(bottom, table_top));
+    if (col < table.ColumnCount()) rule_x += columns.widths[col];
   }
   int row_top = table_top;
   for (int row = 0; row < table.RowCount(); ++row) {
-    canvas.MoveTo(x, row_top);
-    canvas.LineTo(right, row_top);
+    canvas.DrawLine(x, row_top, right, row_top);
     DrawRow(canvas, table, row, x, row_top, columns, header);
     row_top += row == 0 ? header_height : line_height;
   }
-  canvas.MoveTo(x, row_top);
-  canvas.LineTo(right, row_top);
+  canvas.DrawLine(x, row_top, right, row_top);
   return {right, row_top, title_right};
 }
 

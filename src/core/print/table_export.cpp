@@ -24,7 +24,7 @@ std::string HtmlCell(const CellTable& table, int col, int row) {
 std::string TabSeparatedText(const CellTable& table) {
   std::string text;
   for (int row = 0; row < table.RowCount(); ++row) {
-    for (int col = 0; col < table.ColCount(); ++col) {
+    for (int col = 0; col < table.ColumnCount(); ++col) {
       if (col > 0) text += '\t';
       text += CellForTabSeparated(table.Cell(col, row));
     }
@@ -39,7 +39,7 @@ std::string HtmlTable(const CellTable& table) {
       "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n";
   for (int row = 0; row < table.RowCount(); ++row) {
     html += "<tr>";
-    for (int col = 0; col < table.ColCount(); ++col) html += HtmlCell(table, col, row);
+    for (int col = 0; col < table.ColumnCount(); ++col) html += HtmlCell(table, col, row);
     html += "</tr>\n";
   }
   return html + "</table>\n</body></html>\n";

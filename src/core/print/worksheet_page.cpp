@@ -48,8 +48,8 @@ std::string WithoutBlankEnds(const std::string& text) {
 // The title line at the top margin; the y below it.
 int DrawTitleLine(Canvas& canvas, int page_width, const PageTitle& title) {
   canvas.font.size = kTitleLinePoints;
-  canvas.TextOut(kPageMargin, kPageMargin, title.file_name);
-  canvas.TextOut(page_width - kPageMargin - canvas.TextWidth(title.date), kPageMargin, title.date);
+  canvas.DrawText(kPageMargin, kPageMargin, title.file_name);
+  canvas.DrawText(page_width - kPageMargin - canvas.TextWidth(title.date), kPageMargin, title.date);
   return kPageMargin + canvas.TextHeight(title.file_name + title.date);
 }
 
@@ -66,15 +66,14 @@ int DrawProblem(Canvas& canvas, int page_width, int top, const std::string& prob
   const std::vector<std::string> lines = WrappedLines(canvas, text, right - rule_x - 2 * unit);
   const int bottom = top + static_cast<int>(lines.size()) * line_height + 2 * unit;
   const Brush brush = canvas.brush;
-  canvas.brush.style = BrushStyle::Clear;
-  canvas.Rectangle(kPageMargin, top, right, bottom);
+  canvas.brush.style = BrushStyle::kNoBrush;
+  canvas.DrawRect(kPageMargin, top, right, bottom);
   canvas.brush = brush;
-  canvas.MoveTo(rule_x, top);
-  canvas.LineTo(rule_x, bottom);
-  canvas.TextOut(kPageMargin + unit, top + unit, "問題");
+  canvas.DrawLine(rule_x, top, rule_x, bottom);
+  canvas.DrawText(kPageMargin + unit, top + unit, "問題");
   int line_top = top + unit;
   for (const std::string& line : lines) {
-    canvas.TextOut(rule_x + unit, line_top, line);
+    canvas.DrawText(rule_x + unit, line_top, line);
     line_top += line_height;
   }
   return bottom;
@@ -162,7 +161,7 @@ void DrawWorksheet(Canvas& canvas, PageArea page, const Worksheet& sheet,
   canvas.font.size = kGraphTitlePoints;
   const GraphPlacement placement = PlaceGraphInRest(page, block_bottom, graph_title_height);
   if (placement.new_page) new_page();
-  canvas.TextOut(placement.frame.left, placement.title_top, graph_title);
+  canvas.DrawText(placement.frame.left, placement.title_top, graph_title);
   DrawBuiltGraph(canvas, *sheet.graph, placement.frame);
 }
 

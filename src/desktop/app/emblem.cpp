@@ -45,7 +45,7 @@ void DrawEmblem(QPainter& painter) {
 
 QImage Emblem(qreal pixel_ratio, double zoom) {
   const int pixels = qRound(kEmblemUnits * pixel_ratio * zoom);
-  QImage emblem = MakeBitmap(pixels, pixels);
+  QImage emblem = MakeImage(pixels, pixels);
   {
     QPainter painter(&emblem);
     painter.scale(pixel_ratio * zoom, pixel_ratio * zoom);

@@ -10,9 +10,9 @@ namespace varnoka {
 namespace {
 
 // Shows the box of kNoGraphMessage while no graph was built; false then.
-bool GraphWasBuilt(MainWindow& form) {
-  if (form.Session().Graph()) return true;
-  ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+bool GraphWasBuilt(MainWindow& window) {
+  if (window.Session().Graph()) return true;
+  ShowOkBox(&window, MessageKind::Information, QString::fromUtf8(kProgramName),
             QString::fromUtf8(kNoGraphMessage));
   return false;
 }

@@ -79,7 +79,7 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   SetTabOrder();
   ConnectCommands();
   ConnectInputs();
-  zoomed_ = std::make_unique<ZoomedForm>(*client_);
+  zoomed_ = std::make_unique<ZoomedControls>(*client_);
   client_->installEventFilter(this);
   PlaceAtDesignedSize();
 }
@@ -114,7 +114,7 @@ void MainWindow::SetZoom(int percent) {
   zoomed_->SetPercent(percent);
   client_->setMinimumSize(zoomed_->Scaled(kDesignedClientSize));
   ZoomMenus(*this, zoomed_->Zoom());
-  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
+  emblem_picture_->SetImage(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
   // The grids are fitted to the new font; the panel draws the graph at its zoom when it is next painted.
   ShowGrids();
   if (kept_state_changed_) kept_state_changed_();
@@ -130,7 +130,7 @@ void MainWindow::ChangeZoom(int percent) {
 // The room the window gains beyond its designed size at the zoom goes to the graph panel and the grids'
 // heights; the emblem keeps to the top-right corner and the copy button and the note stay under the panel.
 void MainWindow::PlaceGrowingControls() {
-  const ZoomedForm& z = *zoomed_;
+  const ZoomedControls& z = *zoomed_;
   // The client takes a new zoom's size after the scroll area's next layout.
   const QSize growth = (client_->size() - z.Scaled(kDesignedClientSize)).expandedTo({0, 0});
   FitGridsToWindow(growth.height());
@@ -190,18 +190,18 @@ void MainWindow::CreateControls() {
   data_title_label_ = MakeLabel(c, QStringLiteral("データ"), {8, 80, 51, 19}, 19);
   data_grid_ = new TextGrid(c);
   data_grid_->setGeometry(48, 136, 265, 137);
-  data_grid_->SetDefaultColWidth(50);
-  data_grid_->SetColCount(5);
+  data_grid_->SetDefaultColumnWidth(50);
+  data_grid_->SetColumnCount(5);
   data_grid_->SetRowCount(5);
   problem_title_label_ = MakeLabel(c, QStringLiteral("問題"), {8, 8, 38, 19}, 19);
   table_title_label_ = MakeLabel(c, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
   table_grid_ = new TextGrid(c);
   table_grid_->setGeometry(400, 216, 193, 129);
-  table_grid_->SetColCount(2);
+  table_grid_->SetColumnCount(2);
   table_grid_->SetRowCount(5);
-  table_grid_->SetFixed(1, 0);
-  table_grid_->SetColWidth(0, 82);
-  table_grid_->SetColWidth(1, 62);
+  table_grid_->SetHeaders(1, 0);
+  table_grid_->SetColumnWidth(0, 82);
+  table_grid_->SetColumnWidth(1, 62);
   file_name_label_ = MakeLabel(c, QStringLiteral("ファイル名"), {32, 116, 53, 12});
   file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
   data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
@@ -233,10 +233,10 @@ void MainWindow::CreateControls() {
   copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー(&C)"), kCopyGraphButtonGeometry);
   graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
   graph_kind_group_->setGeometry(704, 64, 217, 73);
-  graph_kind_group_->SetItemIndex(0);
+  graph_kind_group_->SetCheckedIndex(0);
   emblem_picture_ = new Picture(c);
   emblem_picture_->setGeometry(kEmblemGeometry);
-  emblem_picture_->SetBitmap(Emblem(emblem_picture_->devicePixelRatioF(), 1));
+  emblem_picture_->SetImage(Emblem(emblem_picture_->devicePixelRatioF(), 1));
 }
 
 // The row under the count that names the two sets of a comparison, shown while one is loaded:
@@ -264,9 +264,9 @@ TextGrid* MainWindow::SummaryGrid() {
   summary_grid_->hide();
   summary_grid_->setGeometry(kSummaryGridGeometry);
   summary_grid_->SetDefaultRowHeight(18);
-  summary_grid_->SetColCount(2);
+  summary_grid_->SetColumnCount(2);
   summary_grid_->SetRowCount(5);
-  summary_grid_->SetFixed(1, 1);
+  summary_grid_->SetHeaders(1, 1);
   zoomed_->Add(*summary_grid_);
   QWidget::setTabOrder(summary_button_, summary_grid_);
   return summary_grid_;
@@ -539,7 +539,7 @@ void MainWindow::ShowInputs() {
   relative_check_->setChecked(inputs.columns.relative);
   markers_check_->setChecked(inputs.show_markers);
   boxplot_check_->setChecked(inputs.show_boxplot);
-  graph_kind_group_->SetItemIndex(inputs.graph_kind);
+  graph_kind_group_->SetCheckedIndex(inputs.graph_kind);
   const QString problem = QString::fromStdString(lesson_.Problem());
   if (problem_memo_->toPlainText() != problem) problem_memo_->setPlainText(problem);
   if (windows_.HasOptions()) windows_.Options().Show(inputs);

@@ -181,7 +181,7 @@ class MainWindow : public QMainWindow {
   Lesson lesson_;
   Windows& windows_;
   QWidget* client_;
-  std::unique_ptr<ZoomedForm> zoomed_;
+  std::unique_ptr<ZoomedControls> zoomed_;
   TextGrid* summary_grid_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
   std::optional<BuiltGraph> drawn_graph_;         // the graph last drawn on the panel

@@ -12,10 +12,10 @@ namespace {
 
 // Shows the print preview of the pages `print` draws. An error while drawing is shown in the
 // standard error box, as a command's would be: the preview runs the drawing inside its own events.
-void PreviewThenPrint(MainWindow* form, const std::function<void(QPrinter&)>& print) {
+void PreviewThenPrint(MainWindow* window, const std::function<void(QPrinter&)>& print) {
   QPrinter printer(QPrinter::HighResolution);
-  Dialogs().PreviewPrint(form, printer,
-                         [form, &print](QPrinter* target) { RunCommand(form, [&] { print(*target); }); });
+  Dialogs().PreviewPrint(window, printer,
+                         [window, &print](QPrinter* target) { RunCommand(window, [&] { print(*target); }); });
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ void StepMenuWindow::ShowChosenStep() {
   GuideWindow& guide = windows_.Guide();
   guide.SetOuterSize({600, 400});
   guide.SetTitle({});
-  const int index = step_group_->ItemIndex();
+  const int index = step_group_->CheckedIndex();
   if (index < 0) return;
   const LessonStep& step = LessonSteps()[index];
   guide.SetTitle(QString::fromStdString(step.title));

@@ -32,13 +32,13 @@ constexpr int kPictureMargin = 8;
 // `scale` times the size of the screen: never cut by the room the window gives its grid. The drawing
 // is measured first on a scratch bitmap, so the picture is exactly as large as the table.
 QImage TablePicture(const CellTable& cells, int scale) {
-  QImage scratch = MakeBitmap(1, 1);
+  QImage scratch = MakeImage(1, 1);
   QtCanvas measure(&scratch);
   const TableExtent extent = DrawFrequencyTable(measure, kPictureMargin, kPictureMargin, cells);
   // The closing rules cover the pixels at Right and Bottom themselves.
   const QSize size(std::max(extent.Right, extent.TitleRight) + 1 + kPictureMargin,
                    extent.Bottom + 1 + kPictureMargin);
-  QImage picture = MakeScaledBitmap(size, scale);
+  QImage picture = MakeScaledImage(size, scale);
   QtCanvas canvas(&picture);
   DrawFrequencyTable(canvas, kPictureMargin, kPictureMargin, cells);
   // A picture `scale` times as large keeps its printed size at `scale` times the dots per inch.
@@ -49,10 +49,10 @@ QImage TablePicture(const CellTable& cells, int scale) {
 }
 
 // False, after saying that a table must be built first, while no table is shown.
-bool HasTableShown(MainWindow& form) {
-  const bool shown = form.Session().Table() != nullptr;
+bool HasTableShown(MainWindow& window) {
+  const bool shown = window.Session().Table() != nullptr;
   if (!shown)
-    ShowOkBox(&form, MessageKind::Information, QString::fromUtf8(kProgramName),
+    ShowOkBox(&window, MessageKind::Information, QString::fromUtf8(kProgramName),
               QString::fromUtf8(kNoTableMessage));
   return shown;
 }
@@ -121,7 +121,7 @@ int MainWindow::PlaceTableGrid(int panel_right) {
   constexpr int kLeastPanelWidth = 200;
   constexpr int kGapBeforePanel = 8;
   constexpr int kGapAfterValues = 8;
-  const ZoomedForm& z = *zoomed_;
+  const ZoomedControls& z = *zoomed_;
   TextGrid& grid = *table_grid_;
   const int panel_left = z.Scaled(kPanelLeft);
   const int gap = z.Scaled(kGapBeforePanel);
@@ -149,8 +149,8 @@ void MainWindow::CopyTableToClipboard() {
   QImage picture = TablePicture(table, 1);
   table_clipboard_picture_->hide();
   table_clipboard_picture_->resize(picture.size());
-  table_clipboard_picture_->SetBitmap(std::move(picture));
-  PutTableOnClipboard(table_clipboard_picture_->Bitmap(), table);
+  table_clipboard_picture_->SetImage(std::move(picture));
+  PutTableOnClipboard(table_clipboard_picture_->Image(), table);
 }
 
 void MainWindow::SaveTablePicture() {

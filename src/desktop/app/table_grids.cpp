@@ -22,7 +22,7 @@ constexpr int kValueColumnWidth = 64;
 // columns would otherwise hide the last column's edge.
 int WidthOfColumns(const TextGrid& grid) {
   int designed = kFrameWidth;
-  for (int col = 0; col < grid.ColCount(); ++col) designed += grid.ColWidth(col);
+  for (int col = 0; col < grid.ColumnCount(); ++col) designed += grid.ColumnWidth(col);
   return std::max(grid.Zoomed(designed), grid.ColumnsWidthWithFrame());
 }
 
@@ -37,11 +37,11 @@ int ValuesColumnMinimum(int) { return kValueColumnWidth; }
 // Each column as wide as its widest text and at least its minimum, as designed (the grid shows them at its
 // zoom); the grid as wide as its columns.
 void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& rows, int (*minimum)(int col)) {
-  for (int col = 0; col < grid.ColCount(); ++col) {
+  for (int col = 0; col < grid.ColumnCount(); ++col) {
     int width = minimum(col);
     for (const std::vector<std::string>& row : rows)
       width = std::max(width, grid.DesignedTextWidth(QString::fromStdString(row[col])) + kCellPadding);
-    grid.SetColWidth(col, width);
+    grid.SetColumnWidth(col, width);
   }
   FitWidthToColumns(grid);
 }
@@ -51,18 +51,18 @@ void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& row
 void ShowNoTable(TextGrid& grid) {
   constexpr int kEmptyRows = 5;
   constexpr int kEmptyHeight = 130;
-  grid.ClearCells(grid.ColCount());
+  grid.ClearCells(grid.ColumnCount());
   grid.SetRowCount(kEmptyRows);
   grid.resize(grid.width(), grid.Zoomed(kEmptyHeight));
-  grid.SetColCount(2);
-  grid.SetColWidth(0, kClassColumnWidth);
-  grid.SetColWidth(1, kFrequencyColumnWidth);
+  grid.SetColumnCount(2);
+  grid.SetColumnWidth(0, kClassColumnWidth);
+  grid.SetColumnWidth(1, kFrequencyColumnWidth);
   FitWidthToColumns(grid);
 }
 
 void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table) {
   grid.SetRowCount(static_cast<int>(table.rows.size()));
-  grid.SetColCount(static_cast<int>(table.rows.front().size()));
+  grid.SetColumnCount(static_cast<int>(table.rows.front().size()));
   grid.resize(grid.width(), grid.Zoomed(TableHeight(table.rows.size())));
   FitColumns(grid, table.rows, TableColumnMinimum);
   TextGrid::UpdateBlock update(&grid);
@@ -86,9 +86,9 @@ void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& 
 
 void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows) {
   grid.SetRowCount(static_cast<int>(rows.size()));
-  grid.SetColCount(static_cast<int>(rows.front().size()));
+  grid.SetColumnCount(static_cast<int>(rows.front().size()));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row)
-    for (int col = 0; col < grid.ColCount(); ++col) grid.SetCell(col, row, rows[row][col]);
+    for (int col = 0; col < grid.ColumnCount(); ++col) grid.SetCell(col, row, rows[row][col]);
   FitColumns(grid, rows, ValuesColumnMinimum);
 }
 

@@ -64,7 +64,7 @@ std::optional<ImageFormat> ImageFormatOfPath(const QString& path) {
 }
 
 QImage DrawGraphImage(const BuiltGraph& graph, QSize size, double ratio) {
-  QImage image = MakeScaledBitmap(size, ratio);
+  QImage image = MakeScaledImage(size, ratio);
   QPainter painter(&image);
   DrawOn(painter, graph, size);
   return image;

@@ -53,16 +53,16 @@ QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& recor
 
 void ClearPanel(PaintBox& panel) {
   Canvas& canvas = panel.GetCanvas();
-  canvas.brush.SetColor(clWhite);
+  canvas.brush.SetColor(kWhite);
   const QSize size = panel.DrawingSize();
-  canvas.Rectangle(0, 0, size.width(), size.height());
+  canvas.DrawRect(0, 0, size.width(), size.height());
 }
 
 void CopyPanelToClipboard(PaintBox& panel, Picture& picture) {
   picture.resize(panel.size());
   picture.hide();
-  picture.SetBitmap(panel.Surface());
-  CopyToClipboard(picture.Bitmap());
+  picture.SetImage(panel.Surface());
+  CopyToClipboard(picture.Image());
 }
 
 void SaveGraphAsImage(QWidget* window, const BuiltGraph& graph, QSize shown_size,

@@ -14,7 +14,7 @@ RadioGroup::RadioGroup(QWidget* parent, const QString& caption, const QStringLis
   for (int i = 0; i < items.size(); ++i) buttons_.addButton(new QRadioButton(items[i], this), i);
 }
 
-void RadioGroup::SetItemIndex(int index) {
+void RadioGroup::SetCheckedIndex(int index) {
   if (QAbstractButton* button = buttons_.button(index)) {
     button->setChecked(true);
     return;
@@ -53,34 +53,34 @@ void RadioGroup::PlaceItems() {
   }
 }
 
-void Picture::SetBitmap(QImage bitmap) {
-  bitmap_ = std::move(bitmap);
+void Picture::SetImage(QImage image) {
+  image_ = std::move(image);
   update();
 }
 
 void Picture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, bitmap_);
+  painter.drawImage(0, 0, image_);
 }
 
-QImage MakeBitmap(int width, int height) {
-  QImage bitmap(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+QImage MakeImage(int width, int height) {
+  QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
   constexpr int kDotsPerMeterAt96Dpi = 3780;
-  bitmap.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
-  bitmap.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
-  bitmap.fill(Qt::white);
-  return bitmap;
+  image.setDotsPerMeterX(kDotsPerMeterAt96Dpi);
+  image.setDotsPerMeterY(kDotsPerMeterAt96Dpi);
+  image.fill(Qt::white);
+  return image;
 }
 
-QByteArray EncodedPng(const QImage& bitmap) {
+QByteArray EncodedPng(const QImage& image) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  bitmap.save(&buffer, "PNG");
+  image.save(&buffer, "PNG");
   return bytes;
 }
 
-void CopyToClipboard(const QImage& bitmap) { QGuiApplication::clipboard()->setImage(bitmap); }
+void CopyToClipboard(const QImage& image) { QGuiApplication::clipboard()->setImage(image); }
 
 void AttachPopupMenu(QWidget* owner, QMenu* menu) {
   owner->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -16,16 +16,16 @@
 
 namespace varnoka {
 
-// A group of radio buttons in one or more columns, filled column by column; the item index is −1
+// A group of radio buttons in one or more columns, filled column by column; the checked index is −1
 // while none is selected.
 class RadioGroup : public QGroupBox {
  public:
   RadioGroup(QWidget* parent, const QString& caption, const QStringList& items, int columns = 1);
 
-  int ItemIndex() const { return buttons_.checkedId(); }
-  void SetItemIndex(int index);
+  int CheckedIndex() const { return buttons_.checkedId(); }
+  void SetCheckedIndex(int index);
 
-  // The group whose idClicked tells of the pupil's choice (by mouse or keys, not by SetItemIndex).
+  // The group whose idClicked tells of the pupil's choice (by mouse or keys, not by SetCheckedIndex).
   QButtonGroup& Buttons() { return buttons_; }
 
  protected:
@@ -38,29 +38,29 @@ class RadioGroup : public QGroupBox {
   int columns_;
 };
 
-// A picture control: holds a bitmap and shows it at its top-left corner, not stretched.
+// A widget that shows an image at its top-left corner, not stretched.
 class Picture : public QWidget {
  public:
   explicit Picture(QWidget* parent) : QWidget(parent) {}
 
-  const QImage& Bitmap() const { return bitmap_; }
-  void SetBitmap(QImage bitmap);
+  const QImage& Image() const { return image_; }
+  void SetImage(QImage image);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage bitmap_;
+  QImage image_;
 };
 
-// A new bitmap of the given size at 96 dots per inch, white.
-QImage MakeBitmap(int width, int height);
+// A new image of the given size at 96 dots per inch, white.
+QImage MakeImage(int width, int height);
 
-// The bytes of a PNG file of the bitmap, its resolution included.
-QByteArray EncodedPng(const QImage& bitmap);
+// The bytes of a PNG file of the image, its resolution included.
+QByteArray EncodedPng(const QImage& image);
 
-// Replaces the clipboard's contents with the bitmap.
-void CopyToClipboard(const QImage& bitmap);
+// Replaces the clipboard's contents with the image.
+void CopyToClipboard(const QImage& image);
 
 // Opens `menu` at the pointer when the pupil right-clicks `owner`.
 void AttachPopupMenu(QWidget* owner, QMenu* menu);

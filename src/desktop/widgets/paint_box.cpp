@@ -6,14 +6,14 @@
 
 namespace varnoka {
 
-QImage MakeScaledBitmap(QSize size, qreal ratio) {
+QImage MakeScaledImage(QSize size, qreal ratio) {
   const QSize pixels = (QSizeF(size) * ratio).toSize();
-  QImage bitmap = MakeBitmap(pixels.width(), pixels.height());
-  bitmap.setDevicePixelRatio(ratio);
-  return bitmap;
+  QImage image = MakeImage(pixels.width(), pixels.height());
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(MakeBitmap(1, 1)), canvas_(&surface_) {}
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent), surface_(MakeImage(1, 1)), canvas_(&surface_) {}
 
 void PaintBox::SetZoom(double zoom) {
   zoom_ = zoom;
@@ -42,7 +42,7 @@ bool PaintBox::Fits(const QImage& picture) const {
 // pixel ratio is that much higher, so the canvas's units are that much larger.
 void PaintBox::FitSurface() {
   if (Fits(surface_)) return;
-  QImage resized = MakeScaledBitmap(size(), devicePixelRatioF());
+  QImage resized = MakeScaledImage(size(), devicePixelRatioF());
   resized.setDevicePixelRatio(SurfaceRatio());
   QPainter(&resized).drawImage(0, 0, surface_);
   surface_ = std::move(resized);

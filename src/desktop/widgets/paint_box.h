@@ -9,9 +9,9 @@
 
 namespace varnoka {
 
-// A bitmap of `size` in logical pixels for a device of the given pixel ratio: size × ratio pixels,
+// A image of `size` in logical pixels for a device of the given pixel ratio: size × ratio pixels,
 // white, drawn on in logical pixels.
-QImage MakeScaledBitmap(QSize size, qreal ratio);
+QImage MakeScaledImage(QSize size, qreal ratio);
 
 // A control to draw on. It keeps a surface that the screen shows and one canvas on it whose pen,
 // brush and font persist between drawings. The surface has the control's device pixel ratio, so that

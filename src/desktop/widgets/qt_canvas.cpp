@@ -85,8 +85,8 @@ QPoint LastPixelBefore(QPoint from, QPoint to) {
 }  // namespace
 
 QColor ToQColor(Color color) {
-  if (color == clNone) return Qt::black;
-  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+  if (color == kNoColor) return Qt::black;
+  return QColor::fromRgb(color);
 }
 
 QFont ToQFont(const Font& font, const QPaintDevice& device) {
@@ -110,7 +110,7 @@ void QtCanvas::Paint(Draw&& draw) {
 void QtCanvas::UsePen(QPainter& painter) const {
   UseStrokeOf(painter, ToQColor(pen.color));
   QPen qt_pen = painter.pen();
-  if (pen.style == PenStyle::Dot) qt_pen.setDashPattern({1.0, 1.0});
+  if (pen.style == PenStyle::kDotLine) qt_pen.setDashPattern({1.0, 1.0});
   painter.setPen(qt_pen);
 }
 
@@ -121,7 +121,7 @@ void QtCanvas::UseBrush(QPainter& painter) const {
     painter.setBrush(Qt::NoBrush);
 }
 
-void QtCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void QtCanvas::DrawRect(int x1, int y1, int x2, int y2) {
   const QRect pixels = CoveredPixels(x1, y1, x2, y2);
   if (pixels.isEmpty()) return;
   Paint([&](QPainter& painter) {
@@ -139,7 +139,7 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
   Paint([&](QPainter& painter) { painter.fillRect(pixels, ToQColor(brush.color)); });
 }
 
-void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+void QtCanvas::DrawEllipse(int x1, int y1, int x2, int y2) {
   const QRect pixels = CoveredPixels(x1, y1, x2, y2);
   if (pixels.isEmpty()) return;
   Paint([&](QPainter& painter) {
@@ -152,11 +152,11 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 // A solid line is one segment up to the pixel before its end point, so that printers and PDF files
 // get a real line. A dotted line is painted pixel by pixel, so that it starts with a dot at its start
 // and its gaps can take the brush colour.
-void QtCanvas::LineTo(int x, int y) {
-  const QPoint from(PenX(), PenY());
-  const QPoint to(x, y);
+void QtCanvas::DrawLine(int x1, int y1, int x2, int y2) {
+  const QPoint from(x1, y1);
+  const QPoint to(x2, y2);
   Paint([&](QPainter& painter) {
-    if (pen.style == PenStyle::Solid) {
+    if (pen.style == PenStyle::kSolidLine) {
       if (from == to) return;
       UseStrokeOf(painter, ToQColor(pen.color));
       painter.drawLine(from, LastPixelBefore(from, to));
@@ -173,10 +173,9 @@ void QtCanvas::LineTo(int x, int y) {
     }
     painter.drawPoints(pixels.dots);
   });
-  SetPenPosition(x, y);
 }
 
-void QtCanvas::TextOut(int x, int y, const std::string& text) {
+void QtCanvas::DrawText(int x, int y, const std::string& text) {
   Paint([&](QPainter& painter) {
     painter.setFont(ToQFont(font, *device_));
     const QString qt_text = QString::fromStdString(text);

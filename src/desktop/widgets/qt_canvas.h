@@ -9,7 +9,7 @@
 
 namespace varnoka {
 
-// The Qt colour of a canvas colour; clNone draws as black, the platform's default.
+// The Qt colour of a canvas colour; kNoColor draws as black, the platform's default.
 QColor ToQColor(Color color);
 // The Qt font for a canvas font on a device: the size in points becomes whole pixels at the device's
 // vertical resolution. The Windows faces map to installed faces through InstallProgramFonts().
@@ -25,11 +25,11 @@ class QtCanvas : public Canvas {
 
   void SetDevice(QPaintDevice* device) { device_ = device; }
 
-  void Rectangle(int x1, int y1, int x2, int y2) override;
+  void DrawRect(int x1, int y1, int x2, int y2) override;
   void FillRect(int left, int top, int right, int bottom) override;
-  void Ellipse(int x1, int y1, int x2, int y2) override;
-  void LineTo(int x, int y) override;
-  void TextOut(int x, int y, const std::string& text) override;
+  void DrawEllipse(int x1, int y1, int x2, int y2) override;
+  void DrawLine(int x1, int y1, int x2, int y2) override;
+  void DrawText(int x, int y, const std::string& text) override;
   int TextWidth(const std::string& text) override;
   int TextHeight(const std::string& text) override;
   int UnitsPerInch() override { return device_->logicalDpiY(); }
@@ -39,7 +39,7 @@ class QtCanvas : public Canvas {
   void Paint(Draw&& draw);
   void UsePen(QPainter& painter) const;
   void UseBrush(QPainter& painter) const;
-  bool BrushIsSolid() const { return brush.style == BrushStyle::Solid; }
+  bool BrushIsSolid() const { return brush.style == BrushStyle::kSolidPattern; }
 
   QPaintDevice* device_;
   QPainter* painter_ = nullptr;

@@ -47,17 +47,17 @@ class CellDelegate final : public QStyledItemDelegate {
 QVariant TextGridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   if (role == Qt::DisplayRole) return QString::fromStdString(Cell(index.column(), index.row()));
-  if (role == Qt::BackgroundRole && IsFixed(index.column(), index.row()))
+  if (role == Qt::BackgroundRole && IsHeader(index.column(), index.row()))
     return QApplication::palette().button();
   return {};
 }
 
 Qt::ItemFlags TextGridModel::flags(const QModelIndex& index) const {
-  if (!index.isValid() || IsFixed(index.column(), index.row())) return Qt::ItemIsEnabled;
+  if (!index.isValid() || IsHeader(index.column(), index.row())) return Qt::ItemIsEnabled;
   return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TextGridModel::SetColCount(int count) {
+void TextGridModel::SetColumnCount(int count) {
   beginResetModel();
   cols_ = std::max(count, 0);
   endResetModel();
@@ -71,10 +71,10 @@ void TextGridModel::SetRowCount(int count) {
   endResetModel();
 }
 
-void TextGridModel::SetFixed(int rows, int cols) {
+void TextGridModel::SetHeaders(int rows, int columns) {
   beginResetModel();
-  fixed_rows_ = rows;
-  fixed_cols_ = cols;
+  header_rows_ = rows;
+  header_columns_ = columns;
   endResetModel();
 }
 
@@ -145,17 +145,17 @@ TextGrid::TextGrid(QWidget* parent) : QTableView(parent), model_(this) {
 }
 
 // A column that is added again gets the default width, as a new column does.
-void TextGrid::SetColCount(int count) {
-  if (count >= 0 && static_cast<size_t>(count) < col_widths_.size()) col_widths_.resize(count);
-  model_.SetColCount(count);
+void TextGrid::SetColumnCount(int count) {
+  if (count >= 0 && static_cast<size_t>(count) < column_widths_.size()) column_widths_.resize(count);
+  model_.SetColumnCount(count);
   ApplyColumnWidths();
 }
 
 void TextGrid::SetRowCount(int count) { model_.SetRowCount(count); }
 
 // Widths and heights count the cell without its 1-pixel grid line, which Qt draws inside the cell.
-void TextGrid::SetDefaultColWidth(int width) {
-  default_col_width_ = width;
+void TextGrid::SetDefaultColumnWidth(int width) {
+  default_column_width_ = width;
   ApplyColumnWidths();
 }
 
@@ -164,22 +164,22 @@ void TextGrid::SetDefaultRowHeight(int height) {
   ApplyRowHeight();
 }
 
-void TextGrid::SetColWidth(int col, int width) {
+void TextGrid::SetColumnWidth(int col, int width) {
   if (col < 0) return;
-  if (static_cast<size_t>(col) >= col_widths_.size()) col_widths_.resize(col + 1, 0);
-  col_widths_[col] = width;
+  if (static_cast<size_t>(col) >= column_widths_.size()) column_widths_.resize(col + 1, 0);
+  column_widths_[col] = width;
   ApplyColumnWidths();
 }
 
-int TextGrid::ColWidth(int col) const {
-  if (col >= 0 && static_cast<size_t>(col) < col_widths_.size() && col_widths_[col] > 0)
-    return col_widths_[col];
-  return default_col_width_;
+int TextGrid::ColumnWidth(int col) const {
+  if (col >= 0 && static_cast<size_t>(col) < column_widths_.size() && column_widths_[col] > 0)
+    return column_widths_[col];
+  return default_column_width_;
 }
 
 int TextGrid::ColumnsWidthWithFrame() const {
   int width = 2 * frameWidth();
-  for (int col = 0; col < ColCount(); ++col) width += columnWidth(col);
+  for (int col = 0; col < ColumnCount(); ++col) width += columnWidth(col);
   return width;
 }
 
@@ -201,7 +201,7 @@ int TextGrid::DesignedTextWidth(const QString& text) const {
 }
 
 void TextGrid::ApplyColumnWidths() {
-  for (int col = 0; col < ColCount(); ++col) setColumnWidth(col, Zoomed(ColWidth(col)) + 1);
+  for (int col = 0; col < ColumnCount(); ++col) setColumnWidth(col, Zoomed(ColumnWidth(col)) + 1);
 }
 
 void TextGrid::ApplyRowHeight() { verticalHeader()->setDefaultSectionSize(Zoomed(default_row_height_) + 1); }

@@ -22,10 +22,10 @@ class TextGridModel final : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-  void SetColCount(int count);
+  void SetColumnCount(int count);
   void SetRowCount(int count);
-  void SetFixed(int rows, int cols);
-  bool IsFixed(int col, int row) const { return row < fixed_rows_ || col < fixed_cols_; }
+  void SetHeaders(int rows, int columns);
+  bool IsHeader(int col, int row) const { return row < header_rows_ || col < header_columns_; }
 
   const std::string& Cell(int col, int row) const;
   void SetCell(int col, int row, std::string text);
@@ -44,22 +44,22 @@ class TextGridModel final : public QAbstractTableModel {
  private:
   int rows_ = 0;
   int cols_ = 0;
-  int fixed_rows_ = 0;
-  int fixed_cols_ = 0;
+  int header_rows_ = 0;
+  int header_columns_ = 0;
   bool updating_ = false;
   std::vector<std::vector<std::string>> columns_;
   CellSource source_;
   mutable std::string made_;
 };
 
-// A grid of texts by (column, row) counted from 0, with fixed (header) rows and columns drawn in
+// A grid of texts by (column, row) counted from 0, with header rows and columns drawn in
 // the button-face colour, 1-pixel grid lines and scroll bars when the cells do not fit. The pupil
 // can select cells but not edit them. Backed by a model, so a million cells stay cheap. Widths and heights
 // are given as designed and shown at the grid's zoom.
 class TextGrid : public QTableView, public CellTable, public Zoomable {
  public:
   // One cell to paint: the painter is clipped to the cell's rectangle and has the brush the grid
-  // prepared for it (button face for fixed cells, highlight for selected ones, base otherwise).
+  // prepared for it (button face for header cells, highlight for selected ones, base otherwise).
   struct CellPaint {
     QPainter& painter;
     int col;
@@ -71,15 +71,16 @@ class TextGrid : public QTableView, public CellTable, public Zoomable {
 
   explicit TextGrid(QWidget* parent);
 
-  int ColCount() const override { return model_.columnCount(); }
+  int ColumnCount() const override { return model_.columnCount(); }
   int RowCount() const override { return model_.rowCount(); }
-  void SetColCount(int count);
+  void SetColumnCount(int count);
   void SetRowCount(int count);
-  void SetFixed(int rows, int cols) { model_.SetFixed(rows, cols); }
-  void SetDefaultColWidth(int width);
+  // The first `rows` rows and `columns` columns are headers: drawn in the button face, not selectable.
+  void SetHeaders(int rows, int columns) { model_.SetHeaders(rows, columns); }
+  void SetDefaultColumnWidth(int width);
   void SetDefaultRowHeight(int height);
-  void SetColWidth(int col, int width);
-  int ColWidth(int col) const;
+  void SetColumnWidth(int col, int width);
+  int ColumnWidth(int col) const;
   // The width of the shown columns with their grid lines and of the frame around them, in pixels.
   int ColumnsWidthWithFrame() const;
   // The height of every row with its grid line and of the frame around them, in pixels.
@@ -116,10 +117,10 @@ class TextGrid : public QTableView, public CellTable, public Zoomable {
   void ApplyRowHeight();
 
   TextGridModel model_;
-  int default_col_width_ = 64;
+  int default_column_width_ = 64;
   int default_row_height_ = 24;
   double zoom_ = 1.0;
-  std::vector<int> col_widths_;
+  std::vector<int> column_widths_;
   DrawCellHandler draw_cell_;
 };
 

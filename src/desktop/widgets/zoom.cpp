@@ -33,24 +33,24 @@ QFont ZoomedFont(const QFont& designed, double zoom) {
   return font;
 }
 
-ZoomedForm::ZoomedForm(QWidget& client) {
+ZoomedControls::ZoomedControls(QWidget& client) {
   for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) Add(*control);
 }
 
-void ZoomedForm::Add(QWidget& control) {
+void ZoomedControls::Add(QWidget& control) {
   controls_.push_back({&control, control.geometry(), control.font()});
   Show(controls_.back());
 }
 
-void ZoomedForm::SetPercent(int percent) {
+void ZoomedControls::SetPercent(int percent) {
   percent_ = percent;
   for (const DesignedControl& designed : controls_) Show(designed);
 }
 
-int ZoomedForm::Scaled(int designed) const { return ZoomedLength(designed, Zoom()); }
+int ZoomedControls::Scaled(int designed) const { return ZoomedLength(designed, Zoom()); }
 
 // A label is as large as its caption in the zoomed font, as it was designed to be in its own.
-void ZoomedForm::Show(const DesignedControl& designed) const {
+void ZoomedControls::Show(const DesignedControl& designed) const {
   QWidget* control = designed.control;
   if (!control) return;
   control->setFont(ZoomedFont(designed.font, Zoom()));

@@ -31,15 +31,15 @@ int ZoomedLength(int designed, double zoom);
 // A font `zoom` times the size of `designed`, of whichever unit it was given in.
 QFont ZoomedFont(const QFont& designed, double zoom);
 
-// A form of controls placed at designed rectangles and fonts, shown at a zoom: every control's rectangle
-// and font are its designed ones times the zoom, and a Zoomable control is told the zoom too. Controls that
-// move with the window or their contents are placed by the form's owner, with Scaled().
-class ZoomedForm {
+// The controls of a window placed at designed rectangles and fonts, shown at a zoom: every control's
+// rectangle and font are its designed ones times the zoom, and a Zoomable control is told the zoom too.
+// Controls that move with the window or their contents are placed by the window, with Scaled().
+class ZoomedControls {
  public:
   // Takes the rectangle and font of every child of `client` as designed (at 100 %).
-  explicit ZoomedForm(QWidget& client);
+  explicit ZoomedControls(QWidget& client);
 
-  // A control made later, at its designed rectangle and font, shown at the form's zoom.
+  // A control made later, at its designed rectangle and font, shown at the zoom of the others.
   void Add(QWidget& control);
 
   int Percent() const { return percent_; }

@@ -73,8 +73,8 @@ std::vector<std::string> ShapesOf(const std::vector<CanvasOperation>& operations
   return shapes;
 }
 
-const std::vector<std::string> kFrameAndAxes{"Rectangle 0 0 289 225", "LineTo 43 22 43 202",
-                                             "LineTo 43 202 260 202"};
+const std::vector<std::string> kFrameAndAxes{"DrawRect 0 0 289 225", "DrawLine 43 22 43 202",
+                                             "DrawLine 43 202 260 202"};
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -90,22 +90,22 @@ TEST(DrawHistogramTest, WorkedExamplesCoordinateForCoordinate) {
   const Example examples[] = {
       {FiveEqualClasses(), kFiveEqualCounts,
        Join(kFrameAndAxes,
-            {"TextOut 71 209 1",          "TextOut 102 209 3",         "TextOut 134 209 5",
-             "TextOut 165 209 7",         "TextOut 196 209 9",         "TextOut 225 209 11",
-             "TextOut 257 207 (cm)",      "TextOut 31 9 (人)",         "TextOut 31 196 0",
-             "LineTo 43 73 260 73",       "TextOut 31 67 5",           "FillRect 74 151 105 202",
-             "Rectangle 74 151 105 202",  "FillRect 105 151 137 202",  "Rectangle 105 151 137 202",
-             "FillRect 137 151 168 202",  "Rectangle 137 151 168 202", "FillRect 168 151 199 202",
-             "Rectangle 168 151 199 202", "FillRect 199 151 231 202",  "Rectangle 199 151 231 202",
-             "LineTo 145 202 145 22",     "LineTo 145 202 145 22",     "TextOut 136 4 平均値",
-             "TextOut 136 15 中央値"})},
+            {"DrawText 71 209 1",        "DrawText 102 209 3",       "DrawText 134 209 5",
+             "DrawText 165 209 7",       "DrawText 196 209 9",       "DrawText 225 209 11",
+             "DrawText 257 207 (cm)",    "DrawText 31 9 (人)",       "DrawText 31 196 0",
+             "DrawLine 43 73 260 73",    "DrawText 31 67 5",         "FillRect 74 151 105 202",
+             "DrawRect 74 151 105 202",  "FillRect 105 151 137 202", "DrawRect 105 151 137 202",
+             "FillRect 137 151 168 202", "DrawRect 137 151 168 202", "FillRect 168 151 199 202",
+             "DrawRect 168 151 199 202", "FillRect 199 151 231 202", "DrawRect 199 151 231 202",
+             "DrawLine 145 202 145 22",  "DrawLine 145 202 145 22",  "DrawText 136 4 平均値",
+             "DrawText 136 15 中央値"})},
       {ThreeClasses(), kThreeCounts,
        Join(kFrameAndAxes,
-            {"TextOut 87 209 0", "TextOut 134 209 5", "TextOut 178 209 10", "TextOut 225 209 15",
-             "TextOut 31 196 0", "LineTo 43 127 260 127", "TextOut 31 121 5", "LineTo 43 52 260 52",
-             "TextOut 25 46 10", "FillRect 90 142 137 202", "Rectangle 90 142 137 202",
-             "FillRect 137 127 184 202", "Rectangle 137 127 184 202", "FillRect 184 187 231 202",
-             "Rectangle 184 187 231 202"})},
+            {"DrawText 87 209 0", "DrawText 134 209 5", "DrawText 178 209 10", "DrawText 225 209 15",
+             "DrawText 31 196 0", "DrawLine 43 127 260 127", "DrawText 31 121 5", "DrawLine 43 52 260 52",
+             "DrawText 25 46 10", "FillRect 90 142 137 202", "DrawRect 90 142 137 202",
+             "FillRect 137 127 184 202", "DrawRect 137 127 184 202", "FillRect 184 187 231 202",
+             "DrawRect 184 187 231 202"})},
   };
   for (const Example& example : examples) {
     const Drawing drawing(DrawHistogram, example.record, example.counts);
@@ -157,7 +157,7 @@ TEST(DrawGraphTest, ClassLabelsAreThinnedEvenlySoThatNoneTouch) {
       renderer.draw(canvas, record, frame, counts);
       std::vector<CanvasOperation> labels;
       for (const CanvasOperation& operation : canvas.Log())
-        if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation);
+        if (operation.name == "DrawText" && operation.y1 == 209) labels.push_back(operation);
       drawn_by_kind.push_back(labels);
     }
     EXPECT_EQ(ShapesOf(drawn_by_kind[0]), ShapesOf(drawn_by_kind[1]));
@@ -178,13 +178,13 @@ TEST(DrawHistogramTest, EachPartIsDrawnInItsColours) {
       {0, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // frame
       {2, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // axis
       {3, "pen solid 000000, brush solid FFFFFF, font 9 000000"},   // class label
-      {12, "pen dot A4A0A0, brush solid FFFFFF, font 9 000000"},    // grid line
-      {14, "pen solid A4A0A0, brush solid F0CAA6, font 9 000000"},  // fill of the first bar
-      {15, "pen solid 000000, brush solid F0CAA6, font 9 000000"},  // its outline
-      {24, "pen dot 0000FF, brush solid FFFFFF, font 9 000000"},    // mean line
-      {25, "pen dot FF0000, brush solid FFFFFF, font 9 000000"},    // median line
-      {26, "pen dot FF0000, brush solid FFFFFF, font 7 0000FF"},    // mean caption
-      {27, "pen dot FF0000, brush solid FFFFFF, font 7 FF0000"},    // median caption
+      {12, "pen dot A0A0A4, brush solid FFFFFF, font 9 000000"},    // grid line
+      {14, "pen solid A0A0A4, brush solid A6CAF0, font 9 000000"},  // fill of the first bar
+      {15, "pen solid 000000, brush solid A6CAF0, font 9 000000"},  // its outline
+      {24, "pen dot FF0000, brush solid FFFFFF, font 9 000000"},    // mean line
+      {25, "pen dot 0000FF, brush solid FFFFFF, font 9 000000"},    // median line
+      {26, "pen dot 0000FF, brush solid FFFFFF, font 7 FF0000"},    // mean caption
+      {27, "pen dot 0000FF, brush solid FFFFFF, font 7 0000FF"},    // median caption
   };
   ASSERT_EQ(drawing.canvas.Log().size(), 28u);
   for (const auto& [index, state] : states) EXPECT_EQ(drawing.canvas.Log()[index].State(), state) << index;
@@ -214,18 +214,18 @@ TEST(DrawFrequencyPolygonTest, VerticesAndDiscs) {
     for (std::size_t i = 1; i < example.vertices.size(); ++i) {
       const auto [x1, y1] = example.vertices[i - 1];
       const auto [x2, y2] = example.vertices[i];
-      expected.push_back("LineTo " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+      expected.push_back("DrawLine " + std::to_string(x1) + " " + std::to_string(y1) + " " +
                          std::to_string(x2) + " " + std::to_string(y2));
     }
     for (const auto& [x, y] : example.vertices)  // radius: the width of a space
-      expected.push_back("Ellipse " + std::to_string(x - 6) + " " + std::to_string(y - 6) + " " +
+      expected.push_back("DrawEllipse " + std::to_string(x - 6) + " " + std::to_string(y - 6) + " " +
                          std::to_string(x + 6) + " " + std::to_string(y + 6));
     const Drawing drawing(DrawFrequencyPolygon, example.record, example.counts);
-    const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
+    const std::vector<CanvasOperation> polygon = drawing.WithBrush(kSkyBlue);
     EXPECT_EQ(ShapesOf(polygon), expected);
     for (const CanvasOperation& operation : polygon) {
-      EXPECT_EQ(operation.pen.color, clBlack);
-      EXPECT_EQ(operation.pen.style, PenStyle::Solid);
+      EXPECT_EQ(operation.pen.color, kBlack);
+      EXPECT_EQ(operation.pen.style, PenStyle::kSolidLine);
     }
   }
 }
@@ -235,7 +235,7 @@ TEST(DrawFrequencyPolygonTest, DrawsEverythingButTheBarsLikeTheHistogram) {
        {std::pair{FiveEqualClasses(), kFiveEqualCounts}, {ThreeClasses(), kThreeCounts}}) {
     const Drawing histogram(DrawHistogram, record, counts);
     const Drawing polygon(DrawFrequencyPolygon, record, counts);
-    EXPECT_EQ(ShapesOf(polygon.WithBrush(clSkyBlue, false)), ShapesOf(histogram.WithBrush(clSkyBlue, false)));
+    EXPECT_EQ(ShapesOf(polygon.WithBrush(kSkyBlue, false)), ShapesOf(histogram.WithBrush(kSkyBlue, false)));
   }
 }
 
@@ -245,10 +245,10 @@ TEST(DrawGraphTest, AllZeroFrequenciesGiveTwoTicksAndFlatBars) {
   const Drawing drawing(DrawHistogram, record, {0, 0, 0, 0});
   std::vector<std::string> ticks, bar_tops;
   for (const CanvasOperation& operation : drawing.canvas.Log()) {
-    if (operation.name == "TextOut" && operation.x1 < 43) ticks.push_back(operation.Shape());
+    if (operation.name == "DrawText" && operation.x1 < 43) ticks.push_back(operation.Shape());
     if (operation.name == "FillRect") bar_tops.push_back(std::to_string(operation.y1));
   }
-  EXPECT_EQ(ticks, (std::vector<std::string>{"TextOut 31 196 0", "TextOut 31 136 1"}));
+  EXPECT_EQ(ticks, (std::vector<std::string>{"DrawText 31 196 0", "DrawText 31 136 1"}));
   EXPECT_EQ(bar_tops, (std::vector<std::string>{"202", "202", "202"}));
 }
 
@@ -259,22 +259,22 @@ TEST(DrawGraphTest, CanvasStateLeftBehindWithAndWithoutMarkers) {
       GraphRecord record = FiveEqualClasses();
       record.show_markers = markers;
       RecordingCanvas canvas(kCharWidth, kTextHeight);
-      canvas.font.color = clMedGray;
-      canvas.brush.style = BrushStyle::Clear;
+      canvas.font.color = kMediumGray;
+      canvas.brush.style = BrushStyle::kNoBrush;
       renderer.draw(canvas, record, kPanel, kFiveEqualCounts);
 
-      EXPECT_EQ(canvas.Log()[3].font.color, clMedGray);  // axis texts in the colour found
+      EXPECT_EQ(canvas.Log()[3].font.color, kMediumGray);  // axis texts in the colour found
       int marker_lines = 0;
       for (const CanvasOperation& operation : canvas.Log())
         marker_lines +=
-            operation.name == "LineTo" && (operation.pen.color == clRed || operation.pen.color == clBlue);
+            operation.name == "DrawLine" && (operation.pen.color == kRed || operation.pen.color == kBlue);
       EXPECT_EQ(marker_lines, markers ? 2 : 0);
-      EXPECT_EQ(canvas.brush.color, clWhite);
-      EXPECT_EQ(canvas.brush.style, BrushStyle::Solid);
-      EXPECT_EQ(canvas.pen.style, PenStyle::Solid);
-      EXPECT_EQ(canvas.pen.color, markers ? clNone : clBlack);
+      EXPECT_EQ(canvas.brush.color, kWhite);
+      EXPECT_EQ(canvas.brush.style, BrushStyle::kSolidPattern);
+      EXPECT_EQ(canvas.pen.style, PenStyle::kSolidLine);
+      EXPECT_EQ(canvas.pen.color, markers ? kNoColor : kBlack);
       EXPECT_EQ(canvas.font.size, markers ? 7 : 9);
-      EXPECT_EQ(canvas.font.color, markers ? clNone : clMedGray);
+      EXPECT_EQ(canvas.font.color, markers ? kNoColor : kMediumGray);
     }
   }
 }
@@ -294,7 +294,7 @@ TEST(DrawGraphTest, TickStepBelowOneFailsAfterTheFrameAxesLabelsAndUnits) {
       }
       const std::vector<std::string> shapes = canvas.Shapes();
       ASSERT_EQ(shapes.size(), 11u);
-      EXPECT_EQ(shapes.back(), "TextOut 31 9 (人)");
+      EXPECT_EQ(shapes.back(), "DrawText 31 9 (人)");
     }
   }
 }
@@ -323,7 +323,7 @@ TEST(DrawGraphTest, MeanBelowTheFirstClassStandsLeftOfTheAxis) {
   GraphRecord record = FiveEqualClasses();
   record.mean = -2;  // q = ((−3) / 12 + 1/6) · 187.85 + 43.35
   const Drawing drawing(DrawHistogram, record, kFiveEqualCounts);
-  EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "LineTo 27 202 27 22");
+  EXPECT_EQ(drawing.canvas.Log()[24].Shape(), "DrawLine 27 202 27 22");
 }
 
 // A tick step too small for the frequencies labels every 2nd, 5th, 10th, 20th, 50th … tick, the least
@@ -350,7 +350,7 @@ TEST(DrawGraphTest, DenseTicksAreThinnedToMultiplesOfTheStep) {
     std::vector<std::string> labels;
     std::vector<int> tops;
     for (const CanvasOperation& operation : drawing.canvas.Log())
-      if (operation.name == "TextOut" && operation.x1 < 43) {
+      if (operation.name == "DrawText" && operation.x1 < 43) {
         labels.push_back(operation.text);
         tops.push_back(operation.y1);
       }
@@ -382,7 +382,7 @@ std::vector<double> OneTo(int last) {
 std::vector<std::string> ShapesAfterLabels(const RecordingCanvas& canvas) {
   std::vector<std::string> shapes;
   for (const CanvasOperation& operation : canvas.Log()) {
-    if (operation.name == "TextOut" && operation.y1 == 209) shapes.clear();
+    if (operation.name == "DrawText" && operation.y1 == 209) shapes.clear();
     shapes.push_back(operation.Shape());
   }
   return shapes;
@@ -399,11 +399,11 @@ TEST(DrawBoxPlotTest, WhiskersBoxAndMedianOfOneToNineAndOneToTen) {
   };
   const Example examples[] = {
       {9,
-       {"LineTo 90 112 113 112", "LineTo 192 112 215 112", "Rectangle 113 78 193 147",
-        "LineTo 152 78 152 147", "LineTo 146 112 159 112", "LineTo 152 106 152 119"}},
+       {"DrawLine 90 112 113 112", "DrawLine 192 112 215 112", "DrawRect 113 78 193 147",
+        "DrawLine 152 78 152 147", "DrawLine 146 112 159 112", "DrawLine 152 106 152 119"}},
       {10,
-       {"LineTo 83 112 110 112", "LineTo 177 112 204 112", "Rectangle 110 78 178 147",
-        "LineTo 143 78 143 147", "LineTo 137 112 150 112", "LineTo 143 106 143 119"}},
+       {"DrawLine 83 112 110 112", "DrawLine 177 112 204 112", "DrawRect 110 78 178 147",
+        "DrawLine 143 78 143 147", "DrawLine 137 112 150 112", "DrawLine 143 106 143 119"}},
   };
   for (const Example& example : examples) {
     SCOPED_TRACE(example.last);
@@ -412,8 +412,8 @@ TEST(DrawBoxPlotTest, WhiskersBoxAndMedianOfOneToNineAndOneToTen) {
     const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
     ASSERT_GE(shapes.size(), example.plot.size());
     EXPECT_EQ(std::vector(shapes.end() - 6, shapes.end()), example.plot);
-    EXPECT_EQ(shapes[1], "LineTo 43 202 260 202");
-    EXPECT_EQ(canvas.Log().back().pen.color, clRed);  // the mean's "+"
+    EXPECT_EQ(shapes[1], "DrawLine 43 202 260 202");
+    EXPECT_EQ(canvas.Log().back().pen.color, kRed);  // the mean's "+"
   }
 }
 
@@ -430,17 +430,17 @@ TEST(DrawBoxPlotTest, UnderTheHistogramOnTheSameValueScale) {
 
   std::vector<std::string> labels_alone, labels_shared, bar_bottoms;
   for (const CanvasOperation& operation : alone.Log())
-    if (operation.name == "TextOut" && operation.y1 == 209) labels_alone.push_back(operation.Shape());
+    if (operation.name == "DrawText" && operation.y1 == 209) labels_alone.push_back(operation.Shape());
   for (const CanvasOperation& operation : shared.Log()) {
-    if (operation.name == "TextOut" && operation.y1 == 209) labels_shared.push_back(operation.Shape());
+    if (operation.name == "DrawText" && operation.y1 == 209) labels_shared.push_back(operation.Shape());
     if (operation.name == "FillRect") bar_bottoms.push_back(std::to_string(operation.y2));
   }
   EXPECT_EQ(labels_shared, labels_alone);
   EXPECT_EQ(bar_bottoms, std::vector<std::string>(6, "144"));
   const std::vector<std::string> shapes = shared.Shapes();
   const std::vector<std::string> box(shapes.end() - 4, shapes.end());
-  EXPECT_EQ(box, (std::vector<std::string>{"LineTo 83 173 110 173", "LineTo 177 173 204 173",
-                                           "Rectangle 110 155 178 192", "LineTo 143 155 143 192"}));
+  EXPECT_EQ(box, (std::vector<std::string>{"DrawLine 83 173 110 173", "DrawLine 177 173 204 173",
+                                           "DrawRect 110 155 178 192", "DrawLine 143 155 143 192"}));
 }
 
 GraphRecord DotPlotRecord(const std::vector<double>& values) { return RecordOfValues(values, kDotPlot); }
@@ -448,7 +448,7 @@ GraphRecord DotPlotRecord(const std::vector<double>& values) { return RecordOfVa
 std::vector<std::string> EllipsesOf(const RecordingCanvas& canvas) {
   std::vector<std::string> ellipses;
   for (const CanvasOperation& operation : canvas.Log())
-    if (operation.name == "Ellipse") ellipses.push_back(operation.Shape());
+    if (operation.name == "DrawEllipse") ellipses.push_back(operation.Shape());
   return ellipses;
 }
 
@@ -470,7 +470,7 @@ int NoteTop(const RecordingCanvas& canvas) {
 void ExpectOneCountableDotPerValue(const RecordingCanvas& canvas, std::size_t count) {
   std::vector<CanvasOperation> dots;
   for (const CanvasOperation& operation : canvas.Log())
-    if (operation.name == "Ellipse") dots.push_back(operation);
+    if (operation.name == "DrawEllipse") dots.push_back(operation);
   ASSERT_EQ(dots.size(), count);
   for (std::size_t i = 0; i < dots.size(); ++i) {
     const int diameter = dots[i].x2 - dots[i].x1;
@@ -490,9 +490,9 @@ TEST(DrawDotPlotTest, EqualValuesStackOverTheirValue) {
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   DrawDotPlot(canvas, DotPlotRecord({3, 5, 3, 1, 3}), kPanel, {});
   EXPECT_EQ(EllipsesOf(canvas),
-            (std::vector<std::string>{"Ellipse 107 190 119 202", "Ellipse 154 190 166 202",
-                                      "Ellipse 154 178 166 190", "Ellipse 154 166 166 178",
-                                      "Ellipse 201 190 213 202"}));
+            (std::vector<std::string>{"DrawEllipse 107 190 119 202", "DrawEllipse 154 190 166 202",
+                                      "DrawEllipse 154 178 166 190", "DrawEllipse 154 166 166 178",
+                                      "DrawEllipse 201 190 213 202"}));
 }
 
 // With 1 and 5 beside them, in the same three classes: the plot is 180 pixels high, so 30 threes
@@ -505,9 +505,9 @@ TEST(DrawDotPlotTest, ATallColumnScalesTheDotsDownToFit) {
   DrawDotPlot(stacked, DotPlotRecord(thirty), kPanel, {});
   const std::vector<std::string> dots = EllipsesOf(stacked);
   ASSERT_EQ(dots.size(), 32u);
-  EXPECT_EQ(dots[0], "Ellipse 110 196 116 202");
-  EXPECT_EQ(dots[1], "Ellipse 157 196 163 202");
-  EXPECT_EQ(dots[30], "Ellipse 157 22 163 28");
+  EXPECT_EQ(dots[0], "DrawEllipse 110 196 116 202");
+  EXPECT_EQ(dots[1], "DrawEllipse 157 196 163 202");
+  EXPECT_EQ(dots[30], "DrawEllipse 157 22 163 28");
 
   std::vector<double> thousand(1000, 3);
   thousand.insert(thousand.end(), {1, 5});
@@ -627,7 +627,7 @@ TEST(DrawRelativeFrequencyPolygonTest, TicksInPercentAndDecimals) {
     std::vector<std::string> ticks;
     std::string unit;
     for (const CanvasOperation& operation : canvas.Log()) {
-      if (operation.name != "TextOut" || operation.x1 >= 43) continue;
+      if (operation.name != "DrawText" || operation.x1 >= 43) continue;
       (operation.text.starts_with("(") ? unit : ticks.emplace_back()) = operation.text;
     }
     EXPECT_EQ(ticks, c.ticks);
@@ -641,9 +641,9 @@ TEST(DrawRelativeFrequencyPolygonTest, VerticesAtTheRelativeHeights) {
   record.data_count = 10;
   const Drawing drawing(DrawRelativeFrequencyPolygon, record, kThreeCounts);
   // 40 % on a scale whose top is 64 % (ticks to 60, and 0.4 of a step): 202.5 − 40 / 64 · 180 = 90.
-  const std::vector<CanvasOperation> polygon = drawing.WithBrush(clSkyBlue);
+  const std::vector<CanvasOperation> polygon = drawing.WithBrush(kSkyBlue);
   ASSERT_FALSE(polygon.empty());
-  EXPECT_EQ(polygon[0].Shape(), "LineTo 66 202 113 90");
+  EXPECT_EQ(polygon[0].Shape(), "DrawLine 66 202 113 90");
 }
 
 // `record` compared with `second` (a record over the same classes) of the given frequencies, as a.dat
@@ -657,7 +657,7 @@ GraphRecord ComparedWith(GraphRecord record, GraphRecord second, ClassFrequencie
 std::vector<std::string> ShapesDrawnIn(const RecordingCanvas& canvas, Color pen, Color brush) {
   std::vector<std::string> shapes;
   for (const CanvasOperation& operation : canvas.Log())
-    if (operation.name != "TextOut" && operation.pen.color == pen && operation.brush.color == brush)
+    if (operation.name != "DrawText" && operation.pen.color == pen && operation.brush.color == brush)
       shapes.push_back(operation.Shape());
   return shapes;
 }
@@ -665,7 +665,7 @@ std::vector<std::string> ShapesDrawnIn(const RecordingCanvas& canvas, Color pen,
 std::vector<std::string> TextsAt(const RecordingCanvas& canvas, int y) {
   std::vector<std::string> texts;
   for (const CanvasOperation& operation : canvas.Log())
-    if (operation.name == "TextOut" && operation.y1 == y) texts.push_back(operation.Shape());
+    if (operation.name == "DrawText" && operation.y1 == y) texts.push_back(operation.Shape());
   return texts;
 }
 
@@ -697,20 +697,20 @@ TEST(DrawComparisonTest, TwoPolygonsWithDifferentCountsOnOneScale) {
       ys.push_back(202);
       std::vector<std::string> shapes;
       for (std::size_t i = 1; i < xs.size(); ++i)
-        shapes.push_back("LineTo " + std::to_string(xs[i - 1]) + " " + std::to_string(ys[i - 1]) + " " +
+        shapes.push_back("DrawLine " + std::to_string(xs[i - 1]) + " " + std::to_string(ys[i - 1]) + " " +
                          std::to_string(xs[i]) + " " + std::to_string(ys[i]));
       for (std::size_t i = 0; i < xs.size(); ++i)
-        shapes.push_back(std::string(half == 6 ? "Ellipse " : "Rectangle ") + std::to_string(xs[i] - 6) +
+        shapes.push_back(std::string(half == 6 ? "DrawEllipse " : "DrawRect ") + std::to_string(xs[i] - 6) +
                          " " + std::to_string(ys[i] - 6) + " " + std::to_string(xs[i] + 6) + " " +
                          std::to_string(ys[i] + 6));
       return shapes;
     };
-    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, clBlack, clSkyBlue),
-              Join(polygon(c.first_heights, 6), {"Ellipse 159 4 167 12"}));
-    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, clDarkOrange, clLightOrange),
-              Join(polygon(c.second_heights, 0), {"Rectangle 231 4 239 12"}));
+    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, kBlack, kSkyBlue),
+              Join(polygon(c.first_heights, 6), {"DrawEllipse 159 4 167 12"}));
+    EXPECT_EQ(ShapesDrawnIn(drawing.canvas, kDarkOrange, kLightOrange),
+              Join(polygon(c.second_heights, 0), {"DrawRect 231 4 239 12"}));
     EXPECT_EQ(TextsAt(drawing.canvas, 2),
-              (std::vector<std::string>{"TextOut 181 2 a.dat", "TextOut 253 2 b.dat"}));
+              (std::vector<std::string>{"DrawText 181 2 a.dat", "DrawText 253 2 b.dat"}));
   }
 }
 
@@ -727,10 +727,10 @@ TEST(DrawComparisonTest, HistogramBarsAreTheFirstSetsAndBothBoxesGoUnderThem) {
   first.show_boxplot = true;
   const Drawing with_boxes(DrawHistogram, ComparedWith(first, first, {}), counts);
   const std::vector<std::string> shapes = with_boxes.canvas.Shapes();
-  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "Rectangle 110 150 178 172"), shapes.end());
-  const std::vector<std::string> orange = ShapesDrawnIn(with_boxes.canvas, clDarkOrange, clLightOrange);
-  EXPECT_EQ(orange, (std::vector<std::string>{"Rectangle 110 177 178 199", "LineTo 143 177 143 199",
-                                              "Rectangle 231 4 239 12"}));
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "DrawRect 110 150 178 172"), shapes.end());
+  const std::vector<std::string> orange = ShapesDrawnIn(with_boxes.canvas, kDarkOrange, kLightOrange);
+  EXPECT_EQ(orange, (std::vector<std::string>{"DrawRect 110 177 178 199", "DrawLine 143 177 143 199",
+                                              "DrawRect 231 4 239 12"}));
   EXPECT_EQ(TextsAt(with_boxes.canvas, 2).size(), 2u);
 }
 
@@ -745,13 +745,13 @@ TEST(DrawComparisonTest, TwoBoxPlotsOneAboveTheOther) {
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   DrawBoxPlot(canvas, record, kPanel, {});
   const std::vector<std::string> shapes = ShapesAfterLabels(canvas);
-  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "Rectangle 113 49 193 95"), shapes.end());
-  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clWhite),
-            (std::vector<std::string>{"LineTo 90 157 121 157", "LineTo 199 157 231 157"}));
-  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clLightOrange),
-            (std::vector<std::string>{"Rectangle 121 135 200 181", "LineTo 160 135 160 181"}));
-  EXPECT_EQ(TextsAt(canvas, 35), std::vector<std::string>{"TextOut 43 35 a.dat"});
-  EXPECT_EQ(TextsAt(canvas, 121), std::vector<std::string>{"TextOut 43 121 b.dat"});
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "DrawRect 113 49 193 95"), shapes.end());
+  EXPECT_EQ(ShapesDrawnIn(canvas, kDarkOrange, kWhite),
+            (std::vector<std::string>{"DrawLine 90 157 121 157", "DrawLine 199 157 231 157"}));
+  EXPECT_EQ(ShapesDrawnIn(canvas, kDarkOrange, kLightOrange),
+            (std::vector<std::string>{"DrawRect 121 135 200 181", "DrawLine 160 135 160 181"}));
+  EXPECT_EQ(TextsAt(canvas, 35), std::vector<std::string>{"DrawText 43 35 a.dat"});
+  EXPECT_EQ(TextsAt(canvas, 121), std::vector<std::string>{"DrawText 43 121 b.dat"});
 }
 
 // 1, 3, 3, 3, 5 over 1, 1, 5 at x 113, 160, 207: the first row stands on a number line at 50 % (y 112),
@@ -763,17 +763,17 @@ TEST(DrawComparisonTest, TwoDotRows) {
   AddComparison(record, DataValues(data), {}, "a.dat", "b.dat");
   RecordingCanvas canvas(kCharWidth, kTextHeight);
   DrawDotPlot(canvas, record, kPanel, {});
-  EXPECT_EQ(ShapesDrawnIn(canvas, clBlack, clSkyBlue),
-            (std::vector<std::string>{"Ellipse 107 100 119 112", "Ellipse 154 100 166 112",
-                                      "Ellipse 154 88 166 100", "Ellipse 154 76 166 88",
-                                      "Ellipse 201 100 213 112"}));
-  EXPECT_EQ(ShapesDrawnIn(canvas, clDarkOrange, clLightOrange),
-            (std::vector<std::string>{"Ellipse 107 190 119 202", "Ellipse 107 178 119 190",
-                                      "Ellipse 201 190 213 202"}));
+  EXPECT_EQ(ShapesDrawnIn(canvas, kBlack, kSkyBlue),
+            (std::vector<std::string>{"DrawEllipse 107 100 119 112", "DrawEllipse 154 100 166 112",
+                                      "DrawEllipse 154 88 166 100", "DrawEllipse 154 76 166 88",
+                                      "DrawEllipse 201 100 213 112"}));
+  EXPECT_EQ(ShapesDrawnIn(canvas, kDarkOrange, kLightOrange),
+            (std::vector<std::string>{"DrawEllipse 107 190 119 202", "DrawEllipse 107 178 119 190",
+                                      "DrawEllipse 201 190 213 202"}));
   const std::vector<std::string> shapes = canvas.Shapes();
-  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "LineTo 43 112 260 112"), shapes.end());
-  EXPECT_EQ(TextsAt(canvas, 27), std::vector<std::string>{"TextOut 5 27 a.dat"});
-  EXPECT_EQ(TextsAt(canvas, 126), std::vector<std::string>{"TextOut 5 126 b.dat"});
+  EXPECT_NE(std::find(shapes.begin(), shapes.end(), "DrawLine 43 112 260 112"), shapes.end());
+  EXPECT_EQ(TextsAt(canvas, 27), std::vector<std::string>{"DrawText 5 27 a.dat"});
+  EXPECT_EQ(TextsAt(canvas, 126), std::vector<std::string>{"DrawText 5 126 b.dat"});
 }
 
 TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
@@ -801,7 +801,7 @@ void ExpectInsideFrame(RecordingCanvas& canvas, const GraphRect& frame) {
   };
   for (const CanvasOperation& operation : canvas.Log()) {
     canvas.font = operation.font;
-    const bool text = operation.name == "TextOut";
+    const bool text = operation.name == "DrawText";
     const int right = text ? operation.x1 + canvas.TextWidth(operation.text) : operation.x2;
     const int bottom = text ? operation.y1 + canvas.TextHeight(operation.text) : operation.y2;
     EXPECT_TRUE(inside(operation.x1, operation.y1) && inside(right, bottom)) << operation.Shape();
@@ -834,7 +834,7 @@ TEST(DrawGraphTest, FrequencyLabelsOfManyDigitsFitLeftOfTheAxis) {
         const int axis_x = canvas.Log()[1].x1;
         std::vector<std::string> labels;
         for (const CanvasOperation& operation : canvas.Log()) {
-          if (operation.name != "TextOut" || operation.x1 >= axis_x) continue;
+          if (operation.name != "DrawText" || operation.x1 >= axis_x) continue;
           canvas.font = operation.font;
           EXPECT_LE(operation.x1 + canvas.TextWidth(operation.text + " "), axis_x) << operation.text;
           labels.push_back(operation.text);
@@ -877,7 +877,7 @@ TEST(DrawGraphTest, TextsGrowWithTheFrame) {
       DrawBuiltGraph(canvas, {.kind = kind, .record = record, .counts = {0, 1, 2, 2, 2, 2, 1}}, c.frame);
       std::set<int> sizes;
       for (const CanvasOperation& operation : canvas.Log())
-        if (operation.name == "TextOut") sizes.insert(operation.font.size);
+        if (operation.name == "DrawText") sizes.insert(operation.font.size);
       EXPECT_EQ(sizes, (std::set<int>{c.caption_points, c.axis_points}));
       const bool at_least_the_panel = c.frame.width * 96 >= kDesignedGraphWidth * c.units_per_inch &&
                                       c.frame.height * 96 >= kDesignedGraphHeight * c.units_per_inch;
@@ -919,7 +919,7 @@ TEST(DrawGraphTest, AbsurdRecordsDrawInsideTheFrame) {
       DrawBuiltGraph(canvas, {.kind = kind, .record = record, .counts = kFiveEqualCounts}, kPanel);
       ASSERT_GT(canvas.Log().size(), 10u);
       for (const CanvasOperation& operation : canvas.Log()) {
-        const bool text = operation.name == "TextOut";
+        const bool text = operation.name == "DrawText";
         EXPECT_TRUE(
             operation.x1 >= 0 && operation.x1 <= 289 && operation.y1 >= 0 && operation.y1 <= 225 &&
             (text || (operation.x2 >= 0 && operation.x2 <= 289 && operation.y2 >= 0 && operation.y2 <= 225)))
@@ -954,7 +954,7 @@ TEST(DrawGraphTest, BoundaryLabelsHaveAtMost15SignificantDigits) {
     DrawHistogram(canvas, record, wide, kThreeCounts);
     std::vector<std::string> labels;
     for (const CanvasOperation& operation : canvas.Log())
-      if (operation.name == "TextOut" && operation.y1 == 209) labels.push_back(operation.text);
+      if (operation.name == "DrawText" && operation.y1 == 209) labels.push_back(operation.text);
     EXPECT_EQ(labels, c.labels);
   }
 }

@@ -43,7 +43,7 @@ Rows ComparisonTable(bool every_column) {
 
 const CanvasOperation* FindText(const RecordingCanvas& canvas, const std::string& text) {
   const auto found = std::find_if(canvas.Log().begin(), canvas.Log().end(), [&](const CanvasOperation& op) {
-    return op.name == "TextOut" && op.text == text;
+    return op.name == "DrawText" && op.text == text;
   });
   return found == canvas.Log().end() ? nullptr : &*found;
 }
@@ -119,7 +119,7 @@ TEST(WorksheetPageTest, EveryPartOfTheWorksheetIsOnThePage) {
   const int graph_title_top = FindText(canvas, "ヒストグラム")->y1;
   bool in_graph = false;
   for (const CanvasOperation& op : canvas.Log()) {
-    if (op.name != "TextOut") continue;
+    if (op.name != "DrawText") continue;
     in_graph = in_graph || op.text == "ヒストグラム";
     EXPECT_GE(op.font.size, 8) << op.text;
     canvas.font.size = op.font.size;

@@ -29,7 +29,7 @@ class FrequencyTableCommandTest : public testing::Test {
   void Load(const std::string& lines) {
     WriteData(lines);
     dialogs_.AnswerOpen(path_);
-    form_.LoadDataFile();
+    window_.LoadDataFile();
     dialogs_.ClearMessages();
   }
 
@@ -40,9 +40,9 @@ class FrequencyTableCommandTest : public testing::Test {
   }
 
   void Build(const QString& a, const QString& w) {
-    Control<QLineEdit>(form_, "class_min_edit").setText(a);
-    Control<QLineEdit>(form_, "class_width_edit").setText(w);
-    form_.BuildFrequencyTable();
+    Control<QLineEdit>(window_, "class_min_edit").setText(a);
+    Control<QLineEdit>(window_, "class_width_edit").setText(w);
+    window_.BuildFrequencyTable();
   }
 
   std::vector<std::string> Column(int col) const {
@@ -53,7 +53,7 @@ class FrequencyTableCommandTest : public testing::Test {
 
   std::vector<std::string> Row(int row) const {
     std::vector<std::string> cells;
-    for (int col = 0; col < table_.ColCount(); ++col) cells.push_back(table_.Cell(col, row));
+    for (int col = 0; col < table_.ColumnCount(); ++col) cells.push_back(table_.Cell(col, row));
     return cells;
   }
 
@@ -72,8 +72,8 @@ class FrequencyTableCommandTest : public testing::Test {
   QString path_ = directory_.filePath("data.dat");
   ScriptedDialogs dialogs_;
   Windows windows_;
-  MainWindow& form_ = windows_.Main();
-  TextGrid& table_ = Control<TextGrid>(form_, "table_grid");
+  MainWindow& window_ = windows_.Main();
+  TextGrid& table_ = Control<TextGrid>(window_, "table_grid");
 };
 
 const char kOneToTen[] = "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n";
@@ -86,7 +86,7 @@ TEST_F(FrequencyTableCommandTest, BuildsTheTableWithItsRangeWarning) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "2", "2", "2", "2", "2", "10"}));
   EXPECT_EQ(Warnings(),
             std::vector<QString>{"最初の階級より小さいデータがあります\n表に入らないデータが 2 個あります"});
-  EXPECT_EQ(table_.ColCount(), 2);
+  EXPECT_EQ(table_.ColumnCount(), 2);
   EXPECT_EQ(table_.size().height(), 26 * 7);
 }
 
@@ -104,25 +104,25 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   Control<QLineEdit>(windows_.Options(), "x_unit_edit").setText("cm");
   Control<QLineEdit>(windows_.Options(), "y_unit_edit").setText("人");
   windows_.Options().Accept();
-  Control<QCheckBox>(form_, "relative_check").setChecked(true);
+  Control<QCheckBox>(window_, "relative_check").setChecked(true);
   Build("1", "10");
   EXPECT_EQ(Column(0), (std::vector<std::string>{"以上　未満(cm)", "1～11", "11～21", "合計"}));
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
   EXPECT_EQ(Column(2), (std::vector<std::string>{"相対度数(%)", "37.5", "62.5", "100.0"}));
-  EXPECT_EQ(table_.ColCount(), 3);
+  EXPECT_EQ(table_.ColumnCount(), 3);
   int columns_width = 0;
-  for (int col = 0; col < table_.ColCount(); ++col) {
+  for (int col = 0; col < table_.ColumnCount(); ++col) {
     for (int row = 0; row < table_.RowCount(); ++row)
-      EXPECT_GT(table_.ColWidth(col),
+      EXPECT_GT(table_.ColumnWidth(col),
                 table_.fontMetrics().horizontalAdvance(QString::fromStdString(table_.Cell(col, row))));
-    columns_width += table_.ColWidth(col);
+    columns_width += table_.ColumnWidth(col);
   }
   EXPECT_EQ(table_.width(), columns_width + 6);
 }
 
 TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuildFails) {
   Load(kOneToTen);
-  const TextGrid& values = Control<TextGrid>(form_, "summary_grid");
+  const TextGrid& values = Control<TextGrid>(window_, "summary_grid");
   const int lesson_rows = values.RowCount();
   Build("1", "6");
   ASSERT_EQ(values.RowCount(), lesson_rows + 2);
@@ -130,8 +130,8 @@ TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuild
   EXPECT_EQ(values.Cell(1, lesson_rows), "6.4");
   EXPECT_EQ(values.Cell(0, lesson_rows + 1), "最頻値(度数分布表)");
   EXPECT_EQ(values.Cell(1, lesson_rows + 1), "4");
-  Control<QLineEdit>(form_, "class_width_edit").setText("0");
-  RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
+  Control<QLineEdit>(window_, "class_width_edit").setText("0");
+  RunCommand(&window_, [this] { window_.BuildFrequencyTable(); });
   EXPECT_EQ(values.RowCount(), lesson_rows);
 }
 
@@ -142,23 +142,23 @@ TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
   Load(kOneToTen);
   Build("1", "5");
   OptionsDialog& options = windows_.Options();
-  Control<QCheckBox>(form_, "relative_check").setChecked(true);
+  Control<QCheckBox>(window_, "relative_check").setChecked(true);
   EXPECT_TRUE(Control<QCheckBox>(options, "relative_check").isChecked());
   EXPECT_EQ(Row(0), (std::vector<std::string>{"以上　未満", "度数", "相対度数(%)"}));
   for (const char* column : {"class_mark_check", "cumulative_check", "cumulative_relative_check"})
     Control<QCheckBox>(options, column).setChecked(true);
   Control<QComboBox>(options, "relative_form_combo").setCurrentIndex(1);
   options.Accept();
-  EXPECT_EQ(table_.ColCount(), 6);
+  EXPECT_EQ(table_.ColumnCount(), 6);
   EXPECT_EQ(Row(0), (std::vector<std::string>{"以上　未満", "階級値", "度数", "相対度数", "累積度数",
                                               "累積相対度数"}));
   EXPECT_EQ(Row(3), (std::vector<std::string>{"合計", "", "10", "1.00", "", ""}));
 
   Control<QCheckBox>(options, "relative_check").setChecked(false);
-  EXPECT_TRUE(Control<QCheckBox>(form_, "relative_check").isChecked());
+  EXPECT_TRUE(Control<QCheckBox>(window_, "relative_check").isChecked());
   options.Cancel();
   EXPECT_TRUE(Control<QCheckBox>(options, "relative_check").isChecked());
-  EXPECT_EQ(table_.ColCount(), 6);
+  EXPECT_EQ(table_.ColumnCount(), 6);
 }
 
 TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
@@ -171,7 +171,7 @@ TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
 }
 
 TEST_F(FrequencyTableCommandTest, NoDataLoadedGivesTheWarningOnly) {
-  form_.BuildFrequencyTable();
+  window_.BuildFrequencyTable();
   EXPECT_EQ(Warnings(), std::vector<QString>{"まず保存データを選んでください"});
   EXPECT_EQ(table_.width(), 150);
   EXPECT_EQ(table_.Cell(0, 0), "");
@@ -185,9 +185,9 @@ TEST_F(FrequencyTableCommandTest, TooManyClassesGiveTheWarningAndUndoBringsTheTa
   const std::vector<std::string> before = Column(0);
   for (const QString w : {"0.000001", "1E-300", "0.008"}) {
     Build("0", w);
-    EXPECT_EQ(form_.Session().Table(), nullptr) << w.toStdString();
+    EXPECT_EQ(window_.Session().Table(), nullptr) << w.toStdString();
     EXPECT_TRUE(std::ranges::all_of(Column(0), &std::string::empty)) << w.toStdString();
-    form_.Undo();
+    window_.Undo();
     EXPECT_EQ(Column(0), before) << w.toStdString();
   }
   EXPECT_EQ(Warnings(), std::vector<QString>(3, "階級の数が多すぎます。階級の幅を大きくしてください。"));
@@ -211,10 +211,10 @@ TEST_F(FrequencyTableCommandTest, TypedValuesItCannotUseAreNamedInTheErrorBox) {
   };
   for (const auto& c : cases) {
     dialogs_.ClearMessages();
-    Control<QLineEdit>(form_, "data_count_edit").setText(c.count);
-    Control<QLineEdit>(form_, "class_min_edit").setText(c.a);
-    Control<QLineEdit>(form_, "class_width_edit").setText(c.w);
-    RunCommand(&form_, [this] { form_.BuildFrequencyTable(); });
+    Control<QLineEdit>(window_, "data_count_edit").setText(c.count);
+    Control<QLineEdit>(window_, "class_min_edit").setText(c.a);
+    Control<QLineEdit>(window_, "class_width_edit").setText(c.w);
+    RunCommand(&window_, [this] { window_.BuildFrequencyTable(); });
     ASSERT_EQ(dialogs_.messages().size(), 1u) << c.message;
     EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
     EXPECT_EQ(dialogs_.messages()[0].title, "Varnoka");
@@ -231,7 +231,7 @@ TEST_F(FrequencyTableCommandTest, CountsTheLoadedValuesNotTheFileOnDisk) {
   Build("1", "5");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "5", "5", "10"}));
   QFile::remove(path_);
-  Control<QLineEdit>(form_, "data_count_edit").setText("4");
+  Control<QLineEdit>(window_, "data_count_edit").setText("4");
   Build("1", "5");
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数", "4", "0", "4"}));
 }
@@ -293,7 +293,7 @@ QRect Inked(const QImage& image) {
 // What DrawFrequencyTable draws of the cells on a page far larger than the table, at `scale`, cut to
 // its ink.
 QImage DrawnTable(const CellTable& cells, int scale) {
-  QImage page = MakeScaledBitmap({2000, 1000}, scale);
+  QImage page = MakeScaledImage({2000, 1000}, scale);
   QtCanvas canvas(&page);
   const TableExtent extent = DrawFrequencyTable(canvas, 0, 0, cells);
   EXPECT_LT(std::max(extent.Right, extent.TitleRight), 2000);
@@ -322,12 +322,12 @@ void SelectCell(TextGrid& grid, int col, int row) {
 
 TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipboard) {
   Load(kOneToTen);
-  Control<QCheckBox>(form_, "relative_check").setChecked(true);
+  Control<QCheckBox>(window_, "relative_check").setChecked(true);
   Build("1", "2");
   SelectCell(table_, 1, 2);
   const QColor highlight = table_.palette().color(QPalette::Highlight);
   ASSERT_TRUE(HasColour(table_.grab().toImage(), highlight));
-  form_.CopyTableToClipboard();
+  window_.CopyTableToClipboard();
 
   const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(copied.hasImage() && copied.hasText() && copied.hasHtml());
@@ -339,8 +339,8 @@ TEST_F(FrequencyTableCommandTest, CopyPutsPictureTextAndHtmlOfTheTableOnTheClipb
             "7～9\t2\t20.0\n9～11\t2\t20.0\n合計\t10\t100.0\n");
   EXPECT_TRUE(copied.html().contains(">相対度数(%)</th>"));
   EXPECT_TRUE(copied.html().contains("text-align:right\">20.0</td>"));
-  EXPECT_EQ(Control<Picture>(form_, "table_clipboard_picture").size(), picture.size());
-  EXPECT_FALSE(Control<Picture>(form_, "table_clipboard_picture").isVisible());
+  EXPECT_EQ(Control<Picture>(window_, "table_clipboard_picture").size(), picture.size());
+  EXPECT_FALSE(Control<Picture>(window_, "table_clipboard_picture").isVisible());
   EXPECT_EQ(table_.selectionModel()->selectedIndexes(), QModelIndexList{table_.model()->index(2, 1)});
 }
 
@@ -350,7 +350,7 @@ TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
   SelectCell(table_, 0, 1);
   const QString saved = directory_.filePath("table.png");
   dialogs_.AnswerSave(saved);
-  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  RunCommand(&window_, [this] { window_.SaveTablePicture(); });
   const QImage picture(saved, "PNG");
   ExpectWholeDrawnTable(picture, table_, 2);
   EXPECT_EQ(picture.dotsPerMeterX(), 2 * 3780);
@@ -371,17 +371,17 @@ TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
     Control<QCheckBox>(options, column).setChecked(true);
   options.Accept();
   Build("1", "2");
-  ASSERT_EQ(table_.ColCount(), 6);
+  ASSERT_EQ(table_.ColumnCount(), 6);
   int columns_width = 0;
-  for (int col = 0; col < table_.ColCount(); ++col) columns_width += table_.ColWidth(col);
+  for (int col = 0; col < table_.ColumnCount(); ++col) columns_width += table_.ColumnWidth(col);
   ASSERT_LT(table_.width(), columns_width);
 
-  form_.CopyTableToClipboard();
+  window_.CopyTableToClipboard();
   const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
   ExpectWholeDrawnTable(copied, table_, 1);
   const QString saved = directory_.filePath("wide.png");
   dialogs_.AnswerSave(saved);
-  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  RunCommand(&window_, [this] { window_.SaveTablePicture(); });
   ExpectWholeDrawnTable(QImage(saved, "PNG"), table_, 2);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -390,7 +390,7 @@ TEST_F(FrequencyTableCommandTest, SavingWhereNoFileCanBeMadeShowsAnError) {
   Load(kOneToTen);
   Build("1", "2");
   dialogs_.AnswerSave(directory_.filePath("no folder/table.png"));
-  RunCommand(&form_, [this] { form_.SaveTablePicture(); });
+  RunCommand(&window_, [this] { window_.SaveTablePicture(); });
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Error);
   EXPECT_TRUE(dialogs_.messages()[0].text.contains("を作成できません。指定されたパスが見つかりません"))
@@ -402,7 +402,7 @@ TEST_F(FrequencyTableCommandTest, WithoutATableCopyAndSaveAskForOneFirst) {
   Load(kOneToTen);
   QGuiApplication::clipboard()->setText("kept");
   for (auto command : {&MainWindow::CopyTableToClipboard, &MainWindow::SaveTablePicture})
-    RunCommand(&form_, [this, command] { (form_.*command)(); });
+    RunCommand(&window_, [this, command] { (window_.*command)(); });
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
   ASSERT_EQ(dialogs_.messages().size(), 2u);
   for (const Message& message : dialogs_.messages())

@@ -22,7 +22,7 @@ class LoadCommandTest : public LessonFixture {
 
 TEST_F(LoadCommandTest, LoadsEveryValuePastEmptyLines) {
   LoadData("3\r\n1\r\n4\r\n1\r\n5\r\n9\r\n\r\n2\r\n6\r\n5\r\n3\r\n5\r\n8\r\n\r\n");
-  MainWindow& f = form();
+  MainWindow& f = window();
   EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "12");
   EXPECT_EQ(Control<TextGrid>(f, "data_grid").RowCount(), 3);
   EXPECT_EQ(Cell(Control<TextGrid>(f, "data_grid"), 0, 0), "3");
@@ -47,23 +47,23 @@ TEST_F(LoadCommandTest, GridRowsFollowTheCount) {
   const std::pair<std::string, int> cases[] = {{"1\n2\n3\n4\n5\n", 1}, {"1\n2\n3\n4\n5\n6", 2}, {"7", 1}};
   for (const auto& [data, rows] : cases) {
     LoadData(data);
-    EXPECT_EQ(Control<TextGrid>(form(), "data_grid").RowCount(), rows) << data;
+    EXPECT_EQ(Control<TextGrid>(window(), "data_grid").RowCount(), rows) << data;
   }
 }
 
 TEST_F(LoadCommandTest, GridShowsEachLineAsWrittenWhileStatisticsUseItsValue) {
   LoadData("007\n2.50\n");
-  EXPECT_EQ(Cell(Control<TextGrid>(form(), "data_grid"), 0, 0), "007");
-  EXPECT_EQ(Cell(Control<TextGrid>(form(), "data_grid"), 1, 0), "2.50");
-  EXPECT_EQ(Cell(Control<TextGrid>(form(), "summary_grid"), 1, 2), "7");
+  EXPECT_EQ(Cell(Control<TextGrid>(window(), "data_grid"), 0, 0), "007");
+  EXPECT_EQ(Cell(Control<TextGrid>(window(), "data_grid"), 1, 0), "2.50");
+  EXPECT_EQ(Cell(Control<TextGrid>(window(), "summary_grid"), 1, 2), "7");
   // 2～3 … 7～8: the proposal reads 2.5, not "2.50"
-  EXPECT_EQ(Control<QLineEdit>(form(), "class_min_edit").text(), "2");
-  EXPECT_EQ(Control<QLineEdit>(form(), "class_width_edit").text(), "1");
+  EXPECT_EQ(Control<QLineEdit>(window(), "class_min_edit").text(), "2");
+  EXPECT_EQ(Control<QLineEdit>(window(), "class_width_edit").text(), "1");
 }
 
 TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
   LoadData("1\n1\n2\n2\n3\n");
-  const TextGrid& values = Control<TextGrid>(form(), "summary_grid");
+  const TextGrid& values = Control<TextGrid>(window(), "summary_grid");
   EXPECT_EQ(values.RowCount(), 11);
   EXPECT_EQ(Cell(values, 0, 5), "最頻値1");
   EXPECT_EQ(Cell(values, 1, 5), "1");
@@ -75,24 +75,24 @@ TEST_F(LoadCommandTest, ModeRowsAreNumberedWhenThereAreSeveral) {
 
 TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   LoadData("1\n2\n3\n");
-  Control<QCheckBox>(form(), "relative_check").setChecked(true);
+  Control<QCheckBox>(window(), "relative_check").setChecked(true);
   Click(&MainWindow::DrawGraph);
   Click(&MainWindow::OpenGraphCopy);
   LoadData("4\n5\n");
-  EXPECT_EQ(form().Session().Graph(), nullptr);
-  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
-  EXPECT_EQ(table.ColCount(), 2);
-  form().show();
+  EXPECT_EQ(window().Session().Graph(), nullptr);
+  const TextGrid& table = Control<TextGrid>(window(), "table_grid");
+  EXPECT_EQ(table.ColumnCount(), 2);
+  window().show();
   QApplication::processEvents();
   EXPECT_FALSE(table.horizontalScrollBar()->isVisible());  // the two columns fit
   EXPECT_FALSE(table.verticalScrollBar()->isVisible());
   EXPECT_EQ(Cell(table, 0, 1), "");
-  EXPECT_TRUE(Control<TextGrid>(form(), "summary_grid").isHidden());
+  EXPECT_TRUE(Control<TextGrid>(window(), "summary_grid").isHidden());
   Click(&MainWindow::DrawGraph);
   Click(&MainWindow::OpenGraphCopy);
   // The kept graph stays beside the new data, and copies are numbered through the lesson.
-  ASSERT_EQ(form().GraphCopies().size(), 2u);
-  EXPECT_TRUE(form().GraphCopies().back()->windowTitle().startsWith("ヒストグラム2（"));
+  ASSERT_EQ(window().GraphCopies().size(), 2u);
+  EXPECT_TRUE(window().GraphCopies().back()->windowTitle().startsWith("ヒストグラム2（"));
 }
 
 // Cancel in the open dialog and a file that does not load change nothing the pupil sees: the
@@ -101,16 +101,16 @@ class LoadKeepsTheLessonTest : public LoadCommandTest {
  protected:
   void SetUp() override {
     LoadData("10\n20\n");
-    Button(form(), "代表値の計算").click();
+    Button(window(), "代表値の計算").click();
     Click(&MainWindow::DrawGraph);
     dialogs_.ClearMessages();
-    path_ = Control<QLineEdit>(form(), "file_name_edit").text();
-    table_ = Control<TextGrid>(form(), "table_grid").grab().toImage();
-    panel_ = Control<PaintBox>(form(), "graph_panel").Surface();
+    path_ = Control<QLineEdit>(window(), "file_name_edit").text();
+    table_ = Control<TextGrid>(window(), "table_grid").grab().toImage();
+    panel_ = Control<PaintBox>(window(), "graph_panel").Surface();
   }
 
   void ExpectTheLessonKept() {
-    MainWindow& f = form();
+    MainWindow& f = window();
     EXPECT_EQ(Control<QLineEdit>(f, "file_name_edit").text(), path_);
     EXPECT_EQ(Control<QLineEdit>(f, "data_count_edit").text(), "2");
     EXPECT_EQ(std::vector<double>(f.Session().First().values.Values().begin(),
@@ -152,7 +152,7 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheLoadIsCancelled) {
     dialogs_.AnswerOpen(other);
     Click(load);
     EXPECT_TRUE(dialogs_.messages().empty());
-    EXPECT_FALSE(form().Session().Compared());
+    EXPECT_FALSE(window().Session().Compared());
     ExpectTheLessonKept();
   }
   EXPECT_EQ(dialogs_.progress_labels().back(), QStringLiteral("「other.dat」を読み込んでいます…"));
@@ -163,7 +163,7 @@ TEST_F(LoadKeepsTheLessonTest, WhenTheLoadIsCancelled) {
 TEST_F(LoadCommandTest, ALoadIsReadOffTheWindowsThreadToTheEnd) {
   dialogs_.AnswerChoice(1);
   Load(WriteFile("two.csv", "身長,体重\n150.5,40\n148,38.5\n"));
-  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), QStringLiteral("two.csv［体重］"));
+  EXPECT_EQ(Control<QLineEdit>(window(), "file_name_edit").text(), QStringLiteral("two.csv［体重］"));
   EXPECT_EQ(dialogs_.progress_at_end(), std::vector<double>{1.0});
 }
 
@@ -216,8 +216,8 @@ class ComparisonTest : public LoadCommandTest {
   // The first set, 1, 2 and 6, in classes from 1 by 5 that hold the compared sets too.
   void LoadFirstSet() {
     LoadData("1\n2\n6\n");
-    Control<QLineEdit>(form(), "class_min_edit").setText("1");
-    Control<QLineEdit>(form(), "class_width_edit").setText("5");
+    Control<QLineEdit>(window(), "class_min_edit").setText("1");
+    Control<QLineEdit>(window(), "class_width_edit").setText("5");
   }
   void LoadComparison(const QString& path) {
     dialogs_.AnswerOpen(path);
@@ -226,17 +226,17 @@ class ComparisonTest : public LoadCommandTest {
   // The row under the count shows both names and the compared count while a set is compared.
   void ExpectComparison(const QString& compared_name, std::size_t count) {
     const bool comparing = count > 0;
-    EXPECT_EQ(Control<QLineEdit>(form(), "compared_name_edit").isHidden(), !comparing);
+    EXPECT_EQ(Control<QLineEdit>(window(), "compared_name_edit").isHidden(), !comparing);
     if (comparing) {
-      EXPECT_EQ(Control<QLineEdit>(form(), "compared_name_edit").text(), compared_name);
+      EXPECT_EQ(Control<QLineEdit>(window(), "compared_name_edit").text(), compared_name);
     }
-    EXPECT_EQ(Control<QLabel>(form(), "compared_count_label").text(),
+    EXPECT_EQ(Control<QLabel>(window(), "compared_count_label").text(),
               comparing ? QStringLiteral("%1 個").arg(count) : "");
-    EXPECT_GE(Control<QLabel>(form(), "compared_count_label").width(),
-              Control<QLabel>(form(), "compared_count_label").sizeHint().width());
-    const std::optional<DataSet>& compared = form().Session().Compared();
+    EXPECT_GE(Control<QLabel>(window(), "compared_count_label").width(),
+              Control<QLabel>(window(), "compared_count_label").sizeHint().width());
+    const std::optional<DataSet>& compared = window().Session().Compared();
     EXPECT_EQ(compared ? compared->values.Count() : 0, count);
-    EXPECT_EQ(Control<QAction>(form(), "stop_comparison_action").isEnabled(), comparing);
+    EXPECT_EQ(Control<QAction>(window(), "stop_comparison_action").isEnabled(), comparing);
   }
 };
 
@@ -250,14 +250,14 @@ TEST_F(ComparisonTest, NeedsAFirstSet) {
 
 TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   LoadFirstSet();
-  Button(form(), "度数分布表の作成").click();
+  Button(window(), "度数分布表の作成").click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   EXPECT_EQ(dialogs_.open_filters().back(), "データ|*.dat;*.csv;*.txt|すべてのファイル|*");
   EXPECT_EQ(QtFileFilter(dialogs_.open_filters().back()), "データ (*.dat *.csv *.txt);;すべてのファイル (*)");
   ExpectComparison("last_year", 4);
-  EXPECT_EQ(Column1(Control<TextGrid>(form(), "table_grid")), (std::vector<std::string>{"2", "1", "3"}));
-  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(2, 0), "度数(last_year)");
-  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").Cell(2, 3), "4");
+  EXPECT_EQ(Column1(Control<TextGrid>(window(), "table_grid")), (std::vector<std::string>{"2", "1", "3"}));
+  EXPECT_EQ(Control<TextGrid>(window(), "table_grid").Cell(2, 0), "度数(last_year)");
+  EXPECT_EQ(Control<TextGrid>(window(), "table_grid").Cell(2, 3), "4");
 
   dialogs_.AnswerOpen(std::nullopt);
   Click(&MainWindow::LoadComparisonFile);
@@ -273,10 +273,10 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
   EXPECT_EQ(memo.textCursor().blockNumber(), 1);
   entry.Cancel();
 
-  Button(form(), "度数分布表の作成").click();
+  Button(window(), "度数分布表の作成").click();
   Click(&MainWindow::StopComparison);
   ExpectComparison("", 0);
-  EXPECT_EQ(Control<TextGrid>(form(), "table_grid").ColCount(), 2);
+  EXPECT_EQ(Control<TextGrid>(window(), "table_grid").ColumnCount(), 2);
 }
 
 // A graph shown is drawn again with the compared set and without it; the note under it says what the
@@ -286,27 +286,27 @@ TEST_F(ComparisonTest, LoadsKeepsAndStops) {
 // pupil's names replace the files' in the table, the graph and the values at once.
 TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   LoadFirstSet();
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(kFrequencyPolygon);
   Control<QCheckBox>(windows_.Options(), "cumulative_check").setChecked(true);
   windows_.Options().Accept();
-  Button(form(), "グラフの作成").click();
+  Button(window(), "グラフの作成").click();
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   for (const auto& [box, name] :
        {std::pair{"set_name_edit", "1組"}, std::pair{"compared_name_edit", "2組"}}) {
-    QLineEdit& name_edit = Control<QLineEdit>(form(), box);
+    QLineEdit& name_edit = Control<QLineEdit>(window(), box);
     name_edit.setText(name);
     name_edit.setModified(true);
     emit name_edit.editingFinished();
   }
-  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
+  const TextGrid& table = Control<TextGrid>(window(), "table_grid");
   std::vector<std::string> header;
-  for (int col = 0; col < table.ColCount(); ++col) header.push_back(table.Cell(col, 0));
+  for (int col = 0; col < table.ColumnCount(); ++col) header.push_back(table.Cell(col, 0));
   EXPECT_EQ(header, (std::vector<std::string>{"以上　未満", "度数(1組)", "度数(2組)", "累積度数(1組)",
                                               "累積度数(2組)"}));
-  EXPECT_EQ(form().Session().Graph()->record.compared->first_name, "1組");
-  EXPECT_EQ(form().Session().Graph()->record.compared->name, "2組");
-  const TextGrid& values = Control<TextGrid>(form(), "summary_grid");
-  EXPECT_EQ(values.ColCount(), 3);
+  EXPECT_EQ(window().Session().Graph()->record.compared->first_name, "1組");
+  EXPECT_EQ(window().Session().Graph()->record.compared->name, "2組");
+  const TextGrid& values = Control<TextGrid>(window(), "summary_grid");
+  EXPECT_EQ(values.ColumnCount(), 3);
   EXPECT_EQ(values.Cell(1, 0), "1組");
   EXPECT_EQ(values.Cell(2, 0), "2組");
   EXPECT_EQ(values.Cell(0, 1), "最小値");
@@ -315,35 +315,36 @@ TEST_F(ComparisonTest, TheSetsNamesHeadTheirColumns) {
   EXPECT_TRUE(dialogs_.messages().empty());
 
   Click(&MainWindow::StopComparison);
-  EXPECT_EQ(Control<TextGrid>(form(), "summary_grid").ColCount(), 2);
+  EXPECT_EQ(Control<TextGrid>(window(), "summary_grid").ColumnCount(), 2);
 }
 
 TEST_F(ComparisonTest, TheGraphFollowsTheComparisonWithItsNote) {
   LoadFirstSet();
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kFrequencyPolygon);
-  Button(form(), "グラフの作成").click();
-  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
+  Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(kFrequencyPolygon);
+  Button(window(), "グラフの作成").click();
+  EXPECT_TRUE(Control<QLabel>(window(), "graph_note_label").text().isEmpty());
   LoadComparison(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
-  ASSERT_NE(form().Session().Graph()->record.compared, nullptr);
-  EXPECT_EQ(form().Session().Graph()->record.compared->name, "last_year");
-  EXPECT_EQ(form().Session().Graph()->record.compared->counts, (ClassFrequencies{0, 2, 2}));
-  EXPECT_EQ(Control<QLabel>(form(), "graph_note_label").text(),
+  ASSERT_NE(window().Session().Graph()->record.compared, nullptr);
+  EXPECT_EQ(window().Session().Graph()->record.compared->name, "last_year");
+  EXPECT_EQ(window().Session().Graph()->record.compared->counts, (ClassFrequencies{0, 2, 2}));
+  EXPECT_EQ(Control<QLabel>(window(), "graph_note_label").text(),
             "個数がちがうので<a href=\"relative\">「相対度数多角形」</a>で比べましょう");
 
-  emit Control<QLabel>(form(), "graph_note_label").linkActivated("relative");
-  EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), kRelativeFrequencyPolygon);
-  EXPECT_EQ(form().Session().Graph()->kind, kRelativeFrequencyPolygon);
-  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
+  emit Control<QLabel>(window(), "graph_note_label").linkActivated("relative");
+  EXPECT_EQ(Control<RadioGroup>(window(), "graph_kind_group").CheckedIndex(), kRelativeFrequencyPolygon);
+  EXPECT_EQ(window().Session().Graph()->kind, kRelativeFrequencyPolygon);
+  EXPECT_TRUE(Control<QLabel>(window(), "graph_note_label").text().isEmpty());
   Click(&MainWindow::OpenGraphCopy);
-  EXPECT_TRUE(form().GraphCopies().back()->windowTitle().endsWith("、data と last_year）"));
+  EXPECT_TRUE(window().GraphCopies().back()->windowTitle().endsWith("、data と last_year）"));
 
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(kHistogram);
-  Button(form(), "グラフの作成").click();
-  EXPECT_EQ(Control<QLabel>(form(), "graph_note_label").text(), "ヒストグラムには最初のデータだけをかきます");
+  Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(kHistogram);
+  Button(window(), "グラフの作成").click();
+  EXPECT_EQ(Control<QLabel>(window(), "graph_note_label").text(),
+            "ヒストグラムには最初のデータだけをかきます");
 
   Click(&MainWindow::StopComparison);
-  EXPECT_EQ(form().Session().Graph()->record.compared, nullptr);
-  EXPECT_TRUE(Control<QLabel>(form(), "graph_note_label").text().isEmpty());
+  EXPECT_EQ(window().Session().Graph()->record.compared, nullptr);
+  EXPECT_TRUE(Control<QLabel>(window(), "graph_note_label").text().isEmpty());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -359,17 +360,17 @@ TEST_F(LoadCommandTest, TheColumnOfAClassListIsChosenAndNamed) {
             std::vector<QStringList>{
                 QStringList({"出席番号: 1, 2, 3 …", "身長: 152.3, 148.1, 160.2 …", "体重: 40, 38.5, 41 …"})});
   EXPECT_EQ(dialogs_.first_choices(), std::vector<int>{1});
-  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), "shintai.csv［身長］");
-  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "3");
+  EXPECT_EQ(Control<QLineEdit>(window(), "file_name_edit").text(), "shintai.csv［身長］");
+  EXPECT_EQ(Control<QLineEdit>(window(), "data_count_edit").text(), "3");
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{"「身長」の 1 個のセルは数ではないので除きました（3 行目「欠席」）"});
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
 
   dialogs_.AnswerChoice(std::nullopt);
   LoadData("a;b\n1;2.5\n");
-  EXPECT_EQ(Control<QLineEdit>(form(), "file_name_edit").text(), "shintai.csv［身長］");
-  EXPECT_EQ(std::vector<double>(form().Session().First().values.Values().begin(),
-                                form().Session().First().values.Values().end()),
+  EXPECT_EQ(Control<QLineEdit>(window(), "file_name_edit").text(), "shintai.csv［身長］");
+  EXPECT_EQ(std::vector<double>(window().Session().First().values.Values().begin(),
+                                window().Session().First().values.Values().end()),
             (std::vector<double>{152.3, 148.1, 160.2}));
 }
 

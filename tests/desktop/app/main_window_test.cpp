@@ -24,8 +24,8 @@ namespace {
 class MainWindowTest : public LessonFixture {};
 
 TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
-  form().show();
-  MainWindow& f = form();
+  window().show();
+  MainWindow& f = window();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
   EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
   EXPECT_EQ(f.Session().Graph(), nullptr);
@@ -33,7 +33,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
   EXPECT_TRUE(f.Session().First().values.Empty());
   for (const char* empty : {"file_name_edit", "data_count_edit", "class_min_edit", "class_width_edit"})
     EXPECT_TRUE(Control<QLineEdit>(f, empty).text().isEmpty()) << empty;
-  EXPECT_EQ(Control<RadioGroup>(f, "graph_kind_group").ItemIndex(), 0);
+  EXPECT_EQ(Control<RadioGroup>(f, "graph_kind_group").CheckedIndex(), 0);
   EXPECT_FALSE(Control<QCheckBox>(f, "relative_check").isChecked());
   EXPECT_FALSE(Control<QCheckBox>(f, "markers_check").isChecked());
   const auto* values = f.findChild<TextGrid*>("summary_grid");  // made when first needed
@@ -49,7 +49,7 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
 }
 
 TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   const std::pair<const char*, QRect> designed[] = {
       {"data_grid", {48, 136, 265, 137}},       {"table_grid", {400, 216, 193, 129}},
       {"load_button", {88, 80, 161, 25}},       {"graph_panel", {672, 144, 289, 225}},
@@ -66,7 +66,7 @@ TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
 // Beyond its designed size the panel takes the room; the emblem keeps to the corner, the copy button
 // stays under the panel's centre, the left part stays where it is.
 TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   f.show();
   f.resize(1400, 1000);
   QApplication::processEvents();
@@ -93,7 +93,7 @@ std::map<QString, QRect> ControlRectangles(const MainWindow& window) {
 // Ctrl++ twice shows the lesson at 150 %: every control, text, table column and the graph's drawing grow
 // with it, the cells stay; Ctrl+0 gives back the window as it was. Zooming stops at either end.
 TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
 // On a laptop's 1366 × 768 screen the window shows the table's six columns whole: the graph panel gives
 // way to it. In a tall window the grids show every row.
 TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWindow) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   f.show();
   LoadData("130\n131\n140\n152.5\n171\n");
   OptionsDialog& options = windows_.Options();
@@ -181,7 +181,7 @@ QString FocusedControl() {
 // ring shows where it is.
 TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
   UseProgramStyle(*qApp);
-  MainWindow& f = form();
+  MainWindow& f = window();
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -210,29 +210,29 @@ TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
 // Every button has an access key of its own, none taken by a menu; 「代表値の計算」 is also a menu item.
 TEST_F(MainWindowTest, ButtonsHaveTheirOwnAccessKeysAndTheValuesAShortcut) {
   QStringList keys;
-  for (QAction* menu : form().menuBar()->actions()) keys << QKeySequence::mnemonic(menu->text()).toString();
+  for (QAction* menu : window().menuBar()->actions()) keys << QKeySequence::mnemonic(menu->text()).toString();
   for (const char* name :
        {"load_button", "summary_button", "build_table_button", "draw_graph_button", "copy_graph_button"}) {
-    const QKeySequence key = QKeySequence::mnemonic(Control<QAbstractButton>(form(), name).text());
+    const QKeySequence key = QKeySequence::mnemonic(Control<QAbstractButton>(window(), name).text());
     EXPECT_FALSE(key.isEmpty()) << name;
     EXPECT_FALSE(keys.contains(key.toString())) << name << " shares " << key.toString().toStdString();
     keys << key.toString();
   }
   LoadData("130\n131\n140\n");
-  Control<QAction>(form(), "summary_action").trigger();
-  EXPECT_TRUE(Control<QWidget>(form(), "summary_grid").isVisibleTo(&form()));
+  Control<QAction>(window(), "summary_action").trigger();
+  EXPECT_TRUE(Control<QWidget>(window(), "summary_grid").isVisibleTo(&window()));
 }
 
 TEST_F(MainWindowTest, EnterInAClassBoxBuildsTheTable) {
   LoadData("130\n131\n140\n");
   for (QLineEdit* box :
-       {&Control<QLineEdit>(form(), "class_min_edit"), &Control<QLineEdit>(form(), "class_width_edit")}) {
+       {&Control<QLineEdit>(window(), "class_min_edit"), &Control<QLineEdit>(window(), "class_width_edit")}) {
     LoadData("130\n131\n140\n");
     emit box->returnPressed();
-    EXPECT_NE(form().Session().Table(), nullptr);
+    EXPECT_NE(window().Session().Table(), nullptr);
   }
-  Control<QLineEdit>(form(), "class_width_edit").setText("0");
-  emit Control<QLineEdit>(form(), "class_width_edit").returnPressed();
+  Control<QLineEdit>(window(), "class_width_edit").setText("0");
+  emit Control<QLineEdit>(window(), "class_width_edit").returnPressed();
   EXPECT_FALSE(MessageTexts().empty());  // the table's own message, in a box
 }
 
@@ -243,27 +243,27 @@ TEST_F(MainWindowTest, DroppedAndCommandLineFilesLoad) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
     QDragEnterEvent enter(QPoint(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form(), &enter);
+    QApplication::sendEvent(&window(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(500, 500), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&form(), &drop);
+    QApplication::sendEvent(&window(), &drop);
     QApplication::processEvents();
   };
   drop(WriteFile("dropped.dat", "1\n2\n3\n"));
-  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "3");
+  EXPECT_EQ(Control<QLineEdit>(window(), "data_count_edit").text(), "3");
   windows_.LoadAtStartUp(WriteFile("named.dat", "5\n6\n"));
-  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");
+  EXPECT_EQ(Control<QLineEdit>(window(), "data_count_edit").text(), "2");
   EXPECT_TRUE(MessageTexts().empty());
   windows_.LoadAtStartUp(folder_.filePath("missing.dat"));
   EXPECT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "2");  // the lesson stays
+  EXPECT_EQ(Control<QLineEdit>(window(), "data_count_edit").text(), "2");  // the lesson stays
 }
 
 // Every cell of a grid, row by row.
 std::vector<std::string> GridCells(const TextGrid& grid) {
   std::vector<std::string> cells;
   for (int row = 0; row < grid.RowCount(); ++row)
-    for (int col = 0; col < grid.ColCount(); ++col) cells.push_back(grid.Cell(col, row));
+    for (int col = 0; col < grid.ColumnCount(); ++col) cells.push_back(grid.Cell(col, row));
   return cells;
 }
 
@@ -286,7 +286,8 @@ Screen ScreenOf(Windows& windows) {
     screen.boxes[box->objectName()] = box->text();
   for (const QCheckBox* check : client.findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
     screen.boxes[check->objectName()] = check->isChecked() ? "checked" : "";
-  screen.boxes["graph_kind_group"] = QString::number(Control<RadioGroup>(f, "graph_kind_group").ItemIndex());
+  screen.boxes["graph_kind_group"] =
+      QString::number(Control<RadioGroup>(f, "graph_kind_group").CheckedIndex());
   screen.boxes["problem_memo"] = Control<QPlainTextEdit>(f, "problem_memo").toPlainText();
   for (const char* option : {"x_unit_edit", "y_unit_edit"})
     screen.boxes[option] = Control<QLineEdit>(windows.Options(), option).text();
@@ -305,13 +306,13 @@ Screen ScreenOf(Windows& windows) {
 // 「授業の保存」 keeps the whole screen in a lesson file; 「授業を開く」 or the command line brings it back
 // over another lesson exactly, with its own values (the data file may have changed since).
 TEST_F(MainWindowTest, ALessonFileSavedFromTheWindowOpensBackIdentically) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   LoadData("身長(cm)\n152.3\n148.1\n160.2\n139.9\n155.0\n");
   Control<QPlainTextEdit>(f, "problem_memo").setPlainText(QStringLiteral("いちばん多いのはどの階級？"));
   Control<QLineEdit>(f, "class_min_edit").setText(QStringLiteral("135"));
   Control<QLineEdit>(f, "class_width_edit").setText(QStringLiteral("10"));
   Control<QCheckBox>(f, "relative_check").setChecked(true);
-  Control<RadioGroup>(f, "graph_kind_group").SetItemIndex(kFrequencyPolygon);
+  Control<RadioGroup>(f, "graph_kind_group").SetCheckedIndex(kFrequencyPolygon);
   Control<QCheckBox>(f, "markers_check").setChecked(true);
   Control<QLineEdit>(windows_.Options(), "y_unit_edit").setText(QStringLiteral("人"));
   Control<SpinEdit>(windows_.Options(), "tick_step_spin").SetValue(2);
@@ -360,29 +361,29 @@ TEST_F(MainWindowTest, ALessonFileSavedFromTheWindowOpensBackIdentically) {
 TEST_F(MainWindowTest, ALessonFileWithTickStep30OpensWith20AndAWarning) {
   LoadData("1\n2\n3\n4\n");
   Click(&MainWindow::DrawGraph);
-  std::string text = form().Document().FileText();
+  std::string text = window().Document().FileText();
   const std::size_t step = text.find("\"tick_step\": 5");
   ASSERT_NE(step, std::string::npos);
   text.replace(step, std::string("\"tick_step\": 5").size(), "\"tick_step\": 30");
   dialogs_.AnswerOpen(WriteFile(QStringLiteral("刻み幅.varnoka"), text));
-  Control<QAction>(form(), "open_lesson_action").trigger();
+  Control<QAction>(window(), "open_lesson_action").trigger();
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{QString::fromStdString(TickStepBroughtIntoRangeMessage(30, 20))});
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
   EXPECT_EQ(Control<SpinEdit>(windows_.Options(), "tick_step_spin").text(), "20");
-  ASSERT_NE(form().Session().Graph(), nullptr);
-  EXPECT_EQ(form().Session().Graph()->record.tick_step, 20);
+  ASSERT_NE(window().Session().Graph(), nullptr);
+  EXPECT_EQ(window().Session().Graph()->record.tick_step, 20);
 }
 
 // 「相対度数付き」 builds the table shown again with its column, and without it.
 TEST_F(MainWindowTest, RelativeColumnSwitchRebuildsTheShownTable) {
   LoadData("1\n2\n3\n4\n");
   Click(&MainWindow::BuildFrequencyTable);
-  const TextGrid& table = Control<TextGrid>(form(), "table_grid");
+  const TextGrid& table = Control<TextGrid>(window(), "table_grid");
   for (const bool relative : {true, false}) {
-    Control<QCheckBox>(form(), "relative_check").click();
-    ASSERT_EQ(table.ColCount(), relative ? 3 : 2) << relative;
-    EXPECT_EQ(table.Cell(table.ColCount() - 1, 0), relative ? "相対度数(%)" : "度数");
+    Control<QCheckBox>(window(), "relative_check").click();
+    ASSERT_EQ(table.ColumnCount(), relative ? 3 : 2) << relative;
+    EXPECT_EQ(table.Cell(table.ColumnCount() - 1, 0), relative ? "相対度数(%)" : "度数");
   }
   EXPECT_TRUE(MessageTexts().empty());
 }
@@ -392,20 +393,20 @@ TEST_F(MainWindowTest, ANewFirstSetEndsTheComparisonWithAWarning) {
   LoadData("1\n2\n6\n");
   dialogs_.AnswerOpen(WriteFile("last_year.dat", "3\n4\n8\n9\n"));
   Click(&MainWindow::LoadComparisonFile);
-  ASSERT_FALSE(Control<QLineEdit>(form(), "compared_name_edit").isHidden());
+  ASSERT_FALSE(Control<QLineEdit>(window(), "compared_name_edit").isHidden());
   LoadData("5\n");
   EXPECT_EQ(MessageTexts(),
             std::vector<QString>{QString::fromStdString(ComparisonEndedMessage("last_year"))});
-  EXPECT_FALSE(form().Session().Compared());
+  EXPECT_FALSE(window().Session().Compared());
   for (const char* row : {"comparison_label", "compared_name_edit", "compared_count_label"})
-    EXPECT_TRUE(Control<QWidget>(form(), row).isHidden()) << row;
-  EXPECT_FALSE(Control<QAction>(form(), "stop_comparison_action").isEnabled());
+    EXPECT_TRUE(Control<QWidget>(window(), row).isHidden()) << row;
+  EXPECT_FALSE(Control<QAction>(window(), "stop_comparison_action").isEnabled());
 }
 
 // 元に戻す walks a whole lesson back, one screen at a time (a run of typing in the class boxes is one
 // step), with Ctrl+Z also in the box being typed in; やり直し (Ctrl+Y, Ctrl+Shift+Z) walks it forward.
 TEST_F(MainWindowTest, UndoAndRedoWalkAWholeLessonScreenByScreen) {
-  MainWindow& f = form();
+  MainWindow& f = window();
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
@@ -442,21 +443,21 @@ TEST_F(MainWindowTest, UndoAndRedoWalkAWholeLessonScreenByScreen) {
 
 // Saving needs a lesson: without data the save says so and asks for no file.
 TEST_F(MainWindowTest, SavingALessonNeedsData) {
-  Control<QAction>(form(), "save_lesson_action").trigger();
+  Control<QAction>(window(), "save_lesson_action").trigger();
   EXPECT_EQ(MessageTexts(), std::vector<QString>{QString::fromUtf8(kNoDataWarning)});
   EXPECT_TRUE(dialogs_.save_requests().empty());
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
-  form().show();
-  Control<QAction>(form(), "guide_action").trigger();
+  window().show();
+  Control<QAction>(window(), "guide_action").trigger();
   EXPECT_TRUE(windows_.StepMenu().isVisible());
 }
 
 // Every menu and item has an access key; the lesson's frequent commands have shortcuts.
 TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
   QStringList captions;
-  for (QAction* entry : form().menuBar()->actions()) {
+  for (QAction* entry : window().menuBar()->actions()) {
     captions << entry->text();
     for (QAction* item : entry->menu()->actions())
       captions << "  " + item->text() + " " + item->shortcut().toString();
@@ -486,12 +487,12 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
                                    "ヘルプ(&H)",
                                    "  使い方(&U) F1",
                                    "  バージョン情報(&A) "}));
-  EXPECT_EQ(Control<QAction>(form(), "copy_graph_action").text(), "クリップボードへコピー");
-  EXPECT_EQ(Control<QAction>(form(), "copy_table_action").text(), "クリップボードへコピー");
+  EXPECT_EQ(Control<QAction>(window(), "copy_graph_action").text(), "クリップボードへコピー");
+  EXPECT_EQ(Control<QAction>(window(), "copy_table_action").text(), "クリップボードへコピー");
 }
 
 TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
-  Control<QAction>(form(), "about_action").trigger();
+  Control<QAction>(window(), "about_action").trigger();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& about = dialogs_.messages()[0];
   EXPECT_EQ(about.kind, MessageKind::Information);
@@ -507,31 +508,31 @@ TEST_F(MainWindowTest, AboutBoxShowsFourLinesAndOneOkButton) {
 
 TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
   dialogs_.AnswerOpen(WriteFile("values.dat", "7\n"));
-  Control<QAction>(form(), "load_action").trigger();
+  Control<QAction>(window(), "load_action").trigger();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{"データ|*.dat;*.csv;*.txt|すべてのファイル|*"});
-  EXPECT_EQ(Control<QLineEdit>(form(), "data_count_edit").text(), "1");
+  EXPECT_EQ(Control<QLineEdit>(window(), "data_count_edit").text(), "1");
 }
 
 // Ending the program (closing the main window or "終了") asks first while typed data is not saved.
 TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
-  form().show();
+  window().show();
   EXPECT_TRUE(windows_.MayEnd());
   Control<QPlainTextEdit>(windows_.DataEntry(), "data_memo").setPlainText("152.3\n");
   dialogs_.AnswerQuestion(2);  // キャンセル
-  EXPECT_FALSE(form().close());
+  EXPECT_FALSE(window().close());
   EXPECT_EQ(dialogs_.messages().back().buttons, QStringList({"保存", "保存しない", "キャンセル"}));
   dialogs_.AnswerQuestion(2);
-  Control<QAction>(form(), "exit_action").trigger();
+  Control<QAction>(window(), "exit_action").trigger();
   EXPECT_EQ(dialogs_.messages().size(), 2u);
   dialogs_.AnswerQuestion(1);  // 保存しない
-  EXPECT_TRUE(form().close());
+  EXPECT_TRUE(window().close());
 }
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
-  form().show();
+  window().show();
   const std::pair<QAction*, QWidget*> commands[] = {
-      {&Control<QAction>(form(), "create_data_action"), &windows_.DataEntry()},
-      {&Control<QAction>(form(), "options_action"), &windows_.Options()}};
+      {&Control<QAction>(window(), "create_data_action"), &windows_.DataEntry()},
+      {&Control<QAction>(window(), "options_action"), &windows_.Options()}};
   for (const auto& [item, window] : commands) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());
@@ -541,7 +542,7 @@ TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
     item->trigger();
     EXPECT_TRUE(window->isVisible());
   }
-  EXPECT_TRUE(form().isEnabled());
+  EXPECT_TRUE(window().isEnabled());
 }
 
 TEST_F(MainWindowTest, SecondaryWindowsHaveTheirCaptions) {

@@ -62,7 +62,7 @@ class PrintCommandsTest : public LessonFixture {
       printer.setResolution(kPrintDotsPerInch);
       printer.setOutputFileName(pdf_);
       run([&] {
-        PrintWorksheetPage(printer, {.table = &Control<TextGrid>(form(), "table_grid"), .graph = &graph});
+        PrintWorksheetPage(printer, {.table = &Control<TextGrid>(window(), "table_grid"), .graph = &graph});
       });
     }
     return FirstPage();
@@ -103,10 +103,10 @@ class PrintCommandsTest : public LessonFixture {
   // The histogram of 1 … 10 in five classes from 1 by 2, shown beside its table.
   void PrepareLesson() {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    Control<QLineEdit>(form(), "class_min_edit").setText("1");
-    Control<QLineEdit>(form(), "class_width_edit").setText("2");
+    Control<QLineEdit>(window(), "class_min_edit").setText("1");
+    Control<QLineEdit>(window(), "class_width_edit").setText("2");
     Click(&MainWindow::DrawGraph);
-    ASSERT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
+    ASSERT_EQ(window().Session().Graph()->counts, (ClassFrequencies{0, 2, 2, 2, 2, 2}));
   }
 };
 
@@ -146,10 +146,10 @@ TEST_F(PrintCommandsTest, TableWithTheGraphAcrossThePageBelowIt) {
 TEST_F(PrintCommandsTest, TitleLineProblemAndValuesOfTheWorksheet) {
   const QDate today = QDate::currentDate();
   const QString date = QString::fromStdString(JapaneseDate(today.year(), today.month(), today.day()));
-  Control<QPlainTextEdit>(form(), "problem_memo").setPlainText("1から10までの数を調べよう");
+  Control<QPlainTextEdit>(window(), "problem_memo").setPlainText("1から10までの数を調べよう");
   for (const char* class_width : {"2", "0.25"}) {
     LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
-    Control<QLineEdit>(form(), "class_width_edit").setText(class_width);
+    Control<QLineEdit>(window(), "class_width_edit").setText(class_width);
     Click(&MainWindow::DrawGraph);
     Print(&MainWindow::PrintTableAndGraph);
     const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
@@ -175,7 +175,7 @@ TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
   const std::pair<std::int32_t, ClassFrequencies> unusable[] = {{0, {}}, {5, {0, 1, 2}}, {-1, {}}};
   for (const auto& [classes, counts] : unusable) {
     PrepareLesson();
-    BuiltGraph graph = *form().Session().Graph();
+    BuiltGraph graph = *window().Session().Graph();
     graph.record.class_count = classes;
     graph.counts = counts;
     const QImage page = PageWith(graph, [](const auto& print) { print(); });
@@ -187,7 +187,7 @@ TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
 
 TEST_F(PrintCommandsTest, AFailingGraphStillEndsThePage) {
   PrepareLesson();
-  BuiltGraph graph = *form().Session().Graph();
+  BuiltGraph graph = *window().Session().Graph();
   graph.record.tick_step = 0;
   const QImage page = PageWith(graph, [](const auto& print) {
     try {
@@ -215,7 +215,7 @@ TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
 // A window zoomed to 200 % is twice as wide as the room on the page: it is printed whole, smaller.
 TEST_F(PrintCommandsTest, ZoomedWindowShrinksToThePage) {
   PrepareLesson();
-  form().SetZoom(200);
+  window().SetZoom(200);
   QApplication::processEvents();
   const QImage page = PrintPage(&MainWindow::PrintWindow);
   ASSERT_FALSE(page.isNull());

@@ -25,11 +25,11 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
                             .cumulative = true,
                             .cumulative_relative = false,
                             .relative_form = RelativeForm::kDecimal3};
-  form().show();
-  form().resize(1200, 800);
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
-  Control<QCheckBox>(form(), "markers_check").setChecked(true);
-  Control<QCheckBox>(form(), "boxplot_check").setChecked(true);
+  window().show();
+  window().resize(1200, 800);
+  Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(1);
+  Control<QCheckBox>(window(), "markers_check").setChecked(true);
+  Control<QCheckBox>(window(), "boxplot_check").setChecked(true);
   OptionsDialog& options = windows_.Options();
   for (const char* column : {"class_mark_check", "relative_check", "cumulative_check"})
     Control<QCheckBox>(options, column).setChecked(true);
@@ -37,7 +37,7 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
       .setCurrentIndex(static_cast<int>(RelativeForm::kDecimal3));
   Control<SpinEdit>(options, "tick_step_spin").SetValue(3);
   options.Accept();
-  form().SetZoom(150);
+  window().SetZoom(150);
   SaveChoices(windows_);
 
   Windows next_run;
@@ -45,7 +45,7 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
   MainWindow& restored = next_run.Main();
   EXPECT_EQ(restored.size(), QSize(1200, 800));  // the zoom leaves the window's size as it was kept
   EXPECT_EQ(restored.ZoomPercent(), 150);
-  EXPECT_EQ(Control<RadioGroup>(restored, "graph_kind_group").ItemIndex(), 1);
+  EXPECT_EQ(Control<RadioGroup>(restored, "graph_kind_group").CheckedIndex(), 1);
   EXPECT_TRUE(Control<QCheckBox>(restored, "markers_check").isChecked());
   EXPECT_TRUE(Control<QCheckBox>(restored, "boxplot_check").isChecked());
   EXPECT_TRUE(Control<QCheckBox>(restored, "relative_check").isChecked());
@@ -67,10 +67,10 @@ QString SettingsOnDisk() {
 TEST_F(SavedChoicesTest, ChoicesAreOnDiskAsSoonAsTheyChange) {
   windows_.ShowAtStartUp();
   const std::pair<std::function<void()>, QString> changes[] = {
-      {[&] { Control<QCheckBox>(form(), "markers_check").click(); }, "markers=true"},
-      {[&] { Control<RadioGroup>(form(), "graph_kind_group").Buttons().buttons()[3]->click(); }, "kind=3"},
-      {[&] { Control<QCheckBox>(form(), "relative_check").click(); }, "relative=true"},
-      {[&] { form().SetZoom(125); }, "zoom=125"},
+      {[&] { Control<QCheckBox>(window(), "markers_check").click(); }, "markers=true"},
+      {[&] { Control<RadioGroup>(window(), "graph_kind_group").Buttons().buttons()[3]->click(); }, "kind=3"},
+      {[&] { Control<QCheckBox>(window(), "relative_check").click(); }, "relative=true"},
+      {[&] { window().SetZoom(125); }, "zoom=125"},
       {[&] {
          Control<QCheckBox>(windows_.Options(), "cumulative_check").setChecked(true);
          windows_.Options().Accept();
@@ -83,11 +83,11 @@ TEST_F(SavedChoicesTest, ChoicesAreOnDiskAsSoonAsTheyChange) {
     EXPECT_TRUE(SettingsOnDisk().contains(line)) << line.toStdString();
   }
   const QByteArray kept_before = ProgramSettings().value("window/geometry").toByteArray();
-  form().showNormal();
-  form().move(form().pos() + QPoint(40, 30));
+  window().showNormal();
+  window().move(window().pos() + QPoint(40, 30));
   EXPECT_TRUE(QTest::qWaitFor([&] { return ProgramSettings().value("window/geometry") != kept_before; }));
-  EXPECT_EQ(ProgramSettings().value("window/geometry"), form().saveGeometry());
-  EXPECT_TRUE(form().isVisible());
+  EXPECT_EQ(ProgramSettings().value("window/geometry"), window().saveGeometry());
+  EXPECT_TRUE(window().isVisible());
 }
 
 // A settings file from another version, or edited by hand, cannot choose what does not exist.
@@ -99,11 +99,11 @@ TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
   settings.setValue("window/zoom", "large");
   settings.sync();
   RestoreSavedChoices(windows_);
-  EXPECT_EQ(Control<RadioGroup>(form(), "graph_kind_group").ItemIndex(), 0);
-  EXPECT_EQ(form().ZoomPercent(), 100);
-  EXPECT_EQ(form().Document().Inputs().columns.relative_form, RelativeForm::kPercent);
+  EXPECT_EQ(Control<RadioGroup>(window(), "graph_kind_group").CheckedIndex(), 0);
+  EXPECT_EQ(window().ZoomPercent(), 100);
+  EXPECT_EQ(window().Document().Inputs().columns.relative_form, RelativeForm::kPercent);
   Windows fresh;
-  EXPECT_EQ(form().geometry(), fresh.Main().geometry());  // the designed place and size
+  EXPECT_EQ(window().geometry(), fresh.Main().geometry());  // the designed place and size
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace {
 class StepGuideTest : public ::testing::Test {
  protected:
   void Run(int index) {
-    StepGroup().SetItemIndex(index);
+    StepGroup().SetCheckedIndex(index);
     menu_.ShowChosenStep();
   }
   RadioGroup& StepGroup() { return Control<RadioGroup>(menu_, "step_group"); }
@@ -83,7 +83,7 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
 
 TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
   menu_.ShowChosenStep();
-  EXPECT_EQ(StepGroup().ItemIndex(), -1);
+  EXPECT_EQ(StepGroup().CheckedIndex(), -1);
   EXPECT_FALSE(guide_.isVisible());
 
   Run(1);
@@ -106,7 +106,7 @@ TEST_F(StepGuideTest, OkHidesTheGuideAndLeavesTheStepMenuOpen) {
   guide_.Accept();
   EXPECT_FALSE(guide_.isVisible());
   EXPECT_TRUE(menu_.isVisible());
-  EXPECT_EQ(StepGroup().ItemIndex(), 4);
+  EXPECT_EQ(StepGroup().CheckedIndex(), 4);
 }
 
 // The darkest grey of a picture: 0 for black text, about 120 or more for a disabled box's text.

@@ -44,14 +44,14 @@ class DataEntryWindowTest : public ::testing::Test {
 
   // Types `text`, presses "保存" as the pupil does (errors go to the error box) and confirms `path`.
   void SaveAs(const QString& text, const QString& path) {
-    Memo(form_).setPlainText(text);
+    Memo(window_).setPlainText(text);
     dialogs_.AnswerSave(path);
-    Control<QPushButton>(form_, "save_button").click();
+    Control<QPushButton>(window_, "save_button").click();
   }
 
   QTemporaryDir folder_;
   ScriptedDialogs dialogs_;
-  DataEntryWindow form_;
+  DataEntryWindow window_;
 };
 
 TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
@@ -77,7 +77,7 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteBytes(path, "an older and longer file that the save replaces");
-    form_.show();
+    window_.show();
     if (c.not_numbers) {
       dialogs_.AnswerQuestion(0);
       ++questions;
@@ -86,17 +86,17 @@ TEST_F(DataEntryWindowTest, WritesTheLinesAsTypedJoinedByCrLfInShiftJis) {
     ++questions;
     SaveAs(c.typed, path);
     EXPECT_EQ(ReadBytes(path), c.bytes);
-    EXPECT_FALSE(form_.isVisible());
+    EXPECT_FALSE(window_.isVisible());
     EXPECT_EQ(dialogs_.messages().size(), questions);
   }
 }
 
 TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
   const QString path = PathOf("values.dat");
-  form_.show();
+  window_.show();
   dialogs_.AnswerQuestion(1);
-  Memo(form_).setPlainText(QStringLiteral("身長\n1\nabc\n\n-\n3"));
-  Control<QPushButton>(form_, "save_button").click();
+  Memo(window_).setPlainText(QStringLiteral("身長\n1\nabc\n\n-\n3"));
+  Control<QPushButton>(window_, "save_button").click();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& question = dialogs_.messages()[0];
   EXPECT_EQ(question.text,
@@ -105,20 +105,20 @@ TEST_F(DataEntryWindowTest, LinesThatWillNotLoadAreListedBeforeSaving) {
   EXPECT_EQ(question.buttons, QStringList({"保存", "戻る"}));
   EXPECT_EQ(question.default_button, 1);
   EXPECT_TRUE(dialogs_.save_requests().empty());
-  EXPECT_TRUE(form_.isVisible());
+  EXPECT_TRUE(window_.isVisible());
 
   dialogs_.AnswerQuestion(0);
-  SaveAs(Memo(form_).toPlainText(), path);
+  SaveAs(Memo(window_).toPlainText(), path);
   EXPECT_EQ(ReadBytes(path), "\x90\x67\x92\xB7\r\n1\r\nabc\r\n\r\n-\r\n3");
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_FALSE(window_.isVisible());
 }
 
 TEST_F(DataEntryWindowTest, ALongListEndsWithTheCountOfTheOtherLines) {
   QString typed = "1";
   for (int i = 0; i < 12; ++i) typed += "\nx";
   dialogs_.AnswerQuestion(1);
-  Memo(form_).setPlainText(typed);
-  form_.SaveData();
+  Memo(window_).setPlainText(typed);
+  window_.SaveData();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_TRUE(dialogs_.messages()[0].text.endsWith(
       QStringLiteral("11 行目「x」は数ではありません。\nほかに 2 行あります。\nこのまま保存しますか？")));
@@ -135,8 +135,8 @@ TEST_F(DataEntryWindowTest, MistypedFirstLinesAndRunTogetherValuesAreListed) {
   for (const auto& [typed, listed] : cases) {
     dialogs_.ClearMessages();
     dialogs_.AnswerQuestion(1);  // 戻る
-    Memo(form_).setPlainText(typed);
-    form_.SaveData();
+    Memo(window_).setPlainText(typed);
+    window_.SaveData();
     ASSERT_EQ(dialogs_.messages().size(), 1u) << typed.toStdString();
     EXPECT_EQ(dialogs_.messages()[0].text, listed + QStringLiteral("このまま保存しますか？"));
   }
@@ -151,8 +151,8 @@ TEST_F(DataEntryWindowTest, ReplacingAFileTheWindowDidNotOpenAsksFirst) {
   WriteBytes(existing, "1\r\n2");
   const auto save = [&](const QString& text, std::initializer_list<std::optional<QString>> answers) {
     for (const std::optional<QString>& answer : answers) dialogs_.AnswerSave(answer);
-    Memo(form_).setPlainText(text);
-    form_.SaveData();
+    Memo(window_).setPlainText(text);
+    window_.SaveData();
   };
   dialogs_.AnswerQuestion(1);  // 戻る, then Cancel in the save dialog
   save("7", {existing, std::nullopt});
@@ -175,16 +175,16 @@ TEST_F(DataEntryWindowTest, ReplacingAFileTheWindowDidNotOpenAsksFirst) {
 
   dialogs_.ClearMessages();
   dialogs_.AnswerOpen(other);
-  form_.OpenData();
+  window_.OpenData();
   save("9", {other});  // the file it opened is saved back without a question
   EXPECT_EQ(ReadBytes(other), "9");
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(DataEntryWindowTest, PastedLinesEndingInCrLfAreWrittenWithOneLineEndEach) {
-  Memo(form_).insertPlainText(QStringLiteral("10\r\n20\r\n"));
+  Memo(window_).insertPlainText(QStringLiteral("10\r\n20\r\n"));
   dialogs_.AnswerSave(PathOf("pasted.dat"));
-  form_.SaveData();
+  window_.SaveData();
   EXPECT_EQ(ReadBytes(PathOf("pasted.dat")), "10\r\n20\r\n");
 }
 
@@ -192,7 +192,7 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
   const QString first = PathOf("first.dat");
   SaveAs("1", first);
   dialogs_.AnswerSave(std::nullopt);
-  form_.SaveData();
+  window_.SaveData();
   SaveAs("2", PathOf("second.dat"));
 
   const auto& requests = dialogs_.save_requests();
@@ -207,15 +207,15 @@ TEST_F(DataEntryWindowTest, SaveDialogAsksForDatFilesAndOffersTheNameLastConfirm
 }
 
 TEST_F(DataEntryWindowTest, CancelInTheSaveDialogKeepsTheWindowOpenAndCancelHidesIt) {
-  Memo(form_).setPlainText("5\n6");
-  form_.show();
+  Memo(window_).setPlainText("5\n6");
+  window_.show();
   dialogs_.AnswerSave(std::nullopt);
-  form_.SaveData();
-  EXPECT_TRUE(form_.isVisible());
-  EXPECT_EQ(Memo(form_).toPlainText(), "5\n6");
-  form_.Cancel();
-  EXPECT_FALSE(form_.isVisible());
-  EXPECT_EQ(Memo(form_).toPlainText(), "5\n6");
+  window_.SaveData();
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_EQ(Memo(window_).toPlainText(), "5\n6");
+  window_.Cancel();
+  EXPECT_FALSE(window_.isVisible());
+  EXPECT_EQ(Memo(window_).toPlainText(), "5\n6");
   EXPECT_TRUE(QDir(folder_.path()).isEmpty());
 }
 
@@ -230,14 +230,14 @@ TEST_F(DataEntryWindowTest, FileThatCannotBeCreatedIsReportedAndTheWindowStaysOp
   for (const auto& [path, reason] : cases) {
     SCOPED_TRACE(path.toStdString());
     dialogs_.ClearMessages();
-    form_.show();
+    window_.show();
     SaveAs("1\n2", path);
     ASSERT_EQ(dialogs_.messages().size(), 1u);
     const Message& box = dialogs_.messages()[0];
     EXPECT_EQ(box.kind, MessageKind::Error);
     EXPECT_EQ(box.text, QStringLiteral("ファイル \"%1\" を作成できません。%2。").arg(path, reason));
-    EXPECT_TRUE(form_.isVisible());
-    EXPECT_EQ(Memo(form_).toPlainText(), "1\n2");
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(Memo(window_).toPlainText(), "1\n2");
   }
 }
 
@@ -303,7 +303,7 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   const QString path = PathOf("values.dat");
   WriteBytes(path, "1\r\n2\r\n3");
   const QString text = QString("123\n").repeated(32 * 1024);
-  form_.show();
+  window_.show();
   IgnoreFileSizeSignal();
   dialogs_.AnswerQuestion(0);  // 上書き
   {
@@ -314,16 +314,16 @@ TEST_F(DataEntryWindowTest, FailedWriteLeavesThePreviousFileWhole) {
   EXPECT_EQ(dialogs_.messages()[1].text, QStringLiteral("ファイルが大きすぎます。"));
   EXPECT_EQ(ReadBytes(path), "1\r\n2\r\n3");
   EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"values.dat"});
-  EXPECT_TRUE(form_.isVisible());
-  EXPECT_EQ(Memo(form_).toPlainText(), text);
+  EXPECT_TRUE(window_.isVisible());
+  EXPECT_EQ(Memo(window_).toPlainText(), text);
 }
 
 TEST_F(DataEntryWindowTest, MayCloseAsksOnlyForTextTypedSinceTheLastSave) {
-  EXPECT_TRUE(form_.MayClose());
+  EXPECT_TRUE(window_.MayClose());
   SaveAs("1\n2", PathOf("saved.dat"));
-  EXPECT_TRUE(form_.MayClose());
-  Memo(form_).clear();
-  EXPECT_TRUE(form_.MayClose());
+  EXPECT_TRUE(window_.MayClose());
+  Memo(window_).clear();
+  EXPECT_TRUE(window_.MayClose());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -345,10 +345,10 @@ TEST_F(DataEntryWindowTest, MayCloseSavesDiscardsOrCancelsAsThePupilAnswers) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     dialogs_.ClearMessages();
-    Memo(form_).setPlainText("3\n4");
+    Memo(window_).setPlainText("3\n4");
     dialogs_.AnswerQuestion(c.answer);
     if (c.answer == kSave) dialogs_.AnswerSave(c.save_as);
-    EXPECT_EQ(form_.MayClose(), c.may_close);
+    EXPECT_EQ(window_.MayClose(), c.may_close);
     ASSERT_EQ(dialogs_.messages().size(), c.error_box ? 2u : 1u);
     const Message& question = dialogs_.messages()[0];
     EXPECT_EQ(question.text, QStringLiteral("入力したデータが保存されていません。保存しますか？"));
@@ -362,18 +362,18 @@ TEST_F(DataEntryWindowTest, MayCloseSavesDiscardsOrCancelsAsThePupilAnswers) {
 
 // At the program's window font every caption and each instruction line fits its control whole.
 TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
-  EXPECT_EQ(form_.windowTitle(), QStringLiteral("データの作成"));
-  EXPECT_EQ(form_.font(), WindowFont());
+  EXPECT_EQ(window_.windowTitle(), QStringLiteral("データの作成"));
+  EXPECT_EQ(window_.font(), WindowFont());
   for (const QPushButton* button :
-       {&Control<QPushButton>(form_, "open_button"), &Control<QPushButton>(form_, "save_button"),
-        &Control<QPushButton>(form_, "cancel_button"),
-        &Control<QPushButton>(form_, "spreadsheet_hint_button")}) {
+       {&Control<QPushButton>(window_, "open_button"), &Control<QPushButton>(window_, "save_button"),
+        &Control<QPushButton>(window_, "cancel_button"),
+        &Control<QPushButton>(window_, "spreadsheet_hint_button")}) {
     SCOPED_TRACE(button->text().toStdString());
     EXPECT_EQ(button->font(), WindowFont());
     EXPECT_LE(button->sizeHint().width(), button->width());
     EXPECT_LE(button->sizeHint().height(), button->height());
   }
-  const QPlainTextEdit* instructions = &Control<QPlainTextEdit>(form_, "instructions_memo");
+  const QPlainTextEdit* instructions = &Control<QPlainTextEdit>(window_, "instructions_memo");
   const QFontMetrics metrics(instructions->font());
   const QStringList lines = instructions->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 2);
@@ -387,7 +387,7 @@ TEST_F(DataEntryWindowTest, TitledDataEntryWithTheWindowFontAndEveryTextWhole) {
 }
 
 TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
-  form_.ShowSpreadsheetHint();
+  window_.ShowSpreadsheetHint();
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   const Message& box = dialogs_.messages()[0];
   EXPECT_EQ(box.kind, MessageKind::Plain);
@@ -403,9 +403,9 @@ TEST_F(DataEntryWindowTest, HintButtonShowsThePlainSpreadsheetBox) {
 TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
     SCOPED_TRACE(key);
-    DataEntryWindow form;
-    Memo(form).setPlainText("1\nabc");
-    form.show();
+    DataEntryWindow window;
+    Memo(window).setPlainText("1\nabc");
+    window.show();
     int boxes = 0;
     int other_dialogs = 0;
     QTimer presser;
@@ -422,12 +422,12 @@ TEST(DataCheckBoxTest, EnterAndEscGoBackWithoutSaving) {
       QApplication::sendEvent(modal, &press);
     });
     presser.start(20);
-    form.SaveData();
+    window.SaveData();
     presser.stop();
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(other_dialogs, 0);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(Memo(form).toPlainText(), "1\nabc");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Memo(window).toPlainText(), "1\nabc");
   }
 }
 
@@ -519,16 +519,16 @@ TEST_F(DataEntryWindowTest, OpensAFileAsItIsAndSavesItBackInItsEncoding) {
       "x\x00",
       16);  // 身, 1, x
   WriteBytes(path, utf16);
-  form_.show();
+  window_.show();
   dialogs_.AnswerOpen(path);
-  Control<QPushButton>(form_, "open_button").click();
+  Control<QPushButton>(window_, "open_button").click();
   EXPECT_EQ(dialogs_.open_filters(), std::vector<QString>{DataFileFilter()});
-  EXPECT_EQ(Memo(form_).toPlainText(), QStringLiteral("身\n1\nx"));
-  EXPECT_TRUE(form_.MayClose());  // nothing typed yet
+  EXPECT_EQ(Memo(window_).toPlainText(), QStringLiteral("身\n1\nx"));
+  EXPECT_TRUE(window_.MayClose());  // nothing typed yet
 
-  Memo(form_).setPlainText(QStringLiteral("身\n1\n2"));
+  Memo(window_).setPlainText(QStringLiteral("身\n1\n2"));
   dialogs_.AnswerSave(path);
-  Control<QPushButton>(form_, "save_button").click();
+  Control<QPushButton>(window_, "save_button").click();
   EXPECT_EQ(dialogs_.save_requests().back().suggested_path, path);
   QByteArray saved = utf16;
   saved[14] = '2';
@@ -541,10 +541,10 @@ TEST_F(DataEntryWindowTest, OpenedShiftJisFileTakesUtf8ForACharacterItCannotHold
   const QString path = PathOf("heights.dat");
   WriteBytes(path, "\x90\x67\x92\xB7\r\n150");  // 身長
   dialogs_.AnswerOpen(path);
-  form_.OpenData();
-  Memo(form_).setPlainText(QStringLiteral("身長😀\n150"));
+  window_.OpenData();
+  Memo(window_).setPlainText(QStringLiteral("身長😀\n150"));
   dialogs_.AnswerSave(path);
-  form_.SaveData();
+  window_.SaveData();
   EXPECT_EQ(ReadBytes(path), QStringLiteral("身長😀\r\n150").toUtf8());
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Information);
@@ -557,11 +557,11 @@ TEST_F(DataEntryWindowTest, OpenedShiftJisFileTakesUtf8ForACharacterItCannotHold
 TEST_F(DataEntryWindowTest, OpeningKeepsTheTextUnlessThePupilLetsItGo) {
   WriteBytes(PathOf("other.dat"), "7\r\n8");
   WriteBytes(PathOf("unreadable.dat"), "1\r\n\xFF\xFF\r\n");
-  Memo(form_).setPlainText("3\n4");
+  Memo(window_).setPlainText("3\n4");
   dialogs_.AnswerQuestion(2);  // キャンセル
-  form_.OpenData();
+  window_.OpenData();
   EXPECT_TRUE(dialogs_.open_filters().empty());
-  EXPECT_EQ(Memo(form_).toPlainText(), "3\n4");
+  EXPECT_EQ(Memo(window_).toPlainText(), "3\n4");
 
   const std::pair<QString, QString> failures[] = {
       {PathOf("missing.dat"), QStringLiteral("ファイルが見つかりません。")},
@@ -571,17 +571,17 @@ TEST_F(DataEntryWindowTest, OpeningKeepsTheTextUnlessThePupilLetsItGo) {
     dialogs_.ClearMessages();
     dialogs_.AnswerQuestion(1);  // 保存しない
     dialogs_.AnswerOpen(path);
-    Control<QPushButton>(form_, "open_button").click();
+    Control<QPushButton>(window_, "open_button").click();
     ASSERT_EQ(dialogs_.messages().size(), 2u);
     EXPECT_EQ(dialogs_.messages()[1].kind, MessageKind::Error);
     EXPECT_EQ(dialogs_.messages()[1].text, message);
-    EXPECT_EQ(Memo(form_).toPlainText(), "3\n4");
+    EXPECT_EQ(Memo(window_).toPlainText(), "3\n4");
   }
 
   dialogs_.AnswerQuestion(1);
   dialogs_.AnswerOpen(PathOf("other.dat"));
-  form_.OpenData();
-  EXPECT_EQ(Memo(form_).toPlainText(), "7\n8");
+  window_.OpenData();
+  EXPECT_EQ(Memo(window_).toPlainText(), "7\n8");
 }
 
 TEST(DataEntryRoundTripTest, SavedFileLoadsBackTheTypedValues) {

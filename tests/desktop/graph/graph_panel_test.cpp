@@ -33,36 +33,36 @@ class GraphPanelTest : public LessonFixture {
   }
 
   void Build(const QString& a, const QString& w) {
-    Control<QLineEdit>(form(), "class_min_edit").setText(a);
-    Control<QLineEdit>(form(), "class_width_edit").setText(w);
+    Control<QLineEdit>(window(), "class_min_edit").setText(a);
+    Control<QLineEdit>(window(), "class_width_edit").setText(w);
     Click(&MainWindow::DrawGraph);
   }
 
   // The window system has the panel painted, as when a window over it goes away.
-  void Repaint() { Control<PaintBox>(form(), "graph_panel").grab(); }
+  void Repaint() { Control<PaintBox>(window(), "graph_panel").grab(); }
 
   // Whether a repaint left the table alone: a table build narrows the grid before anything else. The
   // window's layout, which also fits the grid, is done first.
   bool RepaintLeavesTheTable() {
     Repaint();
-    Control<TextGrid>(form(), "table_grid").resize(999, Control<TextGrid>(form(), "table_grid").height());
+    Control<TextGrid>(window(), "table_grid").resize(999, Control<TextGrid>(window(), "table_grid").height());
     Repaint();
-    return Control<TextGrid>(form(), "table_grid").width() == 999;
+    return Control<TextGrid>(window(), "table_grid").width() == 999;
   }
 
-  QImage Panel() { return Control<PaintBox>(form(), "graph_panel").Surface().copy(); }
+  QImage Panel() { return Control<PaintBox>(window(), "graph_panel").Surface().copy(); }
 
   // The main window grown by `growth` beyond its designed size: the graph panel takes the room.
   void GrowWindowBy(QSize growth) {
-    form().show();
-    form().resize(Control<QWidget>(form(), "client").minimumSize() + growth +
-                  QSize(0, form().menuBar()->height()));
+    window().show();
+    window().resize(Control<QWidget>(window(), "client").minimumSize() + growth +
+                    QSize(0, window().menuBar()->height()));
     QApplication::processEvents();
   }
 
   void WipePanel() {
-    Canvas& canvas = Control<PaintBox>(form(), "graph_panel").GetCanvas();
-    canvas.brush.SetColor(clRed);
+    Canvas& canvas = Control<PaintBox>(window(), "graph_panel").GetCanvas();
+    canvas.brush.SetColor(kRed);
     canvas.FillRect(0, 0, kPanelSize.width(), kPanelSize.height());
   }
 
@@ -95,16 +95,16 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
   Build("1", "2");
   const QImage histogram = Panel();
   EXPECT_EQ(histogram.pixel(kInsideFirstBar), kSkyBlue);
-  EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
-  EXPECT_EQ(form().Session().Graph()->record.class_count, 5);
+  EXPECT_EQ(window().Session().Graph()->counts, kFiveTwos);
+  EXPECT_EQ(window().Session().Graph()->record.class_count, 5);
 
   // Classes typed change nothing shown until the next build.
-  Control<QLineEdit>(form(), "class_min_edit").setText("0");
-  Control<QLineEdit>(form(), "class_width_edit").setText("5");
+  Control<QLineEdit>(window(), "class_min_edit").setText("0");
+  Control<QLineEdit>(window(), "class_width_edit").setText("5");
   WipePanel();
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
-  EXPECT_EQ(form().Session().Graph()->counts, kFiveTwos);
+  EXPECT_EQ(window().Session().Graph()->counts, kFiveTwos);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -112,17 +112,17 @@ TEST_F(GraphPanelTest, RepaintDrawsTheLastGraphFromMemory) {
 TEST_F(GraphPanelTest, ChoicesThatChangeTheGraphBuildItAgain) {
   LoadOneToTen();
   Build("1", "2");
-  Control<QLineEdit>(form(), "class_width_edit").setText("5");
-  Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(1)->click();
-  EXPECT_EQ(form().Session().Graph()->kind, 1);
-  EXPECT_EQ(form().Session().Graph()->counts, (ClassFrequencies{0, 5, 5}));
+  Control<QLineEdit>(window(), "class_width_edit").setText("5");
+  Control<RadioGroup>(window(), "graph_kind_group").Buttons().button(1)->click();
+  EXPECT_EQ(window().Session().Graph()->kind, 1);
+  EXPECT_EQ(window().Session().Graph()->counts, (ClassFrequencies{0, 5, 5}));
   const QImage polygon = Panel();
-  Control<QCheckBox>(form(), "markers_check").click();
-  EXPECT_TRUE(form().Session().Graph()->record.show_markers);
+  Control<QCheckBox>(window(), "markers_check").click();
+  EXPECT_TRUE(window().Session().Graph()->record.show_markers);
   EXPECT_NE(Panel(), polygon);
   Control<SpinEdit>(windows_.Options(), "tick_step_spin").SetValue(1);
   Control<QPushButton>(windows_.Options(), "ok_button").click();
-  EXPECT_EQ(form().Session().Graph()->record.tick_step, 1);
+  EXPECT_EQ(window().Session().Graph()->record.tick_step, 1);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
@@ -133,8 +133,8 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
   std::vector<QImage> pictures;
   for (int kind = 0; kind < kGraphKindCount; ++kind) {
     SCOPED_TRACE(kind);
-    Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(kind)->click();
-    EXPECT_EQ(form().Session().Graph()->kind, kind);
+    Control<RadioGroup>(window(), "graph_kind_group").Buttons().button(kind)->click();
+    EXPECT_EQ(window().Session().Graph()->kind, kind);
     for (const QImage& before : pictures) EXPECT_NE(Panel(), before);
     pictures.push_back(Panel());
     Click(&MainWindow::OpenGraphCopy);
@@ -146,13 +146,13 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
 
 // The items of the kind choice each show their whole text inside the group's designed place.
 TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
-  form().show();
-  const QList<QAbstractButton*> items = Control<RadioGroup>(form(), "graph_kind_group").Buttons().buttons();
+  window().show();
+  const QList<QAbstractButton*> items = Control<RadioGroup>(window(), "graph_kind_group").Buttons().buttons();
   ASSERT_EQ(items.size(), kGraphKindCount);
   for (const QAbstractButton* item : items) {
     SCOPED_TRACE(item->text().toStdString());
     EXPECT_LE(item->sizeHint().width(), item->width());
-    EXPECT_TRUE(Control<RadioGroup>(form(), "graph_kind_group").contentsRect().contains(item->geometry()));
+    EXPECT_TRUE(Control<RadioGroup>(window(), "graph_kind_group").contentsRect().contains(item->geometry()));
   }
 }
 
@@ -160,25 +160,25 @@ TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
 // to Q3 8 (x 110 … 177) between y 155 and 191, under bars that now stand on y 144.
 TEST_F(GraphPanelTest, BoxPlotCheckBoxDrawsTheBoxUnderTheGraph) {
   LoadOneToTen();
-  Control<QCheckBox>(form(), "boxplot_check").click();
-  EXPECT_EQ(form().Session().Graph(), nullptr);
+  Control<QCheckBox>(window(), "boxplot_check").click();
+  EXPECT_EQ(window().Session().Graph(), nullptr);
   Build("0", "2");
-  EXPECT_TRUE(form().Session().Graph()->record.show_boxplot);
+  EXPECT_TRUE(window().Session().Graph()->record.show_boxplot);
   EXPECT_EQ(Panel().pixel(125, 165), kSkyBlue);
   EXPECT_NE(Panel().pixel(125, 150), kSkyBlue);
   const QImage with_box = Panel();
-  Control<QCheckBox>(form(), "boxplot_check").click();
-  EXPECT_FALSE(form().Session().Graph()->record.show_boxplot);
+  Control<QCheckBox>(window(), "boxplot_check").click();
+  EXPECT_FALSE(window().Session().Graph()->record.show_boxplot);
   EXPECT_NE(Panel(), with_box);
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
 TEST_F(GraphPanelTest, ChoicesBeforeAnyGraphDrawNothing) {
   LoadOneToTen();
-  Control<RadioGroup>(form(), "graph_kind_group").Buttons().button(1)->click();
-  Control<QCheckBox>(form(), "markers_check").click();
+  Control<RadioGroup>(window(), "graph_kind_group").Buttons().button(1)->click();
+  Control<QCheckBox>(window(), "markers_check").click();
   Control<QPushButton>(windows_.Options(), "ok_button").click();
-  EXPECT_EQ(form().Session().Graph(), nullptr);
+  EXPECT_EQ(window().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
   EXPECT_TRUE(dialogs_.messages().empty());
 }
@@ -189,7 +189,7 @@ TEST_F(GraphPanelTest, PanelIsBlankAtStartAndAfterEveryLoad) {
   LoadOneToTen();
   Build("1", "2");
   LoadOneToTen();
-  EXPECT_EQ(form().Session().Graph(), nullptr);
+  EXPECT_EQ(window().Session().Graph(), nullptr);
   WipePanel();
   Repaint();
   EXPECT_TRUE(IsBlank(Panel()));
@@ -201,7 +201,7 @@ TEST_F(GraphPanelTest, WithoutDataTheBuildWarnsAndStopsAndItsRepaintSaysNothing)
   ASSERT_EQ(dialogs_.messages().size(), 1u);
   EXPECT_EQ(dialogs_.messages()[0].kind, MessageKind::Warning);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"まず保存データを選んでください"});
-  EXPECT_EQ(form().Session().Graph(), nullptr);
+  EXPECT_EQ(window().Session().Graph(), nullptr);
   EXPECT_TRUE(IsBlank(Panel()));
 
   dialogs_.ClearMessages();
@@ -230,7 +230,7 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
     Build(c.a, c.w);
     EXPECT_TRUE(RepaintLeavesTheTable());
     EXPECT_EQ(MessageTexts(), c.messages);
-    EXPECT_EQ(form().Session().Graph(), nullptr);
+    EXPECT_EQ(window().Session().Graph(), nullptr);
     EXPECT_NE(Panel(), histogram);
   }
 }
@@ -240,13 +240,13 @@ TEST_F(GraphPanelTest, BuildsWithoutAGraphTakeTheGraphAwayAndRepaintSilently) {
 TEST_F(GraphPanelTest, CopiesAreNumberedThroughTheLessonAndTitledByTheirGraph) {
   Click(&MainWindow::OpenGraphCopy);
   EXPECT_EQ(MessageTexts(), std::vector<QString>{"まずグラフを作成してください"});
-  EXPECT_TRUE(form().GraphCopies().empty());
+  EXPECT_TRUE(window().GraphCopies().empty());
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
   Click(&MainWindow::OpenGraphCopy);
   Click(&MainWindow::OpenGraphCopy);
-  Control<RadioGroup>(form(), "graph_kind_group").SetItemIndex(1);
+  Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(1);
   const QImage polygon = Panel();
   Click(&MainWindow::OpenGraphCopy);
   LoadOneToTen();
@@ -261,7 +261,7 @@ TEST_F(GraphPanelTest, CopiesAreNumberedThroughTheLessonAndTitledByTheirGraph) {
                             "度数多角形3（階級の幅 2、data.dat）", "度数多角形4（階級の幅 5、data.dat）"}));
   // Each copy opens one step down the cascade from the one before.
   const QPoint positions[] = {{214, 138}, {238, 162}, {262, 186}, {286, 210}};
-  const std::vector<GraphCopyWindow*> copies = form().GraphCopies();
+  const std::vector<GraphCopyWindow*> copies = window().GraphCopies();
   for (std::size_t i = 0; i < copies.size(); ++i) {
     EXPECT_TRUE(copies[i]->isVisible());
     EXPECT_EQ(copies[i]->pos(), positions[i]);
@@ -280,15 +280,15 @@ TEST_F(GraphPanelTest, ClosingACopyLetsItsGraphGoAndUndoKeepsItAgain) {
   Build("1", "2");
   Click(&MainWindow::OpenGraphCopy);
   Click(&MainWindow::OpenGraphCopy);
-  ASSERT_EQ(form().GraphCopies().size(), 2u);
-  form().GraphCopies().front()->close();
+  ASSERT_EQ(window().GraphCopies().size(), 2u);
+  window().GraphCopies().front()->close();
   EXPECT_EQ(GraphCopyTitles(), std::vector<QString>{"ヒストグラム2（階級の幅 2、data.dat）"});
-  EXPECT_EQ(form().Document().KeptGraphs().size(), 1u);
-  Control<QAction>(form(), "undo_action").trigger();
+  EXPECT_EQ(window().Document().KeptGraphs().size(), 1u);
+  Control<QAction>(window(), "undo_action").trigger();
   EXPECT_EQ(GraphCopyTitles(), (std::vector<QString>{"ヒストグラム1（階級の幅 2、data.dat）",
                                                      "ヒストグラム2（階級の幅 2、data.dat）"}));
-  EXPECT_TRUE(form().GraphCopies().front()->isVisible());
-  EXPECT_EQ(CopyPicture(*form().GraphCopies().front()), Panel());
+  EXPECT_TRUE(window().GraphCopies().front()->isVisible());
+  EXPECT_EQ(CopyPicture(*window().GraphCopies().front()), Panel());
 }
 
 // The cascade starts again at its corner before a window would leave the screen's available area.
@@ -313,7 +313,7 @@ TEST_F(GraphPanelTest, ResizedCopyDrawsItsOwnGraphAgain) {
   Build("1", "2");
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
-  GraphCopyWindow& copy = *form().GraphCopies().back();
+  GraphCopyWindow& copy = *window().GraphCopies().back();
   copy.resize(copy.size() + kPanelSize);
   const QImage large = CopyPicture(copy);
   EXPECT_EQ(large.size(), kPanelSize * 2);
@@ -329,7 +329,7 @@ TEST_F(GraphPanelTest, PanelOfAnotherSizeDrawsTheLastGraphForItsSize) {
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
-  Control<QLineEdit>(form(), "class_width_edit").setText("5");
+  Control<QLineEdit>(window(), "class_width_edit").setText("5");
   GrowWindowBy(kPanelSize);
   EXPECT_TRUE(RepaintLeavesTheTable());
   const QImage large = Panel();
@@ -362,7 +362,7 @@ TEST_F(GraphPanelTest, SaveWritesThePictureInTheFormatOfItsName) {
   const QString svg = folder_.filePath("graph.SVG");
   dialogs_.AnswerSave(svg);
   Click(&MainWindow::OpenGraphCopy);
-  Control<QAction>(*form().GraphCopies().back(), "save_action").trigger();
+  Control<QAction>(*window().GraphCopies().back(), "save_action").trigger();
   QFile svg_file(svg);
   ASSERT_TRUE(svg_file.open(QIODevice::ReadOnly));
   QXmlStreamReader xml(&svg_file);
@@ -421,7 +421,7 @@ bool HasDetailBelowALogicalPixel(const QImage& image, const QRect& logical_area)
 // pixels each way, lines and bars cover the device pixels of their logical pixels, texts are drawn
 // at the full resolution, and the clipboard gets all of it.
 TEST_F(GraphPanelTest, ScaledScreenGetsTheGraphAtItsPixelRatio) {
-  if (Control<PaintBox>(form(), "graph_panel").devicePixelRatioF() != 2)
+  if (Control<PaintBox>(window(), "graph_panel").devicePixelRatioF() != 2)
     GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
   LoadOneToTen();
   Build("1", "2");
@@ -452,11 +452,11 @@ TEST_F(GraphPanelTest, ClipboardGetsWhatThePanelAndACopyShow) {
   const QImage copied = QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(copied.size(), kPanelSize);
   EXPECT_EQ(copied, Panel());
-  EXPECT_TRUE(Control<Picture>(form(), "graph_clipboard_picture").isHidden());
+  EXPECT_TRUE(Control<Picture>(window(), "graph_clipboard_picture").isHidden());
 
   Click(&MainWindow::OpenGraphCopy);
   Build("1", "5");
-  Control<QAction>(*form().GraphCopies().back(), "copy_action").trigger();
+  Control<QAction>(*window().GraphCopies().back(), "copy_action").trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), copied);
 }
 

@@ -27,17 +27,17 @@ void SetSpinText(SpinEdit* spin, const QString& text) { spin->findChild<QLineEdi
 
 class OptionsWindowTest : public testing::Test {
  protected:
-  SpinEdit& Spin() { return Control<SpinEdit>(form_, "tick_step_spin"); }
-  QLineEdit& Edit(const char* name) { return Control<QLineEdit>(form_, name); }
+  SpinEdit& Spin() { return Control<SpinEdit>(dialog_, "tick_step_spin"); }
+  QLineEdit& Edit(const char* name) { return Control<QLineEdit>(dialog_, name); }
 
-  OptionsDialog form_;
+  OptionsDialog dialog_;
 };
 
 TEST_F(OptionsWindowTest, StartsWithTheChoicesOfANewLesson) {
-  EXPECT_EQ(form_.windowTitle(), "ヒストグラムのオプション");
-  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(LessonInputs{}));
-  EXPECT_EQ(form_.Choices().tick_step, 5);
-  EXPECT_FALSE(form_.isVisible());
+  EXPECT_EQ(dialog_.windowTitle(), "ヒストグラムのオプション");
+  EXPECT_EQ(dialog_.Choices(), OptionsChoicesOf(LessonInputs{}));
+  EXPECT_EQ(dialog_.Choices().tick_step, 5);
+  EXPECT_FALSE(dialog_.isVisible());
 }
 
 // The dialog shows the lesson's choices: what the pupil typed stays while the lesson's are unchanged,
@@ -47,51 +47,51 @@ TEST_F(OptionsWindowTest, ShowsTheLessonsChoicesAndCancelPutsThemBack) {
   lesson.x_unit = "cm";
   lesson.tick_step = 8;
   lesson.columns.cumulative = true;
-  form_.Show(lesson);
-  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
-  form_.show();
+  dialog_.Show(lesson);
+  EXPECT_EQ(dialog_.Choices(), OptionsChoicesOf(lesson));
+  dialog_.show();
   Spin().SetValue(3);
   Edit("x_unit_edit").setText("kg");
-  form_.Show(lesson);
-  EXPECT_EQ(form_.Choices().tick_step, 3);
-  EXPECT_EQ(form_.Choices().x_unit, "kg");
-  form_.Cancel();
-  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
-  EXPECT_FALSE(form_.isVisible());
+  dialog_.Show(lesson);
+  EXPECT_EQ(dialog_.Choices().tick_step, 3);
+  EXPECT_EQ(dialog_.Choices().x_unit, "kg");
+  dialog_.Cancel();
+  EXPECT_EQ(dialog_.Choices(), OptionsChoicesOf(lesson));
+  EXPECT_FALSE(dialog_.isVisible());
 
   Spin().SetValue(3);
   lesson.y_unit = "人";
-  form_.Show(lesson);
-  EXPECT_EQ(form_.Choices(), OptionsChoicesOf(lesson));
+  dialog_.Show(lesson);
+  EXPECT_EQ(dialog_.Choices(), OptionsChoicesOf(lesson));
 }
 
 TEST_F(OptionsWindowTest, OkHidesAndHandsOverTheChoices) {
   std::optional<OptionsChoices> accepted;
-  form_.SetAcceptHandler([&](const OptionsChoices& choices) { accepted = choices; });
-  form_.show();
+  dialog_.SetAcceptHandler([&](const OptionsChoices& choices) { accepted = choices; });
+  dialog_.show();
   Spin().SetValue(3);
   Edit("y_unit_edit").setText("人");
-  Control<QCheckBox>(form_, "class_mark_check").setChecked(true);
-  form_.Accept();
-  EXPECT_FALSE(form_.isVisible());
+  Control<QCheckBox>(dialog_, "class_mark_check").setChecked(true);
+  dialog_.Accept();
+  EXPECT_FALSE(dialog_.isVisible());
   ASSERT_TRUE(accepted);
-  EXPECT_EQ(*accepted, form_.Choices());
+  EXPECT_EQ(*accepted, dialog_.Choices());
   EXPECT_EQ(accepted->tick_step, 3);
   EXPECT_EQ(accepted->y_unit, "人");
   EXPECT_TRUE(accepted->columns.class_mark);
 }
 
 TEST_F(OptionsWindowTest, EnterAndEscapePressNoButton) {
-  form_.show();
+  dialog_.show();
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
     for (QWidget* control :
-         std::initializer_list<QWidget*>{&Edit("x_unit_edit"), &Control<QPushButton>(form_, "ok_button"),
-                                         &Control<QPushButton>(form_, "cancel_button")}) {
+         std::initializer_list<QWidget*>{&Edit("x_unit_edit"), &Control<QPushButton>(dialog_, "ok_button"),
+                                         &Control<QPushButton>(dialog_, "cancel_button")}) {
       PressKey(control, key);
-      EXPECT_TRUE(form_.isVisible()) << key;
+      EXPECT_TRUE(dialog_.isVisible()) << key;
     }
   }
-  form_.hide();
+  dialog_.hide();
 }
 
 TEST_F(OptionsWindowTest, SpinTextThatIsNoWholeNumberReadsAsZero) {
@@ -138,8 +138,8 @@ TEST_F(OptionsWindowTest, TypedValueBeyondTheRangeIsCorrectedWhenFocusMovesToAno
 TEST_F(OptionsWindowTest, OkBringsATypedTickStepIntoTheRange) {
   for (const auto& [typed, committed] : {std::pair{"-2", 1}, {"25", 20}, {"7", 7}}) {
     SetSpinText(&Spin(), typed);
-    form_.Accept();
-    EXPECT_EQ(form_.Choices().tick_step, committed) << typed;
+    dialog_.Accept();
+    EXPECT_EQ(dialog_.Choices().tick_step, committed) << typed;
   }
 }
 

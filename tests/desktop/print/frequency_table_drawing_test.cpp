@@ -32,7 +32,7 @@ class FrequencyTableDrawingTest : public ::testing::Test {
  protected:
   // A grid holding the rows given, with as many columns as the first row.
   void Fill(const std::vector<std::vector<std::string>>& rows) {
-    grid_.SetColCount(static_cast<int>(rows[0].size()));
+    grid_.SetColumnCount(static_cast<int>(rows[0].size()));
     grid_.SetRowCount(static_cast<int>(rows.size()));
     for (size_t row = 0; row < rows.size(); ++row)
       for (size_t col = 0; col < rows[row].size(); ++col) grid_.SetCell(col, row, rows[row][col]);
@@ -41,21 +41,21 @@ class FrequencyTableDrawingTest : public ::testing::Test {
   // The corner of the first text drawn for `text`, or (−1, −1).
   static std::pair<int, int> WhereDrawn(const RecordingCanvas& canvas, const std::string& text) {
     for (const CanvasOperation& op : canvas.Log())
-      if (op.name == "TextOut" && op.text == text) return {op.x1, op.y1};
+      if (op.name == "DrawText" && op.text == text) return {op.x1, op.y1};
     return {-1, -1};
   }
 
   static std::vector<int> VerticalRules(const RecordingCanvas& canvas) {
     std::vector<int> xs;
     for (const CanvasOperation& op : canvas.Log())
-      if (op.name == "LineTo" && op.x1 == op.x2) xs.push_back(op.x1);
+      if (op.name == "DrawLine" && op.x1 == op.x2) xs.push_back(op.x1);
     return xs;
   }
 
   static int HorizontalRuleCount(const RecordingCanvas& canvas) {
     return static_cast<int>(
         std::count_if(canvas.Log().begin(), canvas.Log().end(),
-                      [](const CanvasOperation& op) { return op.name == "LineTo" && op.y1 == op.y2; }));
+                      [](const CanvasOperation& op) { return op.name == "DrawLine" && op.y1 == op.y2; }));
   }
 
   TextGrid grid_{nullptr};
@@ -131,7 +131,7 @@ TEST_F(FrequencyTableDrawingTest, RowsStandOneLineHeightApart) {
 }
 
 TEST_F(FrequencyTableDrawingTest, AnEmptyGridGivesOneUnitPerColumn) {
-  grid_.SetColCount(2);
+  grid_.SetColumnCount(2);
   grid_.SetRowCount(5);
   PrinterLikeCanvas canvas(100);
   const TableExtent extent = DrawFrequencyTable(canvas, 30, 30, grid_);
@@ -142,7 +142,7 @@ TEST_F(FrequencyTableDrawingTest, AnEmptyGridGivesOneUnitPerColumn) {
 
 TEST_F(FrequencyTableDrawingTest, TextsBeyondTheColumnCountAreNeitherMeasuredNorDrawn) {
   Fill(kRelativeTable);
-  grid_.SetColCount(2);
+  grid_.SetColumnCount(2);
   PrinterLikeCanvas canvas(100);
   const TableExtent extent = DrawFrequencyTable(canvas, 30, 30, grid_);
   EXPECT_EQ(WhereDrawn(canvas, "100.0").first, -1);

@@ -16,7 +16,7 @@ struct PaintBoxWindow {
     box->setGeometry(10, 10, 289, 225);
     box->SetPaintHandler([this] {
       ++paints;
-      box->GetCanvas().Rectangle(0, 0, 289, 225);
+      box->GetCanvas().DrawRect(0, 0, 289, 225);
       box->ShowDrawing();  // as a build run by the paint event does
     });
   }
@@ -24,7 +24,7 @@ struct PaintBoxWindow {
 
 TEST(PaintBoxTest, HiddenBoxDrawsOnASurfaceOfItsSize) {
   PaintBoxWindow hidden;
-  hidden.box->GetCanvas().brush.SetColor(clRed);
+  hidden.box->GetCanvas().brush.SetColor(kRed);
   hidden.box->GetCanvas().FillRect(0, 0, 289, 225);
   ASSERT_EQ(hidden.box->Surface().size(), QSize(289, 225));
   EXPECT_EQ(hidden.box->Surface().pixel(288, 224), qRgb(255, 0, 0));

@@ -35,77 +35,74 @@ TEST(SvgCanvasTest, OperationsCoverThePixelsOfTheQtCanvas) {
   const DrawingCase cases[] = {
       {"fill, corners either way round",
        [](Canvas& c) {
-         c.brush.SetColor(clSkyBlue);
+         c.brush.SetColor(kSkyBlue);
          c.FillRect(10, 8, 2, 3);
        },
        {R"(<rect x="2" y="3" width="8" height="5" fill="#a6caf0"/>)"}},
       {"rectangle filled, outline through the border pixels' centres",
        [](Canvas& c) {
-         c.brush.SetColor(clSkyBlue);
-         c.Rectangle(2, 3, 10, 8);
+         c.brush.SetColor(kSkyBlue);
+         c.DrawRect(2, 3, 10, 8);
        },
        {R"(<rect x="2" y="3" width="8" height="5" fill="#a6caf0"/>)",
         R"(<rect x="2.5" y="3.5" width="7" height="4" fill="none" stroke="#000000"/>)"}},
       {"rectangle one pixel wide is all outline",
        [](Canvas& c) {
-         c.pen.color = clRed;
-         c.Rectangle(5, 3, 6, 8);
+         c.pen.color = kRed;
+         c.DrawRect(5, 3, 6, 8);
        },
        {R"(<rect x="5" y="3" width="1" height="5" fill="#ff0000"/>)"}},
       {"empty rectangle and a line to its start draw nothing",
        [](Canvas& c) {
-         c.Rectangle(5, 3, 5, 8);
-         c.MoveTo(4, 4);
-         c.LineTo(4, 4);
+         c.DrawRect(5, 3, 5, 8);
+         c.DrawLine(4, 4, 4, 4);
        },
        {}},
       {"disc",
        [](Canvas& c) {
-         c.brush.SetColor(clSkyBlue);
-         c.Ellipse(1, 1, 12, 12);
+         c.brush.SetColor(kSkyBlue);
+         c.DrawEllipse(1, 1, 12, 12);
        },
        {R"(<ellipse cx="6.5" cy="6.5" rx="5" ry="5" fill="#a6caf0" stroke="#000000"/>)"}},
       {"lines without their end point, rightwards and leftwards",
        [](Canvas& c) {
-         c.MoveTo(1, 1);
-         c.LineTo(10, 1);
-         c.LineTo(1, 1);
+         const Point there_and_back[]{{1, 1}, {10, 1}, {1, 1}};
+         c.DrawPolyline(there_and_back);
        },
        {R"(<line x1="1" y1="1.5" x2="10" y2="1.5" stroke="#000000"/>)",
         R"(<line x1="11" y1="1.5" x2="2" y2="1.5" stroke="#000000"/>)"}},
       {"dotted line, its gaps in the solid brush's colour",
        [](Canvas& c) {
-         c.pen = {clBlue, PenStyle::Dot};
-         c.brush.SetColor(clRed);
-         c.MoveTo(43, 202);
-         c.LineTo(43, 22);
+         c.pen = {kBlue, PenStyle::kDotLine};
+         c.brush.SetColor(kRed);
+         c.DrawLine(43, 202, 43, 22);
        },
        {R"(<line x1="43.5" y1="203" x2="43.5" y2="23" stroke="#ff0000"/>)",
         R"(<line x1="43.5" y1="203" x2="43.5" y2="23" stroke="#0000ff" stroke-dasharray="1"/>)"}},
-      {"dotted slanted line under a clear brush, a dot every step",
+      {"dotted slanted line under no brush, a dot every step",
        [](Canvas& c) {
-         c.pen.style = PenStyle::Dot;
-         c.brush.style = BrushStyle::Clear;
-         c.LineTo(3, 4);
+         c.pen.style = PenStyle::kDotLine;
+         c.brush.style = BrushStyle::kNoBrush;
+         c.DrawLine(0, 0, 3, 4);
        },
        {R"(<line x1="0.125" y1="0" x2="3.125" y2="4" stroke="#000000" stroke-dasharray="1.25"/>)"}},
       {"text on its box, baseline an ascent below the top, escaped",
        [](Canvas& c) {
-         c.font.color = clRed;
-         c.TextOut(1, 2, "度数");
-         c.brush.style = BrushStyle::Clear;
-         c.font.color = clNone;
-         c.TextOut(1, 20, R"(<a & "b">)");
+         c.font.color = kRed;
+         c.DrawText(1, 2, "度数");
+         c.brush.style = BrushStyle::kNoBrush;
+         c.font.color = kNoColor;
+         c.DrawText(1, 20, R"(<a & "b">)");
        },
        {R"(<rect x="1" y="2" width="24" height="13" fill="#ffffff"/>)",
         R"(<text x="1" y="13" font-size="12" fill="#ff0000">度数</text>)",
         R"(<text x="1" y="31" font-size="12" fill="#000000">&lt;a &amp; &quot;b&quot;&gt;</text>)"}},
       {"fixed-pitch face names its fonts",
        [](Canvas& c) {
-         c.brush.style = BrushStyle::Clear;
+         c.brush.style = BrushStyle::kNoBrush;
          c.font.face = "ＭＳ ゴシック";
          c.font.size = 14;
-         c.TextOut(0, 0, "1");
+         c.DrawText(0, 0, "1");
        },
        {R"(<text x="0" y="17" font-family="IPAGothic, 'Noto Sans Mono CJK JP', monospace" font-size="19" )"
         R"(fill="#000000">1</text>)"}},

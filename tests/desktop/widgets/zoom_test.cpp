@@ -24,51 +24,51 @@ TEST(ZoomTest, StepsStopAtEitherEndAndStoredValuesFindTheNearestStep) {
   for (const auto& [value, step] : stored) EXPECT_EQ(NearestZoomStep(value), step) << value;
 }
 
-// A form of a button, a label with its own larger font, a grid and a paint box, as windows make them.
-struct Form {
+// A window of a button, a label with its own larger font, a grid and a paint box, as windows make them.
+struct SampleWindow {
   QWidget client;
   QPushButton* button = MakeButton(&client, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
   QLabel* title = MakeLabel(&client, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
   TextGrid* grid = new TextGrid(&client);
   PaintBox* box = new PaintBox(&client);
 
-  Form() {
+  SampleWindow() {
     client.setFont(PixelFont(QStringLiteral("IPAPGothic"), 12));
     grid->setGeometry(400, 216, 193, 129);
-    grid->SetColCount(2);
+    grid->SetColumnCount(2);
     grid->SetRowCount(3);
-    grid->SetColWidth(0, 82);
+    grid->SetColumnWidth(0, 82);
     box->setGeometry(672, 144, 289, 225);
   }
 };
 
-TEST(ZoomTest, FormScalesEveryRectangleFontGridAndDrawingAndComesBackExactly) {
-  Form form;
-  const QRect title_designed = form.title->geometry();
-  ZoomedForm zoomed(form.client);
+TEST(ZoomTest, WindowScalesEveryRectangleFontGridAndDrawingAndComesBackExactly) {
+  SampleWindow window;
+  const QRect title_designed = window.title->geometry();
+  ZoomedControls zoomed(window.client);
   zoomed.SetPercent(150);
-  EXPECT_EQ(form.button->geometry(), QRect(1056, 12, 170, 50));
-  EXPECT_EQ(form.button->font().pixelSize(), 18);
-  EXPECT_EQ(form.title->font().pixelSize(), 29);  // 19 × 1.5, rounded
-  EXPECT_EQ(form.title->pos(), QPoint(516, 120));
-  EXPECT_GT(form.title->width(), title_designed.width() * 1.4);  // sized to its caption in the larger font
-  EXPECT_EQ(form.grid->columnWidth(0), 124);                     // 82 × 1.5 and its grid line
-  EXPECT_EQ(form.grid->rowHeight(0), 37);                        // 24 × 1.5 and its grid line
-  EXPECT_EQ(form.box->DrawingSize(), QSize(289, 225));           // the drawing is enlarged, not widened
+  EXPECT_EQ(window.button->geometry(), QRect(1056, 12, 170, 50));
+  EXPECT_EQ(window.button->font().pixelSize(), 18);
+  EXPECT_EQ(window.title->font().pixelSize(), 29);  // 19 × 1.5, rounded
+  EXPECT_EQ(window.title->pos(), QPoint(516, 120));
+  EXPECT_GT(window.title->width(), title_designed.width() * 1.4);  // sized to its caption in the larger font
+  EXPECT_EQ(window.grid->columnWidth(0), 124);                     // 82 × 1.5 and its grid line
+  EXPECT_EQ(window.grid->rowHeight(0), 37);                        // 24 × 1.5 and its grid line
+  EXPECT_EQ(window.box->DrawingSize(), QSize(289, 225));           // the drawing is enlarged, not widened
 
   zoomed.SetPercent(100);
-  EXPECT_EQ(form.button->geometry(), QRect(704, 8, 113, 33));
-  EXPECT_EQ(form.button->font().pixelSize(), 12);
-  EXPECT_EQ(form.title->geometry(), title_designed);
-  EXPECT_EQ(form.grid->columnWidth(0), 83);
+  EXPECT_EQ(window.button->geometry(), QRect(704, 8, 113, 33));
+  EXPECT_EQ(window.button->font().pixelSize(), 12);
+  EXPECT_EQ(window.title->geometry(), title_designed);
+  EXPECT_EQ(window.grid->columnWidth(0), 83);
 }
 
-// A control made after the form keeps its designed rectangle as the form's zoom applies to it.
+// A control made after the others keeps its designed rectangle as the window's zoom applies to it.
 TEST(ZoomTest, ControlAddedLaterTakesTheZoom) {
-  Form form;
-  ZoomedForm zoomed(form.client);
+  SampleWindow window;
+  ZoomedControls zoomed(window.client);
   zoomed.SetPercent(200);
-  auto* later = MakeButton(&form.client, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
+  auto* later = MakeButton(&window.client, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
   zoomed.Add(*later);
   EXPECT_EQ(later->geometry(), QRect(224, 720, 226, 50));
   zoomed.SetPercent(125);
@@ -84,7 +84,7 @@ TEST(ZoomTest, PaintBoxDrawsLargerAtItsZoom) {
   box->SetZoom(2);
   ASSERT_EQ(box->DrawingSize(), QSize(100, 50));
   Canvas& canvas = box->GetCanvas();
-  canvas.brush.SetColor(clRed);
+  canvas.brush.SetColor(kRed);
   canvas.FillRect(10, 10, 20, 20);
   const QImage& surface = box->Surface();
   ASSERT_EQ(surface.size(), QSize(200, 100));

@@ -12,10 +12,10 @@ const driver = path.resolve(process.argv[2] ?? 'build-wasm/html_canvas_test_driv
 const loadDriver = createRequire(import.meta.url)(driver);
 const { HtmlCanvas } = await loadDriver();
 
-const SKY_BLUE = 0xf0caa6;
-const RED = 0x0000ff;
-const BLUE = 0xff0000;
-const NONE = 0x1fffffff;
+const SKY_BLUE = 0xa6caf0;
+const RED = 0xff0000;
+const BLUE = 0x0000ff;
+const NONE = 0xff000000;
 const PROPORTIONAL = 'system-ui, "Hiragino Sans", "Noto Sans JP", Meiryo, "Yu Gothic", sans-serif';
 
 // A CanvasRenderingContext2D that records what is set and called. Texts measure 0.55 of the font's
@@ -69,11 +69,11 @@ test('shapes cover the pixels of the Qt canvas', () => {
   const cases = [
     ['filled rectangle, outline through the border pixels\' centres', (c) => {
       c.setBrush(SKY_BLUE);
-      c.rectangle(2, 3, 10, 8);
+      c.drawRect(2, 3, 10, 8);
     }, ['fillStyle=#a6caf0', 'fillRect(2,3,8,5)', 'strokeStyle=#000000', 'setLineDash()', 'strokeRect(2.5,3.5,7,4)']],
     ['rectangle one pixel wide is all outline', (c) => {
       c.setPen(RED, false);
-      c.rectangle(5, 3, 6, 8);
+      c.drawRect(5, 3, 6, 8);
     }, ['fillStyle=#ff0000', 'fillRect(5,3,1,5)']],
     ['fill, corners either way round', (c) => {
       c.setBrush(SKY_BLUE);
@@ -81,33 +81,30 @@ test('shapes cover the pixels of the Qt canvas', () => {
     }, ['fillStyle=#a6caf0', 'fillRect(2,3,8,5)']],
     ['disc', (c) => {
       c.setBrush(SKY_BLUE);
-      c.ellipse(1, 1, 12, 12);
+      c.drawEllipse(1, 1, 12, 12);
     }, ['beginPath()', `ellipse(6.5,6.5,5,5,0,0,${2 * Math.PI})`, 'fillStyle=#a6caf0', 'fill()',
       'strokeStyle=#000000', 'setLineDash()', 'stroke()']],
-    ['ring under a clear brush', (c) => {
+    ['ring under no brush', (c) => {
       c.setBrush(NONE);
-      c.ellipse(1, 1, 12, 12);
+      c.drawEllipse(1, 1, 12, 12);
     }, ['beginPath()', `ellipse(6.5,6.5,5,5,0,0,${2 * Math.PI})`, 'strokeStyle=#000000', 'setLineDash()', 'stroke()']],
     ['line leftwards without its end point', (c) => {
-      c.moveTo(10, 1);
-      c.lineTo(1, 1);
+      c.drawLine(10, 1, 1, 1);
     }, ['beginPath()', 'moveTo(11,1.5)', 'lineTo(2,1.5)', 'strokeStyle=#000000', 'setLineDash()', 'stroke()']],
     ['dotted line, its gaps in the solid brush\'s colour', (c) => {
       c.setPen(BLUE, true);
       c.setBrush(RED);
-      c.moveTo(43, 202);
-      c.lineTo(43, 22);
+      c.drawLine(43, 202, 43, 22);
     }, ['beginPath()', 'moveTo(43.5,203)', 'lineTo(43.5,23)', 'strokeStyle=#ff0000', 'setLineDash()', 'stroke()',
       'strokeStyle=#0000ff', 'setLineDash(1)', 'stroke()']],
     ['dotted slanted line, a dot every step', (c) => {
       c.setPen(0, true);
       c.setBrush(NONE);
-      c.lineTo(3, 4);
+      c.drawLine(0, 0, 3, 4);
     }, ['beginPath()', 'moveTo(0.125,0)', 'lineTo(3.125,4)', 'strokeStyle=#000000', 'setLineDash(1.25)', 'stroke()']],
     ['nothing for an empty box or a line to its start', (c) => {
-      c.rectangle(5, 3, 5, 8);
-      c.moveTo(4, 4);
-      c.lineTo(4, 4);
+      c.drawRect(5, 3, 5, 8);
+      c.drawLine(4, 4, 4, 4);
     }, []],
   ];
   for (const [name, draw, calls] of cases) assert.deepEqual(callsOf(draw), calls, name);
@@ -117,13 +114,13 @@ test('texts stand on their box with the baseline an ascent below the top', () =>
   const cases = [
     ['9 points on a solid brush', (c) => {
       c.setFont('ＭＳ Ｐゴシック', 9, RED);
-      c.textOut(1, 2, '度数');
+      c.drawText(1, 2, '度数');
     }, [`font=12px ${PROPORTIONAL}`, 'measureText()', 'measureText(度数)', 'fillStyle=#ffffff', 'fillRect(1,2,13,15)',
       'fillStyle=#ff0000', 'fillText(度数,1,14)']],
-    ['fixed-pitch face under a clear brush, no colour is black', (c) => {
+    ['fixed-pitch face under no brush, no colour is black', (c) => {
       c.setBrush(NONE);
       c.setFont('ＭＳ ゴシック', 14, NONE);
-      c.textOut(0, 0, '1');
+      c.drawText(0, 0, '1');
     }, ['font=19px IPAGothic, "Noto Sans Mono CJK JP", monospace', 'measureText()', 'fillStyle=#000000',
       'fillText(1,0,19)']],
   ];

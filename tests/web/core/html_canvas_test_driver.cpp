@@ -9,13 +9,13 @@ namespace varnoka {
 namespace {
 
 void SetPen(HtmlCanvas& canvas, Color color, bool dotted) {
-  canvas.pen = {color, dotted ? PenStyle::Dot : PenStyle::Solid};
+  canvas.pen = {color, dotted ? PenStyle::kDotLine : PenStyle::kSolidLine};
 }
 
-// A clear brush for clNone, a solid one of the colour otherwise.
+// No brush for kNoColor, a solid one of the colour otherwise.
 void SetBrush(HtmlCanvas& canvas, Color color) {
-  if (color == clNone)
-    canvas.brush.style = BrushStyle::Clear;
+  if (color == kNoColor)
+    canvas.brush.style = BrushStyle::kNoBrush;
   else
     canvas.brush.SetColor(color);
 }
@@ -23,9 +23,6 @@ void SetBrush(HtmlCanvas& canvas, Color color) {
 void SetFont(HtmlCanvas& canvas, const std::string& face, int points, Color color) {
   canvas.font = {.face = face, .size = points, .color = color};
 }
-
-// MoveTo is a member of Canvas, which is not bound itself.
-void MoveTo(HtmlCanvas& canvas, int x, int y) { canvas.MoveTo(x, y); }
 
 }  // namespace
 
@@ -35,12 +32,11 @@ EMSCRIPTEN_BINDINGS(html_canvas_test) {
       .function("setPen", &SetPen)
       .function("setBrush", &SetBrush)
       .function("setFont", &SetFont)
-      .function("rectangle", &HtmlCanvas::Rectangle)
+      .function("drawRect", &HtmlCanvas::DrawRect)
       .function("fillRect", &HtmlCanvas::FillRect)
-      .function("ellipse", &HtmlCanvas::Ellipse)
-      .function("moveTo", &MoveTo)
-      .function("lineTo", &HtmlCanvas::LineTo)
-      .function("textOut", &HtmlCanvas::TextOut)
+      .function("drawEllipse", &HtmlCanvas::DrawEllipse)
+      .function("drawLine", &HtmlCanvas::DrawLine)
+      .function("drawText", &HtmlCanvas::DrawText)
       .function("textWidth", &HtmlCanvas::TextWidth)
       .function("textHeight", &HtmlCanvas::TextHeight)
       .function("unitsPerInch", &HtmlCanvas::UnitsPerInch);
