@@ -140,7 +140,7 @@ test('parts that do not fit together are refused with a message', () => {
   const lesson = new core.Lesson();
   const data = readInParts(encoder.encode('9.0\n1\n'), (reader) => reader.read(-1)).data;
   assert.deepEqual(lesson.takeLoaded({ ...data, keptIndices: new Uint32Array([5]) }, 'a.dat'),
-    { error: '範囲チェックエラー' });
+    { error: '読み込んだデータを受け取れませんでした' });
   assert.equal(lesson.state().first, null);
   lesson.delete();
 });

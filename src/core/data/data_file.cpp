@@ -22,6 +22,8 @@ constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr char kEndOfFileMark = '\x1A';
 constexpr std::string_view kNoData = "データが入っていません";
+// Parts of read data that do not fit together: the read file cannot be taken.
+constexpr char kPartsDoNotFitMessage[] = "読み込んだデータを受け取れませんでした";
 // A file whose start holds several NUL bytes outside UTF-16 is no text (a spreadsheet's own file, a
 // picture): it is refused at once instead of being searched for lines. A stray NUL in a text file is a
 // character of a line that is not a number, which the pupil can mend.
@@ -338,7 +340,7 @@ LoadedData LoadedData::FromParts(std::vector<double> values, std::vector<std::ui
   const bool ends_fit = kept_ends.size() == kept_indices.size() &&
                         std::is_sorted(kept_ends.begin(), kept_ends.end()) &&
                         (kept_ends.empty() ? kept_chars.empty() : kept_ends.back() == kept_chars.size());
-  if (!indices_fit || !ends_fit) throw RangeError("範囲チェックエラー");
+  if (!indices_fit || !ends_fit) throw InOutError(kPartsDoNotFitMessage);
   LoadedData data;
   data.values = std::move(values);
   data.kept_indices_ = std::move(kept_indices);

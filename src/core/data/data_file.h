@@ -36,7 +36,7 @@ class LoadedData {
   std::span<const std::uint32_t> KeptIndices() const { return kept_indices_; }
   std::span<const std::uint32_t> KeptEnds() const { return kept_ends_; }
   std::string_view KeptChars() const { return kept_chars_; }
-  // The data of those parts; raises RangeError when they do not fit together.
+  // The data of those parts; raises InOutError when they do not fit together.
   static LoadedData FromParts(std::vector<double> values, std::vector<std::uint32_t> kept_indices,
                               std::vector<std::uint32_t> kept_ends, std::string kept_chars);
 

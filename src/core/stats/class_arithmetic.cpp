@@ -9,10 +9,6 @@
 
 namespace varnoka {
 
-void RaiseDivisionByZero(bool dividend_is_zero) {
-  throw FloatError(dividend_is_zero ? "不正な浮動小数点数演算命令" : "0 による浮動小数点数除算");
-}
-
 namespace {
 
 // The number in a box, with full-width digits read as half-width; `message` when there is none.

@@ -8,10 +8,6 @@
 
 namespace varnoka {
 
-// Raises the FloatError of a floating-point division by zero: "0 による浮動小数点数除算", or
-// "不正な浮動小数点数演算命令" when the dividend is zero too.
-[[noreturn]] void RaiseDivisionByZero(bool dividend_is_zero);
-
 inline constexpr char kFirstBoundMessage[] = "「最初の階級の最小値」には数を入力してください。";
 inline constexpr char kWidthMessage[] = "「階級の幅」には 0 より大きい数を入力してください。";
 inline constexpr char kDataCountMessage[] = "「データ数」には 1 以上の整数を入力してください。";

@@ -144,6 +144,7 @@ std::optional<std::string> RangeWarnings(const ClassCounts& counts,
 
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted,
                                   const std::optional<ComparedSet>& compared) {
+  if (request.data_count < 1) throw InputError(kDataCountMessage);
   if (request.first_bound > request.maximum) throw InputError(kFirstBoundAboveDataMessage);
   const ClassScale scale(request.first_bound, request.width);
   const std::int32_t classes = scale.Count(request.maximum);
@@ -223,7 +224,6 @@ std::string ClassHeader(const std::string& x_unit) { return WithUnit("以上　�
 std::string FrequencyHeader(const std::string& y_unit) { return WithUnit("度数", y_unit); }
 
 std::string RelativeFrequencyText(std::int64_t count, std::int64_t n, RelativeForm form) {
-  if (n == 0) RaiseDivisionByZero(count == 0);
   // count · scale / n, rounded half up on the magnitudes.
   const RelativeUnits units = UnitsOf(form);
   const std::int64_t magnitude = std::abs(count) * units.scale;

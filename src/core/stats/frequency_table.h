@@ -86,7 +86,8 @@ struct ComparedSet {
 // over the same classes. Raises TableWarning
 // with kTooManyClassesWarning above kMaxClassCount classes, InputError for a width of 0 or below, for a first
 // bound above the maximum (no class) and for boundaries that ClassScale::Boundaries refuses (beyond the range
-// of doubles, too fine to tell apart, more than 15 digits), FloatError for relative frequencies of N = 0.
+// of doubles, too fine to tell apart, more than 15 digits) and, with kDataCountMessage, for a data count
+// below 1. The compared set holds at least one value.
 FrequencyTable MakeFrequencyTable(const TableRequest& request, std::span<const double> sorted,
                                   const std::optional<ComparedSet>& compared = std::nullopt);
 
@@ -111,8 +112,7 @@ std::string ClassHeader(const std::string& x_unit);
 std::string FrequencyHeader(const std::string& y_unit);
 
 // count / n in the given form, rounded half up (四捨五入) from the exact quotient: 1 of 80 is
-// "1.3" in percent, 7 of 40 "0.18" with 2 places, 1 of 3 "0.333" with 3. n = 0 raises FloatError as
-// the division does.
+// "1.3" in percent, 7 of 40 "0.18" with 2 places, 1 of 3 "0.333" with 3. Requires n ≠ 0.
 std::string RelativeFrequencyText(std::int64_t count, std::int64_t n,
                                   RelativeForm form = RelativeForm::kPercent);
 

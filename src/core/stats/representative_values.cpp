@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/text/errors.h"
 #include "core/stats/value_decimals.h"
 
 namespace varnoka {
@@ -33,7 +32,6 @@ double DoubleOfRounded(const ExactDecimal& rounded) {
 }
 
 double Median(std::span<const double> values) {
-  if (values.empty()) throw RangeError("範囲チェックエラー");
   std::vector<double> sorted(values.begin(), values.end());
   const auto middle = sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2);
   // nth_element places the upper middle value as sorting would and leaves the smaller ones before it.
@@ -45,14 +43,12 @@ double Median(std::span<const double> values) {
 }
 
 ExactDecimal DecimalMean(std::span<const double> values) {
-  if (values.empty()) throw RangeError("範囲チェックエラー");
   return RoundedQuotient(DecimalSum(values), static_cast<std::int64_t>(values.size()));
 }
 
 double Mean(std::span<const double> values) { return DoubleOfRounded(DecimalMean(values)); }
 
 ExactDecimal DecimalMedianOfSorted(std::span<const double> sorted) {
-  if (sorted.empty()) throw RangeError("範囲チェックエラー");
   return ExactMedianOfSorted(sorted).RoundedToGeneralDigits();
 }
 
@@ -85,7 +81,6 @@ std::vector<double> Modes(std::span<const double> values) {
 }
 
 Quartiles QuartilesOfSorted(std::span<const double> sorted) {
-  if (sorted.empty()) throw RangeError("範囲チェックエラー");
   const std::size_t half = sorted.size() / 2;
   const ExactDecimal first = ExactMedianOfSorted(sorted.size() == 1 ? sorted : sorted.first(half));
   const ExactDecimal third = ExactMedianOfSorted(sorted.size() == 1 ? sorted : sorted.last(half));
@@ -101,7 +96,6 @@ std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> value
 
 std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted,
                                                            const ExactDecimal& mean) {
-  if (sorted.empty()) throw RangeError("範囲チェックエラー");
   std::vector<LabelledValue> rows{{"最小値", RoundedText(sorted.front())},
                                   {"最大値", RoundedText(sorted.back())},
                                   {"平均値", mean.Text()},

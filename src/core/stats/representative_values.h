@@ -11,6 +11,8 @@ namespace varnoka {
 // The mean, the median and the quartiles are computed as a pupil computes them by hand: from the
 // decimals the data file holds (ExactDecimal::Shortest), exactly, and rounded once half up to 15
 // significant digits. The doubles they return are those of the rounded decimals, which the graphs mark.
+// The values of a data set are never empty (loading refuses a file without data), and empty DataValues
+// compute none of them.
 
 // The double of a decimal rounded to 15 digits. The rounding of a value next to the largest double can
 // lie just beyond it (1.79769313486232E308); it stands for that double, as its text reads back.
@@ -46,6 +48,7 @@ struct Quartiles {
   ExactDecimal third;
   ExactDecimal interquartile_range;
 };
+// Requires at least one value.
 Quartiles QuartilesOfSorted(std::span<const double> sorted);
 
 // One row of the representative values: its label and its value's text.
@@ -63,7 +66,7 @@ struct LabelledValue {
 // Requires at least one value.
 std::vector<LabelledValue> RepresentativeValueRows(std::span<const double> values);
 
-// The same from the values sorted ascending and their mean (DecimalMean).
+// The same from the values sorted ascending and their mean (DecimalMean); requires at least one value.
 std::vector<LabelledValue> RepresentativeValueRowsOfSorted(std::span<const double> sorted,
                                                            const ExactDecimal& mean);
 

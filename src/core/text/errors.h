@@ -24,18 +24,6 @@ class InOutError : public PlatformError {
   using PlatformError::PlatformError;
 };
 
-// Floating-point faults: division by zero, invalid operation.
-class FloatError : public PlatformError {
- public:
-  using PlatformError::PlatformError;
-};
-
-// An index or size outside its range: "範囲チェックエラー".
-class RangeError : public PlatformError {
- public:
-  using PlatformError::PlatformError;
-};
-
 // A value the pupil typed that the command cannot work with; the message says what to change.
 class InputError : public PlatformError {
  public:

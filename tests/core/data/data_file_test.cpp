@@ -220,7 +220,7 @@ TEST(LoadedDataTest, PartsGiveTheDataBackAndMustFitTogether) {
   for (const auto& c : cases) {
     auto [v, i, e, t] = parts();
     c.spoil(v, i, e, t);
-    EXPECT_THROW(LoadedData::FromParts(v, i, e, t), RangeError) << c.what;
+    EXPECT_THROW(LoadedData::FromParts(v, i, e, t), InOutError) << c.what;
   }
 }
 

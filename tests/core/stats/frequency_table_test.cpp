@@ -294,7 +294,6 @@ TEST(FrequencyTableTest, RelativeFrequenciesRoundHalfUp) {
                {2, -4, "-50.0"}};
   for (const auto& c : cases)
     EXPECT_EQ(RelativeFrequencyText(c.count, c.n), c.text) << c.count << " of " << c.n;
-  EXPECT_THROW(RelativeFrequencyText(0, 0), FloatError);
   EXPECT_EQ(RelativeFrequencyText(7, 40, RelativeForm::kDecimal2), "0.18");
   EXPECT_EQ(RelativeFrequencyText(1, 3, RelativeForm::kDecimal2), "0.33");
   EXPECT_EQ(RelativeFrequencyText(1, 3, RelativeForm::kDecimal3), "0.333");
@@ -332,7 +331,12 @@ TEST(FrequencyTableTest, Refusals) {
   }
   const TableRequest no_count{
       .first_bound = 0, .width = 5, .maximum = 10, .data_count = 0, .columns = {.relative = true}};
-  EXPECT_THROW(MakeFrequencyTable(no_count, std::vector<double>{}), FloatError);
+  try {
+    MakeFrequencyTable(no_count, std::vector<double>{});
+    ADD_FAILURE() << "no error for a data count of 0";
+  } catch (const InputError& error) {
+    EXPECT_STREQ(error.what(), kDataCountMessage);
+  }
 }
 
 // Class r holds exactly the values from boundary r − 1 to boundary r; the rest are counted apart.

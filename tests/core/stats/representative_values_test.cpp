@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "core/text/errors.h"
+#include "core/stats/data_values.h"
 #include "core/text/number_text.h"
 
 namespace varnoka {
@@ -174,10 +174,12 @@ TEST(RepresentativeValuesTest, QuartilesRangeAndInterquartileRange) {
   }
 }
 
-TEST(RepresentativeValuesTest, NoValuesAreARangeError) {
-  EXPECT_THROW(Median({}), RangeError);
-  EXPECT_THROW(Mean({}), RangeError);
-  EXPECT_THROW(RepresentativeValueRows({}), RangeError);
+// A data set without values computes no representative values: they are defined for one value or more.
+TEST(RepresentativeValuesTest, AnEmptyDataSetHasNone) {
+  const DataValues values(std::make_shared<const LoadedData>());
+  EXPECT_TRUE(values.Empty());
+  EXPECT_TRUE(values.RepresentativeValueRows().empty());
+  EXPECT_EQ(values.MeanValue(), 0);
 }
 
 TEST(RepresentativeValuesTest, NoValuesHaveNoModes) { EXPECT_TRUE(Modes({}).empty()); }
