@@ -1,4 +1,7 @@
-// The batch mode end to end: the real program on the sample files, without a display.
+// The batch mode on the sample files, run in this process with the program's picture writer; the program
+// itself, without a display, for what its main decides.
+#include "core/batch/batch_mode.h"
+
 #include <gtest/gtest.h>
 
 #include <QDate>
@@ -11,8 +14,12 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/text/number_text.h"
+#include "desktop/app/batch_graph.h"
 #include "support/data_file_cases.h"
 
 namespace varnoka {
@@ -24,7 +31,19 @@ struct ProgramRun {
   QString err;
 };
 
-ProgramRun RunVarnoka(const QStringList& arguments) {
+// The batch mode in the examples folder, as the program runs it.
+ProgramRun RunBatch(const QStringList& arguments) {
+  QDir::setCurrent(VARNOKA_EXAMPLES_DIR);
+  std::vector<std::string> utf8_arguments;
+  for (const QString& argument : arguments) utf8_arguments.push_back(argument.toStdString());
+  std::ostringstream out;
+  std::ostringstream err;
+  const int exit_code = RunBatchMode(utf8_arguments, out, err, WriteGraphPictures);
+  return {exit_code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+// The program in the examples folder, without a display.
+ProgramRun RunProgram(const QStringList& arguments) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove("DISPLAY");
@@ -39,20 +58,20 @@ ProgramRun RunVarnoka(const QStringList& arguments) {
 }
 
 TEST(BatchModeTest, SummaryListsTheRepresentativeValuesAsTheWindowShowsThem) {
-  const ProgramRun run = RunVarnoka({"--summary", "heights_cm.dat"});
+  const ProgramRun run = RunBatch({"--summary", "heights_cm.dat"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "データ数\t40\n最小値\t133.1\n最大値\t162.8\n平均値\t150.4375\n中央値\t151.95\n"
             "最頻値1\t145.9\n最頻値2\t153.8\n最頻値3\t154.7\n最頻値4\t162.8\n"
             "範囲\t29.7\n第1四分位数\t144.15\n第3四分位数\t156.45\n四分位範囲\t12.3\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(RunVarnoka({"--summary", "50m_times.dat"}).out,
+  EXPECT_EQ(RunBatch({"--summary", "50m_times.dat"}).out,
             "データ数\t40\n最小値\t7.4\n最大値\t9.8\n平均値\t8.5925\n中央値\t8.65\n最頻値\t9\n"
             "範囲\t2.4\n第1四分位数\t8.2\n第3四分位数\t9\n四分位範囲\t0.8\n");
 }
 
 TEST(BatchModeTest, TableWithItsRangeWarningOnStandardError) {
-  const ProgramRun run = RunVarnoka({"--table", "heights_cm.dat", "--class-min", "140", "--relative"});
+  const ProgramRun run = RunBatch({"--table", "heights_cm.dat", "--class-min", "140", "--relative"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "以上　未満\t度数\t相対度数(%)\n140～145\t7\t17.5\n145～150\t7\t17.5\n150～155\t9\t22.5\n"
@@ -69,7 +88,7 @@ TEST(BatchModeTest, BrokenLessonFileSaysWhyInJapanese) {
       << R"({"format": "varnoka-lesson", "version": "1.0", "data": {"values": "1\n"}, "x": 1e400})";
   for (const QStringList& arguments :
        {QStringList{"--summary", path}, QStringList{"--summary", "heights_cm.dat", "--compare", path}}) {
-    const ProgramRun run = RunVarnoka(arguments);
+    const ProgramRun run = RunBatch(arguments);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err,
               "授業ファイル「1組.varnoka」を読めません: 1 行目の数「1e400」は大きすぎて扱えません\n");
@@ -79,15 +98,15 @@ TEST(BatchModeTest, BrokenLessonFileSaysWhyInJapanese) {
 // Without --class-min and --class-width the classes are those a load proposes: 35 scores from 34 to
 // 88 in 6 classes from 30 by 10. A width alone starts at its largest multiple at or below the minimum.
 TEST(BatchModeTest, TableDefaultsToTheProposedClasses) {
-  const ProgramRun run = RunVarnoka({"--table", "test_scores.dat"});
+  const ProgramRun run = RunBatch({"--table", "test_scores.dat"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(
       run.out,
       "以上　未満\t度数\n30～40\t2\n40～50\t3\n50～60\t5\n60～70\t8\n70～80\t12\n80～90\t5\n合計\t35\n");
   EXPECT_EQ(run.err, "");
-  EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-width", "20"})
+  EXPECT_TRUE(RunBatch({"--table", "test_scores.dat", "--class-width", "20"})
                   .out.startsWith("以上　未満\t度数\n20～40\t2\n40～60\t8\n"));
-  EXPECT_TRUE(RunVarnoka({"--table", "test_scores.dat", "--class-min", "-10", "--class-width=50"})
+  EXPECT_TRUE(RunBatch({"--table", "test_scores.dat", "--class-min", "-10", "--class-width=50"})
                   .out.startsWith("以上　未満\t度数\n-10～40\t2\n40～90\t33\n"));
 }
 
@@ -95,22 +114,22 @@ TEST(BatchModeTest, TableDefaultsToTheProposedClasses) {
 // table is built.
 TEST(BatchModeTest, SummaryAndTableTogetherAreSeparatedByAnEmptyLine) {
   const QStringList table{"--class-min", "140", "--class-width", "10", "heights_cm.dat"};
-  const ProgramRun both = RunVarnoka(QStringList{"--summary", "--table"} + table);
+  const ProgramRun both = RunBatch(QStringList{"--summary", "--table"} + table);
   EXPECT_EQ(both.exit_code, 0);
-  EXPECT_EQ(both.out, RunVarnoka({"--summary", "heights_cm.dat"}).out +
+  EXPECT_EQ(both.out, RunBatch({"--summary", "heights_cm.dat"}).out +
                           "平均値(度数分布表)\t152.5\n最頻値(度数分布表)\t155\n\n" +
-                          RunVarnoka(QStringList{"--table"} + table).out);
+                          RunBatch(QStringList{"--table"} + table).out);
 }
 
 TEST(BatchModeTest, TableColumnsAsChosen) {
-  const ProgramRun run = RunVarnoka({"--table", "--class-min", "130", "--class-mark", "--relative=decimal3",
-                                     "--cumulative", "--cumulative-relative", "heights_cm.dat"});
+  const ProgramRun run = RunBatch({"--table", "--class-min", "130", "--class-mark", "--relative=decimal3",
+                                   "--cumulative", "--cumulative-relative", "heights_cm.dat"});
   EXPECT_EQ(run.exit_code, 0);
   const QStringList lines = run.out.split('\n');
   EXPECT_EQ(lines[0], "以上　未満\t階級値\t度数\t相対度数\t累積度数\t累積相対度数");
   EXPECT_EQ(lines[3], "140～145\t142.5\t7\t0.175\t11\t0.275");
   EXPECT_EQ(lines[8], "合計\t\t40\t1.000\t\t");
-  EXPECT_TRUE(RunVarnoka({"--table", "--relative", "--class-min", "130", "heights_cm.dat"})
+  EXPECT_TRUE(RunBatch({"--table", "--relative", "--class-min", "130", "heights_cm.dat"})
                   .out.startsWith("以上　未満\t度数\t相対度数(%)\n130～135\t1\t2.5\n"));
 }
 
@@ -132,7 +151,7 @@ TEST(BatchModeTest, WhatStopsTheCommandExitsWithTheWindowsMessage) {
        "「最初の階級の最小値」には数を入力してください。\n"},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = RunVarnoka(c.arguments);
+    const ProgramRun run = RunBatch(c.arguments);
     EXPECT_EQ(run.exit_code, 1) << c.arguments.join(' ').toStdString();
     EXPECT_EQ(run.err, c.message);
     EXPECT_EQ(run.out, "");
@@ -144,7 +163,7 @@ TEST(BatchModeTest, ReadsTheFilesPupilsHave) {
   const QString path = directory.filePath("case.dat");
   for (const DataFileCase& file : DataFileCases()) {
     std::ofstream(path.toStdString(), std::ios::binary) << file.bytes;
-    const ProgramRun run = RunVarnoka({"--summary", path});
+    const ProgramRun run = RunBatch({"--summary", path});
     EXPECT_EQ(run.exit_code, 0) << file.hazard;
     const auto [min, max] = std::minmax_element(file.values.begin(), file.values.end());
     EXPECT_TRUE(run.out.startsWith(QString::fromStdString("データ数\t" + std::to_string(file.values.size()) +
@@ -175,13 +194,13 @@ TEST(BatchModeTest, ColumnChoosesAmongTheNumericColumns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const ProgramRun run = RunVarnoka(c.arguments);
+    const ProgramRun run = RunBatch(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_EQ(run.out.left(c.out.size()), c.out);
     EXPECT_EQ(run.err, c.err);
   }
   for (const char* wrong : {"0", "", "1.5"}) {
-    const ProgramRun run = RunVarnoka({"--summary", "--column", wrong, path});
+    const ProgramRun run = RunBatch({"--summary", "--column", wrong, path});
     EXPECT_EQ(run.exit_code, 2) << wrong;
     EXPECT_TRUE(run.err.startsWith("varnoka: --column には 1 以上の整数か列の見出しを指定してください"))
         << wrong;
@@ -198,7 +217,7 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   std::ofstream(second.toStdString()) << "名前,x,y\nA,0,3\nB,0,4\nC,0,8\nD,0,9\nE,0,12\n";
   const QStringList classes{"--class-min", "1", "--class-width", "5"};
   const ProgramRun run =
-      RunVarnoka(QStringList{"--table", first, "--relative", "--compare", second, "--column", "2"} + classes);
+      RunBatch(QStringList{"--table", first, "--relative", "--compare", second, "--column", "2"} + classes);
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.out,
             "以上　未満\t度数(a)\t度数(b)\t相対度数(%)(a)\t相対度数(%)(b)\n"
@@ -207,9 +226,9 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   EXPECT_EQ(run.err, "b: 最後の階級より大きいデータがあります\n表に入らないデータが 1 個あります\n");
 
   const ProgramRun named =
-      RunVarnoka(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second, "--column",
-                             "y", "--name", "1組", "--compare-name", "2組"} +
-                 classes);
+      RunBatch(QStringList{"--summary", "--table", "--cumulative", first, "--compare", second, "--column",
+                           "y", "--name", "1組", "--compare-name", "2組"} +
+               classes);
   EXPECT_EQ(named.exit_code, 0);
   const QStringList lines = named.out.split('\n');
   EXPECT_EQ(lines[0], "\t1組\t2組");
@@ -217,15 +236,14 @@ TEST(BatchModeTest, CompareAddsTheSecondFilesColumnsAndGraph) {
   EXPECT_EQ(lines[2], "最小値\t1\t3");
   EXPECT_TRUE(lines.contains("以上　未満\t度数(1組)\t度数(2組)\t累積度数(1組)\t累積度数(2組)"))
       << named.out.toStdString();
-  const ProgramRun missing = RunVarnoka({"--table", first, "--compare", directory.filePath("none.dat")});
+  const ProgramRun missing = RunBatch({"--table", first, "--compare", directory.filePath("none.dat")});
   EXPECT_EQ(missing.exit_code, 1);
   EXPECT_EQ(missing.out, "");
 
   const QString svg = directory.filePath("boxes.svg");
-  EXPECT_EQ(
-      RunVarnoka({"--export-svg", svg, "--graph", "boxplot", first, "--compare", second, "--column", "2"})
-          .exit_code,
-      0);
+  EXPECT_EQ(RunBatch({"--export-svg", svg, "--graph", "boxplot", first, "--compare", second, "--column", "2"})
+                .exit_code,
+            0);
   QFile picture(svg);
   ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
   const QByteArray drawing = picture.readAll();
@@ -239,7 +257,7 @@ TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
   const QString png = directory.filePath("hist.png");
   const QStringList classes{"--class-min", "130", "--class-width", "5", "heights_cm.dat"};
   const ProgramRun run =
-      RunVarnoka(QStringList{"--export-png", png, "--graph", "histogram", "--markers"} + classes);
+      RunBatch(QStringList{"--export-png", png, "--graph", "histogram", "--markers"} + classes);
   EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
   EXPECT_EQ(run.out, "");
   const QImage histogram(png);
@@ -252,9 +270,9 @@ TEST(BatchModeTest, ExportDrawsTheGraphAsThePanelDoes) {
   const QString polygon = directory.filePath("polygon.png");
   const QString svg = directory.filePath("polygon.svg");
   const QString pdf = directory.filePath("polygon.pdf");
-  EXPECT_EQ(RunVarnoka(QStringList{"--export-png", polygon, "--export-svg", svg, "--export-pdf", pdf,
-                                   "--graph", "polygon", "--size", "400x300", "--scale", "1"} +
-                       classes)
+  EXPECT_EQ(RunBatch(QStringList{"--export-png", polygon, "--export-svg", svg, "--export-pdf", pdf, "--graph",
+                                 "polygon", "--size", "400x300", "--scale", "1"} +
+                     classes)
                 .exit_code,
             0);
   const QImage small(polygon);
@@ -285,8 +303,8 @@ TEST(BatchModeTest, ExportOfEveryGraphKind) {
   for (const QStringList& choice : choices) {
     SCOPED_TRACE(choice.join(' ').toStdString());
     const QString png = directory.filePath(QString::number(pictures.size()) + ".png");
-    const ProgramRun run = RunVarnoka(QStringList{"--export-png", png, "--class-min", "130"} + choice +
-                                      QStringList{"heights_cm.dat"});
+    const ProgramRun run = RunBatch(QStringList{"--export-png", png, "--class-min", "130"} + choice +
+                                    QStringList{"heights_cm.dat"});
     EXPECT_EQ(run.exit_code, 0) << run.err.toStdString();
     pictures.emplace_back(png);
     EXPECT_EQ(pictures.back().size(), QSize(578, 450));
@@ -321,16 +339,16 @@ TEST(BatchModeTest, ExportWithValuesItCannotUse) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
-    const ProgramRun run = RunVarnoka(QStringList{"--export-png", png, "heights_cm.dat"} + c.options);
+    const ProgramRun run = RunBatch(QStringList{"--export-png", png, "heights_cm.dat"} + c.options);
     EXPECT_EQ(run.exit_code, c.exit_code);
     EXPECT_TRUE(run.err.startsWith(c.err)) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(png));
   }
-  const ProgramRun tiny = RunVarnoka({"--export-png", png, "--scale", "1e-320", "heights_cm.dat"});
+  const ProgramRun tiny = RunBatch({"--export-png", png, "--scale", "1e-320", "heights_cm.dat"});
   EXPECT_EQ(tiny.exit_code, 2);
   EXPECT_TRUE(tiny.err.startsWith("varnoka: --scale には 0.5 から 8 までの数を指定してください"));
   const QString missing_folder = directory.filePath("missing/graph.png");
-  const ProgramRun unwritable = RunVarnoka({"--export-png", missing_folder, "heights_cm.dat"});
+  const ProgramRun unwritable = RunBatch({"--export-png", missing_folder, "heights_cm.dat"});
   EXPECT_EQ(unwritable.exit_code, 1);
   EXPECT_EQ(unwritable.err,
             QStringLiteral("ファイル \"%1\" を作成できません。指定されたパスが見つかりません\n")
@@ -344,7 +362,7 @@ TEST(BatchModeTest, TheHeadersUnitLabelsTheValueAxis) {
   std::ofstream(data.toStdString()) << "身長(cm)\n150.5\n148\n161.2\n";
   const auto drawing = [&](const QStringList& options) {
     const QString svg = directory.filePath("graph.svg");
-    EXPECT_EQ(RunVarnoka(QStringList{"--export-svg", svg, data} + options).exit_code, 0);
+    EXPECT_EQ(RunBatch(QStringList{"--export-svg", svg, data} + options).exit_code, 0);
     QFile file(svg);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
@@ -359,7 +377,7 @@ TEST(BatchModeTest, TheHeadersUnitLabelsTheValueAxis) {
 TEST(BatchModeTest, PicturesAreWrittenAllOrNone) {
   QTemporaryDir directory;
   const QString png = directory.filePath("graph.png");
-  const ProgramRun run = RunVarnoka(
+  const ProgramRun run = RunBatch(
       {"--export-png", png, "--export-svg", directory.filePath("missing/graph.svg"), "heights_cm.dat"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_FALSE(QFile::exists(png));
@@ -368,24 +386,39 @@ TEST(BatchModeTest, PicturesAreWrittenAllOrNone) {
 
 // The values are printed even when the classes are refused; the message follows on standard error.
 TEST(BatchModeTest, SummaryStandsWhenTheTableIsRefused) {
-  const ProgramRun run = RunVarnoka({"--summary", "--table", "heights_cm.dat", "--class-width", "0"});
+  const ProgramRun run = RunBatch({"--summary", "--table", "heights_cm.dat", "--class-width", "0"});
   EXPECT_EQ(run.exit_code, 1);
-  EXPECT_EQ(run.out, RunVarnoka({"--summary", "heights_cm.dat"}).out);
+  EXPECT_EQ(run.out, RunBatch({"--summary", "heights_cm.dat"}).out);
   EXPECT_EQ(run.err, "「階級の幅」には 0 より大きい数を入力してください。\n");
 }
 
 // An option anywhere selects the batch mode, also after the file; without options the window would
 // open, and without a display that is said in one line.
 TEST(BatchModeTest, OptionsAnywhereAndAWindowWithoutADisplay) {
-  const ProgramRun file_first = RunVarnoka({"heights_cm.dat", "--table"});
+  const ProgramRun file_first = RunProgram({"heights_cm.dat", "--table"});
   EXPECT_EQ(file_first.exit_code, 0);
-  EXPECT_EQ(file_first.out, RunVarnoka({"--table", "heights_cm.dat"}).out);
-  const ProgramRun window = RunVarnoka({"heights_cm.dat"});
+  EXPECT_EQ(file_first.out, RunBatch({"--table", "heights_cm.dat"}).out);
+  const ProgramRun window = RunProgram({"heights_cm.dat"});
   EXPECT_EQ(window.exit_code, 1);
   EXPECT_EQ(
       window.err,
       "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。表や代表値は --summary や --table "
       "で出せます（varnoka --help）\n");
+}
+
+// The program's main runs the batch mode: its exit status and its output, byte for byte, are the batch
+// mode's, when it is done, warns, stops or does not understand its arguments.
+TEST(BatchModeTest, TheProgramAnswersAsTheBatchMode) {
+  for (const QStringList& arguments : {QStringList{"--summary", "heights_cm.dat"},
+                                       QStringList{"--table", "heights_cm.dat", "--class-min", "140"},
+                                       QStringList{"--summary", "missing.dat"}, QStringList{"--bogus"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const ProgramRun program = RunProgram(arguments);
+    const ProgramRun in_process = RunBatch(arguments);
+    EXPECT_EQ(program.exit_code, in_process.exit_code);
+    EXPECT_EQ(program.out, in_process.out);
+    EXPECT_EQ(program.err, in_process.err);
+  }
 }
 
 // The worksheet as a one-page PDF: the title line with today's date, the 問題, the table's rows, the
@@ -410,7 +443,7 @@ TEST(BatchModeTest, WorksheetPdfCarriesTheWholePage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.options.join(' ').toStdString());
     QFile::remove(pdf);
-    const ProgramRun run = RunVarnoka(QStringList{"--export-worksheet", pdf} + c.options);
+    const ProgramRun run = RunBatch(QStringList{"--export-worksheet", pdf} + c.options);
     ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
     QProcess info;
     info.start("pdfinfo", {pdf});
@@ -433,8 +466,8 @@ TEST(BatchModeTest, WorksheetPdfCarriesTheWholePage) {
 TEST(BatchModeTest, WorksheetHeadersOfAComparisonStayLegible) {
   QTemporaryDir directory;
   const QString pdf = directory.filePath("sheet.pdf");
-  ASSERT_EQ(RunVarnoka({"--export-worksheet", pdf, "50m_times.dat", "--compare", "50m_times_class2.dat",
-                        "--relative", "--cumulative"})
+  ASSERT_EQ(RunBatch({"--export-worksheet", pdf, "50m_times.dat", "--compare", "50m_times_class2.dat",
+                      "--relative", "--cumulative"})
                 .exit_code,
             0);
   QProcess boxes;
@@ -453,7 +486,7 @@ TEST(BatchModeTest, WorksheetHeadersOfAComparisonStayLegible) {
 }
 
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
-  const ProgramRun help = RunVarnoka({"--help"});
+  const ProgramRun help = RunBatch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
   for (const char* option : {"--summary",    "--table",        "--class-min",    "--class-width",
                              "--class-mark", "--relative",     "--cumulative",   "--cumulative-relative",
@@ -467,7 +500,7 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
         QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"},
         QStringList{"--table", "--relative=tenths", "a.dat"},
         QStringList{"--table", "--problem", "調べよう", "heights_cm.dat"}}) {
-    const ProgramRun run = RunVarnoka(arguments);
+    const ProgramRun run = RunBatch(arguments);
     EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("使い方: varnoka")) << run.err.toStdString();
   }
