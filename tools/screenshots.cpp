@@ -80,13 +80,13 @@ void SaveGraphs(varnoka::Windows& windows, const QDir& folder) {
     varnoka::Control<QLineEdit>(options, "x_unit_edit").setText(QStringLiteral("秒"));
   });
   const struct {
-    int kind;
+    varnoka::GraphKind kind;
     bool markers;
     const char* file;
-  } graphs[] = {{0, false, "graph_histogram.png"},
-                {0, true, "graph_histogram_markers.png"},
-                {1, false, "graph_polygon.png"},
-                {1, true, "graph_polygon_markers.png"}};
+  } graphs[] = {{varnoka::kHistogram, false, "graph_histogram.png"},
+                {varnoka::kHistogram, true, "graph_histogram_markers.png"},
+                {varnoka::kFrequencyPolygon, false, "graph_polygon.png"},
+                {varnoka::kFrequencyPolygon, true, "graph_polygon_markers.png"}};
   for (const auto& graph : graphs) {
     varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetCheckedIndex(graph.kind);
     varnoka::Control<QCheckBox>(main_window, "markers_check").setChecked(graph.markers);
@@ -106,7 +106,7 @@ void SaveComparison(varnoka::Windows& windows, SampleLessonDialogs& dialogs, con
   dialogs.OpenNext(compared_file);
   varnoka::Control<QCheckBox>(main_window, "boxplot_check").setChecked(false);
   varnoka::RunCommand(&main_window, [&] { main_window.LoadComparisonFile(); });
-  for (int kind = 0; kind < varnoka::kGraphKindCount; ++kind) {
+  for (const varnoka::GraphKind kind : varnoka::kGraphKinds) {
     varnoka::Control<varnoka::RadioGroup>(main_window, "graph_kind_group").SetCheckedIndex(kind);
     varnoka::RunCommand(&main_window, [&] { main_window.DrawGraph(); });
     Save(&varnoka::Control<QWidget>(main_window, "graph_panel"), folder,

@@ -86,7 +86,8 @@ LessonInputs InputsChanged(LessonInputs inputs, const val& change) {
   inputs.x_unit = TextAt(change, "xUnit", inputs.x_unit);
   inputs.y_unit = TextAt(change, "yUnit", inputs.y_unit);
   inputs.tick_step = NumberAt(change, "tickStep", inputs.tick_step);
-  inputs.graph_kind = NumberAt(change, "graphKind", inputs.graph_kind);
+  // A number that names no kind reaches the lesson, which refuses it with its message.
+  inputs.graph_kind = static_cast<GraphKind>(NumberAt(change, "graphKind", inputs.graph_kind));
   inputs.show_markers = SwitchAt(change, "markers", inputs.show_markers);
   inputs.show_boxplot = SwitchAt(change, "boxplot", inputs.show_boxplot);
   return inputs;
@@ -106,7 +107,7 @@ val InputsObject(const LessonInputs& inputs) {
   object.set("xUnit", inputs.x_unit);
   object.set("yUnit", inputs.y_unit);
   object.set("tickStep", inputs.tick_step);
-  object.set("graphKind", inputs.graph_kind);
+  object.set("graphKind", static_cast<int>(inputs.graph_kind));
   object.set("markers", inputs.show_markers);
   object.set("boxplot", inputs.show_boxplot);
   return object;
@@ -249,7 +250,7 @@ val PackedLesson(const LessonFile& lesson) {
   val kept = val::array();
   for (const LessonFileKeptGraph& graph : lesson.kept_graphs) {
     val item = InputsObject({.classes = graph.classes});
-    item.set("graphKind", graph.kind);
+    item.set("graphKind", static_cast<int>(graph.kind));
     kept.call<void>("push", item);
   }
   packed.set("keptGraphs", kept);
@@ -537,7 +538,7 @@ std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 // clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension}.
 val ShownTexts() {
   std::vector<std::string> kinds;
-  for (int kind = 0; kind < kGraphKindCount; ++kind) kinds.push_back(GraphKindName(kind));
+  for (const GraphKind kind : kGraphKinds) kinds.push_back(GraphKindName(kind));
   val texts = val::object();
   texts.set("noData", std::string(kNoDataWarning));
   texts.set("noTable", std::string(kNoTableMessage));
@@ -550,6 +551,13 @@ val ShownTexts() {
   texts.set("pastedDataName", std::string(kPastedDataName));
   texts.set("lessonFileExtension", std::string(kLessonFileExtension));
   return texts;
+}
+
+// The picture file of a graph kind numbered as the app numbers them: "ヒストグラム.png".
+std::string GraphFileNameOf(int kind, const std::string& extension) {
+  const std::optional<GraphKind> known = GraphKindNumbered(kind);
+  if (!known) throw InputError(kNoGraphKindMessage);
+  return GraphFileName(*known, extension);
 }
 
 // The tick steps a lesson takes: {min, max}.
@@ -623,7 +631,7 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
   emscripten::function("lessonSteps", &Guarded<&BrowserLessonSteps>::Call);
   emscripten::function("texts", &Guarded<&ShownTexts>::Call);
   emscripten::function("tickStepRange", &Guarded<&TickStepRange>::Call);
-  emscripten::function("graphFileName", &Guarded<&GraphFileName>::Call);
+  emscripten::function("graphFileName", &Guarded<&GraphFileNameOf>::Call);
   emscripten::function("lessonFileName", &Guarded<&LessonFileName>::Call);
   emscripten::function("todayInJapanese", &Guarded<&TodayInJapanese>::Call);
   emscripten::function("columnChoice", &Guarded<&ColumnChoiceItemsOf>::Call);

@@ -76,7 +76,7 @@ std::optional<std::string> ReadGraphExport(const CommandLine& line, GraphExport&
   request.y_unit = line.Value("y-unit");
   request.markers = line.IsSet("markers");
   request.with_boxplot = line.IsSet("with-boxplot");
-  const std::optional<int> kind = GraphKindNamed(line.ValueIfSet("graph").value_or("histogram"));
+  const std::optional<GraphKind> kind = GraphKindNamed(line.ValueIfSet("graph").value_or("histogram"));
   if (!kind)
     return "--graph には histogram、polygon、relative-polygon、boxplot、dotplot のどれかを指定してください";
   request.kind = *kind;

@@ -15,7 +15,7 @@ namespace varnoka {
 
 // The graph pictures and the worksheet page a batch command asks for, and how to draw the graph.
 struct GraphExport {
-  int kind = kHistogram;
+  GraphKind kind = kHistogram;
   std::int32_t tick_step = 5;
   std::optional<std::string> x_unit;  // nothing: the unit of the column's header
   std::string y_unit;

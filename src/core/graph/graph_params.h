@@ -18,7 +18,7 @@ struct GraphInputs {
   std::string y_unit{};
   std::string x_unit{};
   bool show_markers = false;
-  int kind = kHistogram;
+  GraphKind kind = kHistogram;
   bool show_boxplot = false;
   RelativeForm relative_form = RelativeForm::kPercent;
 };

@@ -276,10 +276,15 @@ void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& record, con
   DrawGraph(canvas, relative, frame, counts, kRelativePolygonPlot);
 }
 
-std::string GraphKindName(int kind) {
+std::optional<GraphKind> GraphKindNumbered(int number) {
+  if (number < 0 || number >= kGraphKindCount) return std::nullopt;
+  return kGraphKinds[number];
+}
+
+std::string GraphKindName(GraphKind kind) {
   constexpr const char* kNames[kGraphKindCount] = {"ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図",
                                                    "ドットプロット"};
-  return kind >= 0 && kind < kGraphKindCount ? kNames[kind] : "";
+  return GraphKindNumbered(kind) ? kNames[kind] : "";
 }
 
 bool DrawBuiltGraph(Canvas& canvas, const BuiltGraph& graph, const GraphRect& frame) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,20 +100,22 @@ void DrawFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const Graph
 void DrawRelativeFrequencyPolygon(Canvas& canvas, const GraphRecord& record, const GraphRect& frame,
                                   const ClassFrequencies& counts);
 
-// Items of the graph-kind choice.
-inline constexpr int kHistogram = 0;
-inline constexpr int kFrequencyPolygon = 1;
-inline constexpr int kRelativeFrequencyPolygon = 2;
-inline constexpr int kBoxPlot = 3;
-inline constexpr int kDotPlot = 4;
-inline constexpr int kGraphKindCount = 5;
+// The graph kinds, numbered in the order every front end offers them (the window's radio buttons, the
+// browser's numbers).
+enum GraphKind : int { kHistogram, kFrequencyPolygon, kRelativeFrequencyPolygon, kBoxPlot, kDotPlot };
+inline constexpr GraphKind kGraphKinds[] = {kHistogram, kFrequencyPolygon, kRelativeFrequencyPolygon, kBoxPlot,
+                                            kDotPlot};
+inline constexpr int kGraphKindCount = static_cast<int>(std::size(kGraphKinds));
 
-// "ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図" or "ドットプロット"; empty for another kind.
-std::string GraphKindName(int kind);
+// The kind numbered `number`, or nothing for a number that names none.
+std::optional<GraphKind> GraphKindNumbered(int number);
+
+// "ヒストグラム", "度数多角形", "相対度数多角形", "箱ひげ図" or "ドットプロット".
+std::string GraphKindName(GraphKind kind);
 
 // A graph as built: its kind, record and frequencies, all it takes to draw it again at any size.
 struct BuiltGraph {
-  int kind = kHistogram;
+  GraphKind kind = kHistogram;
   GraphRecord record{};
   ClassFrequencies counts{};
   friend bool operator==(const BuiltGraph&, const BuiltGraph&) = default;

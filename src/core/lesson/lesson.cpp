@@ -35,7 +35,7 @@ TypedField TypedFieldOf(const LessonInputs& before, const LessonInputs& after) {
 std::vector<std::string> WarningsOf(const TableAnswer& answer) { return answer.warnings; }
 
 // A graph of the lesson's sets with other classes and kind, built on a copy of the session.
-std::optional<KeptGraph> GraphBuiltWith(const LessonSession& session, LessonInputs inputs, int kind,
+std::optional<KeptGraph> GraphBuiltWith(const LessonSession& session, LessonInputs inputs, GraphKind kind,
                                         const TypedClasses& classes) {
   LessonSession copy = session;
   inputs.classes = classes;

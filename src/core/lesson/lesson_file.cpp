@@ -20,7 +20,7 @@ using Json = nlohmann::json;
 // Written with its keys in the documented order, so that a person reading the file finds them so.
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr std::pair<std::string_view, int> kGraphKindKeys[] = {
+constexpr std::pair<std::string_view, GraphKind> kGraphKindKeys[] = {
     {"histogram", kHistogram},
     {"polygon", kFrequencyPolygon},
     {"relative-polygon", kRelativeFrequencyPolygon},
@@ -258,13 +258,13 @@ std::string CannotReadMessage(std::string_view file_name, const char* reason) {
 
 }  // namespace
 
-std::optional<int> GraphKindNamed(std::string_view name) {
+std::optional<GraphKind> GraphKindNamed(std::string_view name) {
   for (const auto& [key, kind] : kGraphKindKeys)
     if (name == key) return kind;
   return std::nullopt;
 }
 
-std::string_view GraphKindKey(int kind) {
+std::string_view GraphKindKey(GraphKind kind) {
   for (const auto& [key, known] : kGraphKindKeys)
     if (kind == known) return key;
   return {};

@@ -39,7 +39,7 @@ struct LessonFileSet {
 
 // A kept graph as the lesson file holds it.
 struct LessonFileKeptGraph {
-  int kind = kHistogram;
+  GraphKind kind = kHistogram;
   TypedClasses classes{};
 };
 
@@ -77,8 +77,8 @@ TableAnswer OpenLesson(LessonSession& session, LessonFile lesson);
 
 // The graph kinds' and the relative forms' names in lesson files and on the batch mode's command line:
 // "histogram", "polygon", "relative-polygon", "boxplot", "dotplot"; "percent", "decimal2", "decimal3".
-std::optional<int> GraphKindNamed(std::string_view name);
-std::string_view GraphKindKey(int kind);
+std::optional<GraphKind> GraphKindNamed(std::string_view name);
+std::string_view GraphKindKey(GraphKind kind);
 std::optional<RelativeForm> RelativeFormNamed(std::string_view name);
 std::string_view RelativeFormKey(RelativeForm form);
 

@@ -22,7 +22,7 @@ struct LessonInputs {
   std::string x_unit{};
   std::string y_unit{};
   std::int32_t tick_step = 5;
-  int graph_kind = kHistogram;
+  GraphKind graph_kind = kHistogram;
   bool show_markers = false;
   bool show_boxplot = false;
 

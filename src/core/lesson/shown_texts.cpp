@@ -12,13 +12,13 @@ namespace varnoka {
 
 std::vector<std::string> RelativeFormNames() { return {"百分率(%)", "小数第2位まで", "小数第3位まで"}; }
 
-std::string GraphFileName(int kind, const std::string& extension) {
+std::string GraphFileName(GraphKind kind, const std::string& extension) {
   return GraphKindName(kind) + "." + extension;
 }
 
 std::string LessonFileName(const std::string& set_name) { return set_name + kLessonFileExtension; }
 
-std::string KeptGraphCaption(int kind, const std::string& width) {
+std::string KeptGraphCaption(GraphKind kind, const std::string& width) {
   return GraphKindName(kind) + "　階級の幅 " + std::string(WithoutBlanksAround(width));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/data/data_file.h"
+#include "core/graph/graph_renderers.h"
 #include "core/stats/frequency_table.h"
 
 namespace varnoka {
@@ -21,10 +22,10 @@ inline constexpr char kPastedDataName[] = "貼り付けたデータ";
 // The relative forms as a choice shows them: "百分率(%)", "小数第2位まで", "小数第3位まで".
 std::vector<std::string> RelativeFormNames();
 // A graph's picture file: "ヒストグラム.png" for ("png"); a lesson file for a set: "1組.varnoka".
-std::string GraphFileName(int kind, const std::string& extension);
+std::string GraphFileName(GraphKind kind, const std::string& extension);
 std::string LessonFileName(const std::string& set_name);
 // A kept graph's caption: its kind and the class width it was built with, "ヒストグラム　階級の幅 5".
-std::string KeptGraphCaption(int kind, const std::string& width);
+std::string KeptGraphCaption(GraphKind kind, const std::string& width);
 // Today's date as a worksheet's title line shows it: "2026年12月18日".
 std::string TodayInJapanese();
 

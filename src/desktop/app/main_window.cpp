@@ -55,7 +55,7 @@ void ZoomMenus(QMainWindow& window, double zoom) {
 // The graph-kind choice's items, in the order of the kinds.
 QStringList GraphKindNames() {
   QStringList names;
-  for (int kind = 0; kind < kGraphKindCount; ++kind) names << QString::fromStdString(GraphKindName(kind));
+  for (const GraphKind kind : kGraphKinds) names << QString::fromStdString(GraphKindName(kind));
   return names;
 }
 
@@ -465,9 +465,10 @@ void MainWindow::ConnectInputs() {
     connect(check, &QCheckBox::toggled, this, [this, set](bool on) {
       RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { set(inputs, on); }); });
     });
-  connect(&graph_kind_group_->Buttons(), &QButtonGroup::idToggled, this, [this](int kind, bool chosen) {
-    if (!chosen) return;
-    RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { inputs.graph_kind = kind; }); });
+  connect(&graph_kind_group_->Buttons(), &QButtonGroup::idToggled, this, [this](int id, bool chosen) {
+    const std::optional<GraphKind> kind = GraphKindNumbered(id);
+    if (!chosen || !kind) return;
+    RunCommand(this, [&] { ChangeInputs([&](LessonInputs& inputs) { inputs.graph_kind = *kind; }); });
   });
   connect(problem_memo_, &QPlainTextEdit::textChanged, this, [this] {
     RunCommand(this, [this] {

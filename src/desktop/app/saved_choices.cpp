@@ -35,7 +35,7 @@ LessonInputs StoredChoices(const QSettings& settings) {
                       .relative_form =
                           static_cast<RelativeForm>(StoredIndex(settings, kRelativeFormKey, kRelativeForms))},
           .tick_step = settings.value(kTickStepKey, LessonInputs{}.tick_step).toInt(),
-          .graph_kind = StoredIndex(settings, kGraphKindKey, kGraphKindCount),
+          .graph_kind = kGraphKinds[StoredIndex(settings, kGraphKindKey, kGraphKindCount)],
           .show_markers = settings.value(kMarkersKey, false).toBool(),
           .show_boxplot = settings.value(kBoxPlotKey, false).toBool()};
 }

@@ -41,7 +41,7 @@ void PaintGraphFromMemory(PaintBox& panel, const BuiltGraph& graph, QImage& pict
   picture = panel.Surface();
 }
 
-QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file) {
+QString GraphCopyCaption(GraphKind kind, std::int32_t number, const GraphRecord& record, const QString& data_file) {
   QString details = QStringLiteral("階級の幅 ") + QString::fromStdString(FormatGeneral(record.class_width));
   if (record.compared)
     details += QString::fromStdString("、" + record.compared->first_name + " と " + record.compared->name);

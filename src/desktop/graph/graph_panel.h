@@ -28,7 +28,7 @@ void CopyPanelToClipboard(PaintBox& panel, Picture& picture);
 // The title of a graph copy window: the kind's name and the copy's number, then the class width and
 // the data file's name (left out when the data has none): "ヒストグラム1（階級の幅 5、heights.dat）", and
 // in a comparison the names of both sets: "…（階級の幅 5、1組 と 2組）".
-QString GraphCopyCaption(int kind, std::int32_t number, const GraphRecord& record, const QString& data_file);
+QString GraphCopyCaption(GraphKind kind, std::int32_t number, const GraphRecord& record, const QString& data_file);
 
 // "画像として保存…": asks for a PNG, SVG or PDF file and writes the graph there, drawn again at the
 // size shown (a PNG at twice that size). A name with another ending is refused with a message.

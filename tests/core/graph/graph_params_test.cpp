@@ -47,7 +47,7 @@ TEST(GraphParamsTest, TickStepBelowOneIsRefused) {
 // The compared set keeps the first set's classes and choices and brings its own count (all its values),
 // extremes, representative values and quartiles; its sorted values only when the dot plot needs them.
 TEST(GraphParamsTest, ComparisonOverTheFirstSetsClasses) {
-  for (const int kind : {kFrequencyPolygon, kDotPlot}) {
+  for (const GraphKind kind : {kFrequencyPolygon, kDotPlot}) {
     GraphInputs inputs = ValidInputs();
     inputs.kind = kind;
     GraphRecord record = MakeGraphRecord(inputs, LessonOf({10, 1, 4, 5, 7.5}));

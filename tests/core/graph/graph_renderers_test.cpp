@@ -361,7 +361,7 @@ TEST(DrawGraphTest, DenseTicksAreThinnedToMultiplesOfTheStep) {
 }
 
 // The record of a lesson of `values` as the window builds it, with classes from 0 of width 2.
-GraphRecord RecordOfValues(const std::vector<double>& values, int kind, bool markers = false) {
+GraphRecord RecordOfValues(const std::vector<double>& values, GraphKind kind, bool markers = false) {
   auto data = std::make_shared<LoadedData>();
   data->values = values;
   const DataValues lesson(data);
@@ -777,7 +777,7 @@ TEST(DrawComparisonTest, TwoDotRows) {
 }
 
 TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
-  for (int kind = 0; kind < kGraphKindCount; ++kind) {
+  for (const GraphKind kind : kGraphKinds) {
     RecordingCanvas canvas(kCharWidth, kTextHeight);
     const BuiltGraph graph{
         .kind = kind, .record = RecordOfValues(OneTo(10), kind), .counts = {0, 1, 2, 2, 2, 2, 1}};
@@ -786,8 +786,8 @@ TEST(DrawBuiltGraphTest, EveryKindHasANameAndARenderer) {
     EXPECT_FALSE(GraphKindName(kind).empty()) << kind;
   }
   RecordingCanvas canvas(kCharWidth, kTextHeight);
-  EXPECT_FALSE(DrawBuiltGraph(canvas, {.kind = kGraphKindCount}, kPanel));
-  EXPECT_EQ(GraphKindName(kGraphKindCount), "");
+  EXPECT_FALSE(DrawBuiltGraph(canvas, {.kind = static_cast<GraphKind>(kGraphKindCount)}, kPanel));
+  EXPECT_EQ(GraphKindName(static_cast<GraphKind>(kGraphKindCount)), "");
 }
 
 // Text sizes like a real font's: 7 pixels a character and 12 high at 9 points, growing with the font.
@@ -866,7 +866,7 @@ TEST(DrawGraphTest, TextsGrowWithTheFrame) {
                         {{0, 0, 3612, 2812}, 600, 18, 14}};
   auto second = std::make_shared<LoadedData>();
   second->values = OneTo(9);
-  for (const int kind : {kHistogram, kBoxPlot, kDotPlot}) {
+  for (const GraphKind kind : {kHistogram, kBoxPlot, kDotPlot}) {
     GraphRecord record = RecordOfValues(OneTo(10), kind, true);
     record.show_boxplot = true;
     AddComparison(record, DataValues(second), {}, "a.dat", "b.dat");
@@ -906,7 +906,7 @@ TEST(DrawGraphTest, AbsurdRecordsDrawInsideTheFrame) {
       {"width 2.56801330498033E307", [](GraphRecord& record) { record.class_width = 2.56801330498033E307; }},
   };
   for (const auto& [name, change] : changes) {
-    for (int kind = 0; kind < kGraphKindCount; ++kind) {
+    for (const GraphKind kind : kGraphKinds) {
       SCOPED_TRACE(std::string(name) + ", kind " + std::to_string(kind));
       GraphRecord record = FiveEqualClasses();
       record.data_min = record.first_quartile = 1;

@@ -17,7 +17,7 @@ class LessonSessionTest : public ::testing::Test {
  protected:
   LessonSessionTest() { session_.Load(Contents(kOneToTen), "/tmp/data.dat"); }
 
-  static LessonInputs Classes(std::string first_bound, std::string width, int kind = kHistogram) {
+  static LessonInputs Classes(std::string first_bound, std::string width, GraphKind kind = kHistogram) {
     return {.classes = {std::move(first_bound), std::move(width), "10"}, .graph_kind = kind};
   }
 
@@ -116,7 +116,7 @@ TEST_F(LessonSessionTest, ATableThatCannotBeRebuiltIsAWarningOfTheComparisonsLoa
 
 TEST_F(LessonSessionTest, GraphNotes) {
   session_.LoadComparison(Contents(kOneToTen), "same.dat", {});
-  const std::pair<int, GraphNote> cases[] = {{kHistogram, GraphNote::kFirstSetOnly},
+  const std::pair<GraphKind, GraphNote> cases[] = {{kHistogram, GraphNote::kFirstSetOnly},
                                              {kFrequencyPolygon, GraphNote::kNone},
                                              {kRelativeFrequencyPolygon, GraphNote::kNone},
                                              {kBoxPlot, GraphNote::kNone}};
@@ -125,7 +125,7 @@ TEST_F(LessonSessionTest, GraphNotes) {
     EXPECT_EQ(session_.GraphNoteShown(), note) << kind;
   }
   EXPECT_EQ(GraphNoteText(GraphNote::kFirstSetOnly), "ヒストグラムには最初のデータだけをかきます");
-  EXPECT_THROW(session_.RedrawGraph(Classes("1", "3", kGraphKindCount)), InputError);
+  EXPECT_THROW(session_.RedrawGraph(Classes("1", "3", static_cast<GraphKind>(kGraphKindCount))), InputError);
   EXPECT_EQ(session_.Graph(), nullptr);
 }
 

@@ -131,7 +131,7 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
   LoadOneToTen();
   Build("0", "2");
   std::vector<QImage> pictures;
-  for (int kind = 0; kind < kGraphKindCount; ++kind) {
+  for (const GraphKind kind : kGraphKinds) {
     SCOPED_TRACE(kind);
     Control<RadioGroup>(window(), "graph_kind_group").Buttons().button(kind)->click();
     EXPECT_EQ(window().Session().Graph()->kind, kind);
