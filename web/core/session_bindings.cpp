@@ -383,13 +383,17 @@ class WebLesson {
     return Answering([&] { return val(lesson_.FileText()); });
   }
 
-  // The choices this device remembers: {classMark, relative, cumulative, cumulativeRelative,
-  // relativeForm, tickStep, graphKind, markers, boxplot}, restored at start.
-  void RestoreChoices(const val& saved) { lesson_.RestoreChoices(InputsChanged(lesson_.Inputs(), saved)); }
+  // What this device remembers for its next visit: {classMark, relative, cumulative, cumulativeRelative,
+  // relativeForm, tickStep, graphKind, markers, boxplot, problem}, restored at start.
+  void RestoreChoices(const val& saved) {
+    lesson_.RestoreChoices(InputsChanged(lesson_.Inputs(), saved));
+    if (saved["problem"].isString()) lesson_.RestoreProblem(saved["problem"].as<std::string>());
+  }
   val RememberedChoices() const {
     const LessonInputs& inputs = lesson_.Inputs();
     val choices = InputsObject(inputs);
     for (const char* key : {"firstBound", "width", "count", "xUnit", "yUnit"}) choices.delete_(key);
+    choices.set("problem", lesson_.Problem());
     return choices;
   }
 

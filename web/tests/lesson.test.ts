@@ -216,7 +216,7 @@ test('bad input shows the message under 警告, and the table stays away', async
   await expect(page.getByRole('table', { name: '度数分布表' })).toBeHidden();
 });
 
-test('a changed choice draws the graph again and is kept for the next visit', async ({ page }) => {
+test('a changed choice draws the graph again and, with the 問題, is kept for the next visit', async ({ page }) => {
   await page.goto('/');
   await chooseFile(page, load, heights);
   await expect(page.getByLabel('データ数')).toHaveValue('40');
@@ -237,9 +237,12 @@ test('a changed choice draws the graph again and is kept for the next visit', as
   await expect(page.getByRole('alert', { name: '警告' })).toContainText('Y軸の刻み幅');
   await expect(tickStep).toHaveValue('2');
   await page.getByRole('checkbox', { name: '大きな文字' }).check();
+  const problem = page.getByRole('textbox', { name: '問題', exact: true });
+  await problem.fill('どの階級がいちばん多い？');
   await page.reload();
   await expect(polygon).toBeChecked();
   await expect(tickStep).toHaveValue('2');
+  await expect(problem).toHaveValue('どの階級がいちばん多い？');
   await expect(page.getByRole('checkbox', { name: '大きな文字' })).toBeChecked();
 });
 

@@ -80,6 +80,8 @@ class Lesson {
   // The choices a device remembers for its next lesson (graph kind and switches, table columns, tick
   // step), taken at start; not a step to undo. Values out of range are left as they are.
   void RestoreChoices(const LessonInputs& remembered);
+  // The 問題 a device kept from its last visit (the browser's), taken at start; not a step to undo.
+  void RestoreProblem(std::string problem) { state_.problem = std::move(problem); }
 
   // The document.
   const LessonSession& Session() const { return state_.session; }

@@ -176,6 +176,8 @@ TEST_F(LessonTest, RememberedChoicesTakeOnlyWhatIsInRange) {
   EXPECT_TRUE(lesson_.Inputs().columns.relative);
   EXPECT_EQ(lesson_.Inputs().graph_kind, kDotPlot);
   EXPECT_EQ(lesson_.Inputs().tick_step, 5);
+  lesson_.RestoreProblem("どの階級がいちばん多い？");
+  EXPECT_EQ(lesson_.Problem(), "どの階級がいちばん多い？");
   EXPECT_FALSE(lesson_.CanUndo());
 }
 
