@@ -1,5 +1,6 @@
 // A table of texts under a caption: the first row heads the columns when `headed`, and the first cell
-// of each row names it.
+// of each row names it. A header may break before each of its parentheses, 「度数」 over 「(1組)」, and
+// between words, never inside one (word-break: keep-all in the style).
 interface Props {
   caption: string;
   rows: string[][];
@@ -15,7 +16,7 @@ export function CaptionedTable({ caption, rows, headed }: Props) {
         <thead>
           <tr>
             {head.map((cell) => (
-              <th scope="col">{cell}</th>
+              <th scope="col">{breakBeforeParentheses(cell)}</th>
             ))}
           </tr>
         </thead>
@@ -32,4 +33,8 @@ export function CaptionedTable({ caption, rows, headed }: Props) {
       </tbody>
     </table>
   );
+}
+
+function breakBeforeParentheses(text: string) {
+  return text.split(/(?=\()/).flatMap((part, index) => (index ? [<wbr />, part] : [part]));
 }
