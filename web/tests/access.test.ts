@@ -43,21 +43,53 @@ test('Tab walks the lesson in order, and the focus ring is plain to see', async 
   await expect(page.getByRole('button', { name: '使い方' })).toBeFocused();
 });
 
-test.describe('on a touch screen', () => {
-  test.use({ hasTouch: true });
+// Touch screens: a tablet's, where a finger is the only pointer, and a convertible laptop's, whose
+// touchpad stays the main pointer (pointer: fine) beside the screen's touch (any-pointer: coarse).
+const touchScreens = [
+  { device: 'a tablet', hasTouch: true, args: [], mainPointer: '(pointer: coarse)' },
+  {
+    device: 'a convertible laptop',
+    hasTouch: false,
+    args: ['--blink-settings=primaryPointerType=4,availablePointerTypes=6'],
+    mainPointer: '(pointer: fine)',
+  },
+];
 
-  test('every button, box and switch is at least 44 px high', async ({ page }) => {
-    await page.goto('/');
-    await chooseFile(page, '保存データの読み込み', example('heights_cm.dat'));
-    await page.getByRole('button', { name: '度数分布表の作成' }).click();
-    const targets = page.locator(
-      'button:visible, input:visible:not([type=checkbox]):not([type=radio]), select:visible, label:visible:has(> input[type=checkbox]), label:visible:has(> input[type=radio])',
-    );
-    const small = await targets.evaluateAll((elements) =>
-      elements
-        .filter((element) => element.getBoundingClientRect().height < 44)
-        .map((element) => element.textContent || element.getAttribute('aria-label') || element.outerHTML.slice(0, 60)),
-    );
-    expect(small).toEqual([]);
+for (const { device, hasTouch, args, mainPointer } of touchScreens) {
+  test(`on ${device}, every button, box and switch is at least 44 px high, and 大きな文字 enlarges the check boxes`, async ({
+    playwright,
+    launchOptions,
+    viewport,
+    baseURL,
+  }) => {
+    const browser = await playwright.chromium.launch({ ...launchOptions, args });
+    try {
+      const page = await browser.newPage({ hasTouch, viewport, baseURL });
+      await page.goto('/');
+      expect(await page.evaluate((query) => matchMedia(query).matches, mainPointer)).toBe(true);
+      await chooseFile(page, '保存データの読み込み', example('heights_cm.dat'));
+      await page.getByRole('button', { name: '度数分布表の作成' }).click();
+      const targets = page.locator(
+        'button:visible, input:visible:not([type=checkbox]):not([type=radio]), select:visible, label:visible:has(> input[type=checkbox]), label:visible:has(> input[type=radio])',
+      );
+      const largeText = page.getByRole('checkbox', { name: '大きな文字' });
+      const checkBoxHeights: number[] = [];
+      for (const large of [false, true]) {
+        await largeText.setChecked(large);
+        const small = await targets.evaluateAll((elements) =>
+          elements
+            .filter((element) => element.getBoundingClientRect().height < 44)
+            .map(
+              (element) => element.textContent || element.getAttribute('aria-label') || element.outerHTML.slice(0, 60),
+            ),
+        );
+        expect(small, `大きな文字: ${large}`).toEqual([]);
+        checkBoxHeights.push((await largeText.boundingBox())!.height);
+      }
+      expect(checkBoxHeights[0]).toBeGreaterThanOrEqual(24);
+      expect(checkBoxHeights[1]).toBeGreaterThan(checkBoxHeights[0]);
+    } finally {
+      await browser.close();
+    }
   });
-});
+}
