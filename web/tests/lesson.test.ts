@@ -232,10 +232,15 @@ test('a changed choice draws the graph again and, with the 問題, is kept for t
   await tickStep.press('Tab');
   await expect.poll(() => graphPicture(page)).not.toEqual(drawnPolygon);
   // A step out of range is refused with the lesson's message, and the box shows the step kept.
-  await tickStep.fill('25');
-  await tickStep.press('Tab');
-  await expect(page.getByRole('alert', { name: '警告' })).toContainText('Y軸の刻み幅');
-  await expect(tickStep).toHaveValue('2');
+  const alert = page.getByRole('alert', { name: '警告' });
+  for (const refused of ['25', '0']) {
+    await tickStep.fill(refused);
+    await tickStep.press('Tab');
+    await expect(alert, refused).toContainText('「Y軸の刻み幅」には 1 から 20 までの整数を入力してください。');
+    await expect(tickStep).toHaveValue('2');
+    await alert.getByRole('button', { name: 'OK' }).click();
+    await expect(alert).toBeHidden();
+  }
   await page.getByRole('checkbox', { name: '大きな文字' }).check();
   const problem = page.getByRole('textbox', { name: '問題', exact: true });
   await problem.fill('どの階級がいちばん多い？');
