@@ -18,7 +18,7 @@ Worksheet SessionWorksheet(const LessonSession& session, const CellTable& table,
                            std::string date) {
   return {.title = {.file_name = session.SetsTitle(), .date = std::move(date)},
           .problem = std::move(problem),
-          .table = &table,
+          .table = session.Table() ? &table : nullptr,
           .values = session.HasData() ? ValuesGridRows(session) : std::vector<std::vector<std::string>>{},
           .graph = session.Graph()};
 }

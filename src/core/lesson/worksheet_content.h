@@ -13,7 +13,8 @@ namespace varnoka {
 std::vector<std::vector<std::string>> ValuesGridRows(const LessonSession& session);
 
 // The worksheet of what the session shows: its sets' title and `date`, the problem, `table` (the
-// session's table as shown), the values grid's rows and the graph shown. `table` must outlive it.
+// session's table as shown; left out while the session has none), the values grid's rows and the
+// graph shown. `table` must outlive it.
 Worksheet SessionWorksheet(const LessonSession& session, const CellTable& table, std::string problem,
                            std::string date);
 

@@ -109,16 +109,23 @@ TopBlock FitTopBlock(Canvas& canvas, int width, int room, const CellTable& table
   return block;
 }
 
+// The values alone at the left, in the table's place while there is no table, from `top`; the y of
+// their bottom, or `top` without values.
+int DrawValuesAlone(Canvas& canvas, int width, int room, int top, const CellTable& values) {
+  if (values.RowCount() == 0) return top;
+  const RuledTableLayout layout =
+      FitRuledTable(canvas, "代表値", values, width / 2, room, kSmallestPagePoints);
+  return DrawRuledTable(canvas, kPageMargin, top, "代表値", values, layout).Bottom;
+}
+
 // The table with the values beside or below it, from `top`; the y of the lower one's bottom.
 int DrawTopBlock(Canvas& canvas, PageArea page, int top, int graph_room, const Worksheet& sheet) {
-  static const std::vector<std::vector<std::string>> kNoRows;
   const RowsTable values(sheet.values);
-  const RowsTable no_table(kNoRows);
-  const CellTable& table = sheet.table ? *sheet.table : no_table;
   const int width = page.width - 2 * kPageMargin;
-  const TopBlock block =
-      FitTopBlock(canvas, width, page.height - kPageMargin - top - graph_room, table, values);
-  const TableExtent drawn = DrawRuledTable(canvas, kPageMargin, top, "度数分布表", table, block.table);
+  const int room = page.height - kPageMargin - top - graph_room;
+  if (!sheet.table) return DrawValuesAlone(canvas, width, room, top, values);
+  const TopBlock block = FitTopBlock(canvas, width, room, *sheet.table, values);
+  const TableExtent drawn = DrawRuledTable(canvas, kPageMargin, top, "度数分布表", *sheet.table, block.table);
   if (sheet.values.empty()) return drawn.Bottom;
   const int values_left = block.side_by_side ? drawn.Right + 2 * kPageMargin : kPageMargin;
   const int values_top = block.side_by_side ? top : drawn.Bottom + kPageMargin;

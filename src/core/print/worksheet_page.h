@@ -19,8 +19,9 @@ struct PageTitle {
 };
 
 // What the worksheet page carries: the title line, the 問題 text (left out when blank), the frequency
-// table, the values grid's rows (a comparison's under a row of the sets' names) and the graph, left
-// out while there is none or its record cannot be drawn (no class, or fewer frequencies than classes).
+// table (left out while null: the values then stand in its place), the values grid's rows (a
+// comparison's under a row of the sets' names) and the graph, left out while there is none or its
+// record cannot be drawn (no class, or fewer frequencies than classes).
 struct Worksheet {
   PageTitle title{};
   std::string problem{};

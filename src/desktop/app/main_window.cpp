@@ -39,6 +39,7 @@ constexpr QPoint kDesignedPosition{-6, 99};
 QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
   auto* area = new QScrollArea(window);
   area->setFrameShape(QFrame::NoFrame);
+  area->setFocusPolicy(Qt::NoFocus);  // Tab walks from the last control back to the first, not onto the area
   area->setWidgetResizable(true);
   client->setMinimumSize(kDesignedClientSize);
   area->setWidget(client);
@@ -77,6 +78,7 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   CreateMenus();
   NameControls();
   SetTabOrder();
+  load_button_->setFocus();  // the lesson starts with a load; the window gives the focus on opening
   ConnectCommands();
   ConnectInputs();
   zoomed_ = std::make_unique<ZoomedControls>(*client_);
@@ -223,6 +225,7 @@ void MainWindow::CreateControls() {
   guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
   guide_button_->hide();
   problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
+  problem_memo_->setTabChangesFocus(true);  // Tab walks on instead of typing a tab into the problem
   markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
   boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"), {840, 40, 102, 17});
   graph_clipboard_picture_ = new Picture(c);

@@ -24,8 +24,9 @@ void MainWindow::PrintWindow() {
   PreviewThenPrint(this, [this](QPrinter& printer) { PrintWindowPage(printer, client_); });
 }
 
-// The worksheet: the 問題, the frequency table and the values with the graph shown; no graph while none
-// is shown, so that the page never pairs a table with a graph of other classes.
+// The worksheet: the 問題, the frequency table and the values with the graph shown; before a table, the
+// values alone. No graph while none is shown, so that the page never pairs a table with a graph of
+// other classes.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
     const LessonSession& session = Session();

@@ -23,10 +23,20 @@ StepMenuWindow::StepMenuWindow(Windows& windows)
   step_group_->setFont(PixelFont(font().family(), 19));
   step_group_->setGeometry(16, 88, 225, 233);
   run_button_ = MakeButton(this, QStringLiteral("実行"), {72, 336, 105, 41});
+  WidenToShowItems();
   title_label_->setObjectName("title_label");
   step_group_->setObjectName("step_group");
   run_button_->setObjectName("run_button");
   OnClick(run_button_, this, [this] { ShowChosenStep(); });
+}
+
+// The font's widths vary from face to face: the group grows to show its longest item whole, the window
+// with it, and "実行" stays in the middle.
+void StepMenuWindow::WidenToShowItems() {
+  const int growth = std::max(0, step_group_->WidthForItems() - step_group_->width());
+  step_group_->resize(step_group_->width() + growth, step_group_->height());
+  run_button_->move(run_button_->x() + growth / 2, run_button_->y());
+  SetOuterSize(OuterSize() + QSize(growth, 0));
 }
 
 // "実行": the guide window at its showing size, then the selected step's title and lines in it.

@@ -19,6 +19,8 @@ class StepMenuWindow : public SecondaryWindow {
   void ShowChosenStep();
 
  private:
+  void WidenToShowItems();
+
   QLabel* title_label_;
   RadioGroup* step_group_;
   QPushButton* run_button_;

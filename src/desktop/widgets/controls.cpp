@@ -30,27 +30,44 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   PlaceItems();
 }
 
+int RadioGroup::WidthForItems() const {
+  const int count = static_cast<int>(buttons_.buttons().size());
+  int items_width = 0;
+  for (int first = 0; first < count; first += RowCount())
+    items_width += WidestItem(first, std::min(first + RowCount(), count));
+  return width() - ItemsArea().width() + items_width;
+}
+
 // Items share the height below the caption equally, as the classic radio group lays them out. Each
 // column but the last is as wide as its widest item; the last takes the rest.
 void RadioGroup::PlaceItems() {
   const QList<QAbstractButton*> items = buttons_.buttons();
   if (items.isEmpty()) return;
-  const QRect area = contentsRect().adjusted(4, 2, 0, -2);
+  const QRect area = ItemsArea();
   const int count = static_cast<int>(items.size());
-  const int rows = (count + columns_ - 1) / columns_;
+  const int rows = RowCount();
   const int slot = area.height() / rows;
   int left = area.left();
   for (int first = 0; first < count; first += rows) {
     const int end = std::min(first + rows, count);
-    int width = area.right() + 1 - left;
-    if (end < count) {
-      width = 0;
-      for (int i = first; i < end; ++i) width = std::max(width, items[i]->sizeHint().width());
-    }
+    const int width = end < count ? WidestItem(first, end) : area.right() + 1 - left;
     for (int i = first; i < end; ++i)
       items[i]->setGeometry(left, area.top() + (i - first) * slot, width, slot);
     left += width;
   }
+}
+
+QRect RadioGroup::ItemsArea() const { return contentsRect().adjusted(4, 2, 0, -2); }
+
+int RadioGroup::RowCount() const {
+  return (static_cast<int>(buttons_.buttons().size()) + columns_ - 1) / columns_;
+}
+
+// The widest size hint of the items from `first` up to `end`.
+int RadioGroup::WidestItem(int first, int end) const {
+  int widest = 0;
+  for (int i = first; i < end; ++i) widest = std::max(widest, buttons_.buttons()[i]->sizeHint().width());
+  return widest;
 }
 
 void Picture::SetImage(QImage image) {

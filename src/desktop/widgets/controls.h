@@ -24,6 +24,8 @@ class RadioGroup : public QGroupBox {
 
   int CheckedIndex() const { return buttons_.checkedId(); }
   void SetCheckedIndex(int index);
+  // The width that shows every item's text whole: the columns' widest items side by side in the frame.
+  int WidthForItems() const;
 
   // The group whose idClicked tells of the pupil's choice (by mouse or keys, not by SetCheckedIndex).
   QButtonGroup& Buttons() { return buttons_; }
@@ -33,6 +35,9 @@ class RadioGroup : public QGroupBox {
 
  private:
   void PlaceItems();
+  QRect ItemsArea() const;
+  int RowCount() const;
+  int WidestItem(int first, int end) const;
 
   QButtonGroup buttons_;
   int columns_;

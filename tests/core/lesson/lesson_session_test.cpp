@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/lesson/worksheet_content.h"
 #include "core/text/errors.h"
 
 namespace varnoka {
@@ -81,6 +82,18 @@ TEST_F(LessonSessionTest, ValueRowsGainTheTablesValuesWhileATableStands) {
 }
 
 // Loading, renaming and stopping a comparison build a shown table and its graph again.
+// The worksheet carries the table only while one stands, so that none is printed empty; the values of
+// the loaded data are there either way.
+TEST_F(LessonSessionTest, TheWorksheetCarriesTheTableOnlyWhileOneStands) {
+  const std::vector<std::vector<std::string>> rows{{"以上　未満", "度数"}};
+  const RowsTable table(rows);
+  EXPECT_EQ(SessionWorksheet(session_, table, "", "").table, nullptr);
+  EXPECT_EQ(SessionWorksheet(session_, table, "", "").values, ValuesGridRows(session_));
+  EXPECT_FALSE(ValuesGridRows(session_).empty());
+  session_.BuildTable(Classes("1", "2"));
+  EXPECT_EQ(SessionWorksheet(session_, table, "", "").table, &table);
+}
+
 TEST_F(LessonSessionTest, AComparisonFollowsIntoTheTableAndTheGraphShown) {
   session_.DrawGraph(Classes("1", "3", kFrequencyPolygon));
   const LoadAnswer loaded =

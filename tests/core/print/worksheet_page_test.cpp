@@ -146,6 +146,36 @@ TEST(WorksheetPageTest, ABlankProblemIsLeftOut) {
   }
 }
 
+// Before a table stands, no empty table is ruled: the values, when there are any, take its place at
+// the left margin under the title line, and nothing else is drawn.
+TEST(WorksheetPageTest, WithoutATableTheValuesStandInItsPlace) {
+  const Rows rows{{"以上　未満", "度数"}, {"0～10", "3"}};
+  const RowsTable table(rows);
+  PrinterCanvas with_table;
+  DrawWorksheet(with_table, kA4, {.title = {"data.dat", "2026年12月17日"}, .table = &table}, [] {});
+  const int table_title_x = FindText(with_table, "度数分布表")->x1;
+  const int table_title_y = FindText(with_table, "度数分布表")->y1;
+  for (const Rows& values : {Rows{{"平均値", "5"}}, Rows{}}) {
+    SCOPED_TRACE(values.size());
+    PrinterCanvas canvas;
+    DrawWorksheet(canvas, kA4, {.title = {"data.dat", "2026年12月17日"}, .values = values}, [] {});
+    EXPECT_EQ(FindText(canvas, "度数分布表"), nullptr);
+    const CanvasOperation* values_title = FindText(canvas, "代表値");
+    EXPECT_EQ(values_title != nullptr, !values.empty());
+    if (values_title) {
+      EXPECT_EQ(values_title->x1, table_title_x);
+      EXPECT_EQ(values_title->y1, table_title_y);
+    }
+    const int drawn_texts =
+        static_cast<int>(std::count_if(canvas.Log().begin(), canvas.Log().end(),
+                                       [](const CanvasOperation& op) { return op.name == "DrawText"; }));
+    const int ruled = static_cast<int>(canvas.Log().size()) - drawn_texts;
+    // The title line's two texts, and the values' title and cells.
+    EXPECT_EQ(drawn_texts, values.empty() ? 2 : 5);
+    EXPECT_EQ(ruled > 0, !values.empty()) << "an empty table was ruled";
+  }
+}
+
 TEST(WorksheetPageTest, WrappedLinesBreakAtTheWidthAndAtLineBreaks) {
   PrinterCanvas canvas;  // 25 pixels a kanji at 12 points
   canvas.font.size = 12;

@@ -2,6 +2,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
@@ -185,7 +186,7 @@ TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
   f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-  Control<QWidget>(f, "load_button").setFocus();
+  EXPECT_EQ(FocusedControl(), "load_button") << "the window opens with the focus on the load";
   QStringList walked;
   for (int step = 0; step < 12; ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -205,6 +206,27 @@ TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
     for (int y : {around.top(), around.top() + 1, around.bottom() - 1, around.bottom()})
       ring += QColor(window.pixel(x, y)).red() > 200 && QColor(window.pixel(x, y)).blue() < 80;
   EXPECT_GT(ring, around.width()) << "no orange ring along the focused button's edges";
+}
+
+// Tab and Shift+Tab leave the 問題 box for the controls around it, and type nothing into the problem.
+TEST_F(MainWindowTest, TabAndShiftTabLeaveTheProblemBox) {
+  MainWindow& f = window();
+  f.show();
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  QPlainTextEdit& problem = Control<QPlainTextEdit>(f, "problem_memo");
+  const struct {
+    Qt::KeyboardModifiers modifiers;
+    QString next;
+  } cases[] = {{Qt::NoModifier, "load_button"}, {Qt::ShiftModifier, "data_count_edit"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.next.toStdString());
+    problem.setPlainText("身長を比べよう");
+    problem.setFocus();
+    QTest::keyClick(&problem, Qt::Key_Tab, c.modifiers);
+    EXPECT_EQ(FocusedControl(), c.next);
+    EXPECT_EQ(problem.toPlainText(), "身長を比べよう");
+  }
 }
 
 // Every button has an access key of its own, none taken by a menu; 「代表値の計算」 is also a menu item.

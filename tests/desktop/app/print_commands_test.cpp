@@ -171,6 +171,18 @@ TEST_F(PrintCommandsTest, TitleLineProblemAndValuesOfTheWorksheet) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
+// Before a table is built the worksheet has the values alone: no empty table under a heading.
+TEST_F(PrintCommandsTest, BeforeATableTheWorksheetHasTheValuesAlone) {
+  LoadData("1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n");
+  ASSERT_EQ(window().Session().Table(), nullptr);
+  Print(&MainWindow::PrintTableAndGraph);
+  const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
+  for (const char* part : {"代表値", "平均値", "5.5"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains(QString::fromUtf8("度数分布表"))) << text.toStdString();
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
 TEST_F(PrintCommandsTest, WithoutARecordedGraphOnlyTheTableIsPrinted) {
   const std::pair<std::int32_t, ClassFrequencies> unusable[] = {{0, {}}, {5, {0, 1, 2}}, {-1, {}}};
   for (const auto& [classes, counts] : unusable) {

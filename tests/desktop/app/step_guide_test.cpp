@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextCursor>
 #include <algorithm>
 #include <ranges>
@@ -79,6 +81,23 @@ TEST_F(StepGuideTest, EachStepShowsItsTitleAndLinesInTheSameGuideWindow) {
     EXPECT_TRUE(guide_.isVisible());
   }
   EXPECT_TRUE(menu_.isHidden());
+}
+
+// Each item's whole text fits beside its radio mark, inside the group, inside the window.
+TEST_F(StepGuideTest, TheStepMenuShowsEveryItemsWholeText) {
+  menu_.show();
+  QApplication::processEvents();
+  const RadioGroup& group = StepGroup();
+  EXPECT_LE(group.geometry().right(), menu_.width());
+  for (const QAbstractButton* item : group.findChildren<QAbstractButton*>()) {
+    SCOPED_TRACE(item->text().toStdString());
+    QStyleOptionButton option;
+    option.initFrom(item);
+    option.text = item->text();
+    const QRect text_area = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+    EXPECT_LE(item->fontMetrics().horizontalAdvance(item->text()), text_area.width());
+    EXPECT_TRUE(group.contentsRect().contains(item->geometry())) << "the group cuts its item off";
+  }
 }
 
 TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
