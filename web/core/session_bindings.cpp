@@ -538,13 +538,12 @@ val BrowserLessonSteps() {
 
 std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
-// The texts the app shows as the core writes them: {noData, noTable, noGraph, tableCopied,
+// The texts the app shows as the core writes them: {noTable, noGraph, tableCopied,
 // clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension}.
 val ShownTexts() {
   std::vector<std::string> kinds;
   for (const GraphKind kind : kGraphKinds) kinds.push_back(GraphKindName(kind));
   val texts = val::object();
-  texts.set("noData", std::string(kNoDataWarning));
   texts.set("noTable", std::string(kNoTableMessage));
   texts.set("noGraph", std::string(kNoGraphMessage));
   texts.set("tableCopied", std::string(kTableCopiedNotice));

@@ -156,7 +156,6 @@ export interface LessonStep {
 
 // The messages and names the screen shows that no command answers.
 export interface Texts {
-  noData: string;
   noTable: string;
   noGraph: string;
   tableCopied: string;

@@ -32,8 +32,6 @@ TypedField TypedFieldOf(const LessonInputs& before, const LessonInputs& after) {
   return classes ? TypedField::kClasses : TypedField::kUnits;
 }
 
-std::vector<std::string> WarningsOf(const TableAnswer& answer) { return answer.warnings; }
-
 // A graph of the lesson's sets with other classes and kind, built on a copy of the session.
 std::optional<KeptGraph> GraphBuiltWith(const LessonSession& session, LessonInputs inputs, GraphKind kind,
                                         const TypedClasses& classes) {
@@ -104,12 +102,12 @@ LessonAnswer Lesson::LoadComparison(DataFileContents contents, std::string sourc
 LessonAnswer Lesson::StopComparison() {
   if (!state_.session.Compared()) return {};
   BeginStep();
-  return {.warnings = WarningsOf(state_.session.StopComparison(state_.inputs))};
+  return {.warnings = state_.session.StopComparison(state_.inputs).warnings};
 }
 
 LessonAnswer Lesson::RenameSets(const std::string& first_name, const std::string& compared_name) {
   BeginStep(TypedField::kNames);
-  return {.warnings = WarningsOf(state_.session.RenameSets(first_name, compared_name, state_.inputs))};
+  return {.warnings = state_.session.RenameSets(first_name, compared_name, state_.inputs).warnings};
 }
 
 LessonAnswer Lesson::Open(LessonFile file) {
@@ -156,7 +154,7 @@ LessonAnswer Lesson::TypeProblem(std::string problem) {
 LessonAnswer Lesson::RebuildShownTable() {
   if (!state_.session.Table()) return {};
   try {
-    return {.warnings = WarningsOf(state_.session.BuildTable(state_.inputs))};
+    return {.warnings = state_.session.BuildTable(state_.inputs).warnings};
   } catch (const InputError& error) {
     return {.warnings = {error.what()}};
   }
@@ -164,7 +162,7 @@ LessonAnswer Lesson::RebuildShownTable() {
 
 LessonAnswer Lesson::RedrawShownGraph() {
   try {
-    return {.warnings = WarningsOf(state_.session.RedrawGraph(state_.inputs))};
+    return {.warnings = state_.session.RedrawGraph(state_.inputs).warnings};
   } catch (const InputError& error) {
     return {.warnings = {error.what()}};
   }
@@ -174,12 +172,12 @@ LessonAnswer Lesson::RedrawShownGraph() {
 // table and graph shown before are gone, as the pupil sees, and 元に戻す brings them back.
 LessonAnswer Lesson::BuildTable() {
   BeginStep();
-  return {.warnings = WarningsOf(state_.session.BuildTable(state_.inputs))};
+  return {.warnings = state_.session.BuildTable(state_.inputs).warnings};
 }
 
 LessonAnswer Lesson::DrawGraph() {
   BeginStep();
-  return {.warnings = WarningsOf(state_.session.DrawGraph(state_.inputs))};
+  return {.warnings = state_.session.DrawGraph(state_.inputs).warnings};
 }
 
 LessonAnswer Lesson::ShowValues() {
