@@ -7,7 +7,12 @@
 
 namespace varnoka {
 
-LessonFixture::LessonFixture() { InstallProgramFonts(); }
+// The main window is shown, as the pupil has it: its layouts then place and size every control.
+LessonFixture::LessonFixture() {
+  InstallProgramFonts();
+  window().show();
+  SettleLayouts();
+}
 
 QString LessonFixture::WriteFile(const QString& name, const std::string& bytes) {
   const QString path = folder_.filePath(name);
@@ -24,8 +29,10 @@ void LessonFixture::Load(const QString& path) {
 
 void LessonFixture::LoadData(const std::string& bytes) { Load(WriteFile(QStringLiteral("data.dat"), bytes)); }
 
+// The window's layouts settle, as they do before the pupil's next click.
 void LessonFixture::Click(void (MainWindow::*handler)()) {
   RunCommand(&window(), [this, handler] { (window().*handler)(); });
+  SettleLayouts();
 }
 
 std::vector<QString> LessonFixture::MessageTexts() const {

@@ -12,7 +12,7 @@
 
 namespace varnoka {
 
-// The program's windows with scripted dialogs and a temporary folder for data files.
+// The program's windows, the main one shown, with scripted dialogs and a temporary folder for data files.
 class LessonFixture : public ::testing::Test {
  protected:
   LessonFixture();

@@ -1,6 +1,11 @@
 #include "support/window_controls.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+
+void PrintTo(const QRect& rect, std::ostream* out) {
+  *out << rect.x() << ", " << rect.y() << ", " << rect.width() << " × " << rect.height();
+}
 
 namespace varnoka {
 
@@ -18,6 +23,10 @@ QAbstractButton& Button(const QWidget& window, const QString& caption) {
   }
   if (!found) throw std::logic_error("no button shows " + caption.toStdString());
   return *found;
+}
+
+void SettleLayouts() {
+  for (int round = 0; round < 2; ++round) QApplication::processEvents();
 }
 
 }  // namespace varnoka

@@ -10,10 +10,6 @@
 namespace varnoka {
 namespace {
 
-constexpr int kRowHeight = 26;
-constexpr int kMaxTableHeight = 312;
-constexpr std::int32_t kRowsBeforeScrolling = 10;
-
 std::string WithUnit(std::string header, const std::string& unit) {
   return unit.empty() ? header : header + "(" + unit + ")";
 }
@@ -238,11 +234,6 @@ std::string RelativeHeader(RelativeForm form) {
 
 std::string CumulativeRelativeHeader(RelativeForm form) {
   return form == RelativeForm::kPercent ? "累積相対度数(%)" : "累積相対度数";
-}
-
-int TableHeight(std::size_t rows) {
-  const std::size_t body_rows = rows - std::min<std::size_t>(rows, 2);
-  return body_rows < kRowsBeforeScrolling ? kRowHeight * static_cast<int>(rows) : kMaxTableHeight;
 }
 
 }  // namespace varnoka

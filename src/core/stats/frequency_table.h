@@ -120,7 +120,4 @@ std::string RelativeFrequencyText(std::int64_t count, std::int64_t n,
 std::string RelativeHeader(RelativeForm form);
 std::string CumulativeRelativeHeader(RelativeForm form);
 
-// Height of the table grid showing `rows` rows, header and total included.
-int TableHeight(std::size_t rows);
-
 }  // namespace varnoka

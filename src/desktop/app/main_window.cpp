@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QGridLayout>
 #include <QScrollArea>
 
 #include "core/text/error_text.h"
@@ -19,31 +20,35 @@
 #include "desktop/graph/graph_panel.h"
 #include "desktop/graph/options_window.h"
 #include "desktop/widgets/command.h"
+#include "desktop/widgets/folding_splitter.h"
 #include "desktop/widgets/window.h"
 
 namespace varnoka {
 namespace {
 
-// The client area as designed, and the controls that move or grow when the window grows.
+// The client area's size at a first start, at 100 %.
 constexpr QSize kDesignedClientSize{1007, 680};
-constexpr QRect kGraphPanelGeometry{672, 144, 289, 225};
-constexpr QRect kCopyGraphButtonGeometry{752, 392, 137, 33};
-constexpr QRect kEmblemGeometry{944, 8, 57, 57};
-constexpr QRect kGraphNoteGeometry{672, 372, 289, 18};
-constexpr QRect kSummaryGridGeometry{88, 392, 137, 185};
-constexpr int kBottomMargin = 6;
 constexpr QPoint kDesignedPosition{-6, 99};
+// The graph keeps at least this share of the width beside the data and table, or goes below them.
+constexpr double kGraphLeastWidthShare = 0.4;
 
-// The client area scrolls inside a window smaller than its designed size at the zoom (a small screen,
-// 200 % scaling) and grows with a larger one.
+// The client area scrolls inside a window smaller than its controls at the zoom need (a small screen,
+// 200 % scaling).
 QScrollArea* MakeScrollingArea(QWidget* window, QWidget* client) {
   auto* area = new QScrollArea(window);
   area->setFrameShape(QFrame::NoFrame);
   area->setFocusPolicy(Qt::NoFocus);  // Tab walks from the last control back to the first, not onto the area
   area->setWidgetResizable(true);
-  client->setMinimumSize(kDesignedClientSize);
   area->setWidget(client);
   return area;
+}
+
+// A row of controls from the left, the rest of its width empty.
+QHBoxLayout* Row(std::initializer_list<QWidget*> controls) {
+  auto* row = new QHBoxLayout;
+  for (QWidget* control : controls) row->addWidget(control);
+  row->addStretch();
+  return row;
 }
 
 // The font of the menus at a zoom.
@@ -75,6 +80,7 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   setAcceptDrops(true);
   setCentralWidget(MakeScrollingArea(this, client_));
   CreateControls();
+  LayOutControls();
   CreateMenus();
   NameControls();
   SetTabOrder();
@@ -82,7 +88,6 @@ MainWindow::MainWindow(Windows& windows) : windows_(windows), client_(new QWidge
   ConnectCommands();
   ConnectInputs();
   zoomed_ = std::make_unique<ZoomedControls>(*client_);
-  client_->installEventFilter(this);
   PlaceAtDesignedSize();
 }
 
@@ -90,13 +95,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::PlaceAtDesignedSize() { FitToScreen(kDesignedPosition); }
 
-// The window kept wholly on the screen's free area: it shrinks to fit (its client then scrolls) and moves
-// in from the edges.
+// The window at its designed size at the zoom, kept wholly on the screen's free area: it shrinks to fit
+// (its controls then make do with less room, or scroll) and moves in from the edges.
 void MainWindow::FitToScreen(QPoint corner) {
   const QRect free_area = screen()->availableGeometry();
   const QSize frame = kWindowFrame;
-  const QSize outer =
-      (client_->minimumSize() + QSize(0, menuBar()->sizeHint().height()) + frame).boundedTo(free_area.size());
+  const QSize outer = (zoomed_->Scaled(kDesignedClientSize) + QSize(0, menuBar()->sizeHint().height()) + frame)
+                          .boundedTo(free_area.size());
   resize(outer - frame);
   move(std::clamp(corner.x(), free_area.left(), free_area.right() + 1 - outer.width()),
        std::clamp(corner.y(), free_area.top(), free_area.bottom() + 1 - outer.height()));
@@ -114,7 +119,6 @@ void MainWindow::PlaceForAFirstStart() {
 void MainWindow::SetZoom(int percent) {
   if (percent == zoomed_->Percent()) return;
   zoomed_->SetPercent(percent);
-  client_->setMinimumSize(zoomed_->Scaled(kDesignedClientSize));
   ZoomMenus(*this, zoomed_->Zoom());
   emblem_picture_->SetImage(Emblem(emblem_picture_->devicePixelRatioF(), zoomed_->Zoom()));
   // The grids are fitted to the new font; the panel draws the graph at its zoom when it is next painted.
@@ -129,38 +133,6 @@ void MainWindow::ChangeZoom(int percent) {
   FitToScreen(pos());
 }
 
-// The room the window gains beyond its designed size at the zoom goes to the graph panel and the grids'
-// heights; the emblem keeps to the top-right corner and the copy button and the note stay under the panel.
-void MainWindow::PlaceGrowingControls() {
-  const ZoomedControls& z = *zoomed_;
-  // The client takes a new zoom's size after the scroll area's next layout.
-  const QSize growth = (client_->size() - z.Scaled(kDesignedClientSize)).expandedTo({0, 0});
-  FitGridsToWindow(growth.height());
-  QRect panel = z.Scaled(kGraphPanelGeometry).adjusted(0, 0, growth.width(), growth.height());
-  const int yielded = PlaceTableGrid(panel.right()) - panel.left();
-  panel.setLeft(panel.left() + yielded);
-  graph_panel_->setGeometry(panel);
-  copy_graph_button_->setGeometry(
-      z.Scaled(kCopyGraphButtonGeometry).translated((growth.width() + yielded) / 2, growth.height()));
-  graph_note_label_->setGeometry(
-      z.Scaled(kGraphNoteGeometry).adjusted(yielded, growth.height(), growth.width(), growth.height()));
-  emblem_picture_->move(z.Scaled(kEmblemGeometry.topLeft()) + QPoint(growth.width(), 0));
-}
-
-// A table's grid grows down with the window, from its designed height to the height of all its rows; the
-// values grid (once made) shows as many rows as fit above the window's bottom.
-void MainWindow::FitGridsToWindow(int growth_height) {
-  if (const FrequencyTable* table = Session().Table()) {
-    const int designed = zoomed_->Scaled(TableHeight(table->rows.size()));
-    FitGridToRows(*table_grid_, designed, designed + growth_height);
-  }
-  if (summary_grid_) FitValuesGridToWindow();
-}
-
-void MainWindow::FitValuesGridToWindow() {
-  FitGridToRows(*summary_grid_, 0, client_->height() - summary_grid_->y() - zoomed_->Scaled(kBottomMargin));
-}
-
 bool MainWindow::event(QEvent* event) {
   const QEvent::Type type = event->type();
   if (geometry_rest_timer_ &&
@@ -171,8 +143,7 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == client_ && type == QEvent::Resize) PlaceGrowingControls();
-  if (watched == client_ || (type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
     return QMainWindow::eventFilter(watched, event);
   // The box does not take the keys of 元に戻す and やり直し for its own text: their shortcuts run, and a
   // key press that reaches the box all the same runs the action.
@@ -189,73 +160,190 @@ void MainWindow::TakeUndoKeys(QWidget* box) { box->installEventFilter(this); }
 
 void MainWindow::CreateControls() {
   QWidget* c = client_;
-  data_title_label_ = MakeLabel(c, QStringLiteral("データ"), {8, 80, 51, 19}, 19);
+  constexpr int kTitlePixels = 19;
+  problem_title_label_ = MakeLabel(c, QStringLiteral("問題"), kTitlePixels);
+  problem_memo_ = MakeMemo(c, 24);
+  problem_memo_->setFixedHeight(65);
+  problem_memo_->setTabChangesFocus(true);  // Tab walks on instead of typing a tab into the problem
+  emblem_picture_ = new Picture(c);
+  emblem_picture_->setFixedSize(57, 57);
+  emblem_picture_->SetImage(Emblem(emblem_picture_->devicePixelRatioF(), 1));
+  CreateDataControls();
+  CreateTableControls();
+  CreateGraphControls();
+  // The pictures that carry a copy to the clipboard are never shown.
+  graph_clipboard_picture_ = new Picture(c);
+  table_clipboard_picture_ = new Picture(c);
+  graph_clipboard_picture_->hide();
+  table_clipboard_picture_->hide();
+}
+
+void MainWindow::CreateDataControls() {
+  QWidget* c = client_;
+  data_title_label_ = MakeLabel(c, QStringLiteral("データ"), 19);
+  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み(&L)"));
+  file_name_label_ = MakeLabel(c, QStringLiteral("ファイル名"));
+  file_name_edit_ = MakeEdit(c);
+  file_name_edit_->setFixedWidth(137);
   data_grid_ = new TextGrid(c);
-  data_grid_->setGeometry(48, 136, 265, 137);
   data_grid_->SetDefaultColumnWidth(50);
   data_grid_->SetColumnCount(5);
   data_grid_->SetRowCount(5);
-  problem_title_label_ = MakeLabel(c, QStringLiteral("問題"), {8, 8, 38, 19}, 19);
-  table_title_label_ = MakeLabel(c, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
-  table_grid_ = new TextGrid(c);
-  table_grid_->setGeometry(400, 216, 193, 129);
-  table_grid_->SetColumnCount(2);
-  table_grid_->SetRowCount(5);
-  table_grid_->SetHeaders(1, 0);
-  table_grid_->SetColumnWidth(0, 82);
-  table_grid_->SetColumnWidth(1, 62);
-  file_name_label_ = MakeLabel(c, QStringLiteral("ファイル名"), {32, 116, 53, 12});
-  file_name_edit_ = MakeEdit(c, {}, {96, 112, 137, 20});
-  data_count_label_ = MakeLabel(c, QStringLiteral("データ数"), {102, 306, 45, 12});
-  data_count_edit_ = MakeEdit(c, {}, {160, 304, 81, 20});
+  data_grid_->FitToCells(5);
+  data_grid_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);  // the column's free height
+  data_count_label_ = MakeLabel(c, QStringLiteral("データ数"));
+  data_count_edit_ = MakeEdit(c);
+  data_count_edit_->setFixedWidth(81);
   CreateComparisonRow();
-  graph_note_label_ = MakeLabel(c, {}, kGraphNoteGeometry);
-  graph_note_label_->setGeometry(kGraphNoteGeometry);
-  graph_note_label_->setTextFormat(Qt::RichText);
-  load_button_ = MakeButton(c, QStringLiteral("保存データの読み込み(&L)"), {88, 80, 161, 25});
-  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成(&T)"), {540, 120, 125, 25});
-  class_min_edit_ = MakeEdit(c, {}, {448, 120, 81, 20});
-  class_width_edit_ = MakeEdit(c, {}, {448, 144, 81, 20});
-  class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"), {328, 123, 108, 12});
-  class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"), {352, 147, 48, 12});
-  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成(&D)"), {704, 8, 113, 33});
-  graph_panel_ = new PaintBox(c);
-  graph_panel_->setGeometry(kGraphPanelGeometry);
-  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算(&R)"), {112, 360, 113, 25});
-  guide_button_ = MakeButton(c, QStringLiteral("使い方"), {240, 528, 105, 33});
+  summary_button_ = MakeButton(c, QStringLiteral("代表値の計算(&R)"));
+  guide_button_ = MakeButton(c, QStringLiteral("使い方"));
   guide_button_->hide();
-  problem_memo_ = MakeMemo(c, {72, 8, 505, 65}, 24);
-  problem_memo_->setTabChangesFocus(true);  // Tab walks on instead of typing a tab into the problem
-  markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"), {840, 16, 97, 17});
-  boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"), {840, 40, 102, 17});
-  graph_clipboard_picture_ = new Picture(c);
-  graph_clipboard_picture_->setGeometry(520, 384, 97, 49);
-  table_clipboard_picture_ = new Picture(c);
-  table_clipboard_picture_->setGeometry(416, 384, 97, 49);
-  relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"), {544, 152, 97, 17});
-  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー(&C)"), kCopyGraphButtonGeometry);
-  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
-  graph_kind_group_->setGeometry(704, 64, 217, 73);
-  graph_kind_group_->SetCheckedIndex(0);
-  emblem_picture_ = new Picture(c);
-  emblem_picture_->setGeometry(kEmblemGeometry);
-  emblem_picture_->SetImage(Emblem(emblem_picture_->devicePixelRatioF(), 1));
 }
 
 // The row under the count that names the two sets of a comparison, shown while one is loaded:
 // "比較 [1組] と [2組] 32 個".
 void MainWindow::CreateComparisonRow() {
   QWidget* c = client_;
-  comparison_label_ = MakeLabel(c, QStringLiteral("比較"), {16, 332, 28, 14});
-  set_name_edit_ = MakeEdit(c, {}, {48, 329, 100, 20});
-  and_label_ = MakeLabel(c, QStringLiteral("と"), {152, 332, 14, 14});
-  compared_name_edit_ = MakeEdit(c, {}, {168, 329, 100, 20});
-  compared_count_label_ = MakeLabel(c, {}, {272, 332, 44, 14});
+  comparison_label_ = MakeLabel(c, QStringLiteral("比較"));
+  set_name_edit_ = MakeEdit(c);
+  and_label_ = MakeLabel(c, QStringLiteral("と"));
+  compared_name_edit_ = MakeEdit(c);
+  compared_count_label_ = MakeLabel(c, {});
+  for (QLineEdit* name : {set_name_edit_, compared_name_edit_}) name->setFixedWidth(100);
   for (QWidget* part : ComparisonRow()) part->hide();
 }
 
 std::vector<QWidget*> MainWindow::ComparisonRow() const {
   return {comparison_label_, set_name_edit_, and_label_, compared_name_edit_, compared_count_label_};
+}
+
+void MainWindow::CreateTableControls() {
+  QWidget* c = client_;
+  table_title_label_ = MakeLabel(c, QStringLiteral("度数分布表"), 19);
+  class_min_label_ = MakeLabel(c, QStringLiteral("最初の階級の最小値"));
+  class_min_edit_ = MakeEdit(c);
+  class_width_label_ = MakeLabel(c, QStringLiteral("階級の幅"));
+  class_width_edit_ = MakeEdit(c);
+  for (QLineEdit* box : {class_min_edit_, class_width_edit_}) box->setFixedWidth(81);
+  build_table_button_ = MakeButton(c, QStringLiteral("度数分布表の作成(&T)"));
+  relative_check_ = MakeCheckBox(c, QStringLiteral("相対度数付き"));
+  table_grid_ = new TextGrid(c);
+  table_grid_->SetColumnCount(2);
+  table_grid_->SetRowCount(5);
+  table_grid_->SetHeaders(1, 0);
+  table_grid_->SetColumnWidth(0, 82);
+  table_grid_->SetColumnWidth(1, 62);
+  table_grid_->FitToCells(6);
+}
+
+void MainWindow::CreateGraphControls() {
+  QWidget* c = client_;
+  draw_graph_button_ = MakeButton(c, QStringLiteral("グラフの作成(&D)"));
+  graph_kind_group_ = new RadioGroup(c, QStringLiteral("グラフの種類"), GraphKindNames(), 2);
+  graph_kind_group_->SetCheckedIndex(0);
+  markers_check_ = MakeCheckBox(c, QStringLiteral("代表値付き"));
+  boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"));
+  graph_panel_ = new PaintBox(c);
+  graph_panel_->setMinimumSize(200, 150);
+  graph_panel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  graph_note_label_ = MakeLabel(c, {});
+  graph_note_label_->setTextFormat(Qt::RichText);
+  graph_note_label_->setWordWrap(true);
+  copy_graph_button_ = MakeButton(c, QStringLiteral("グラフのコピー(&C)"));
+}
+
+// The lesson on the screen: 問題 across the top; under it the data with its values and the table with its
+// classes on one side, the graph with its choices on the other (or below them while the table leaves the
+// graph too little width), in a splitter the teacher can drag.
+void MainWindow::LayOutControls() {
+  auto* top = new QHBoxLayout;
+  top->setSpacing(8);
+  top->addWidget(problem_title_label_, 0, Qt::AlignTop);
+  top->addWidget(problem_memo_, 1);
+  top->addWidget(emblem_picture_, 0, Qt::AlignTop);
+  auto* lesson = new QWidget;
+  auto* columns = new QHBoxLayout(lesson);
+  columns->setContentsMargins(0, 0, 8, 0);
+  columns->setSpacing(16);
+  columns->addLayout(DataColumn());
+  columns->addLayout(TableColumn(), 1);
+  auto* splitter = new FoldingSplitter(new FittingScrollArea(lesson), GraphPane(), kGraphLeastWidthShare);
+  splitter->setObjectName("lesson_splitter");
+  splitter->OnFold([this](bool folded) { PlaceGraphChoices(folded); });
+  auto* root = new QVBoxLayout(client_);
+  root->setContentsMargins(8, 8, 8, 8);
+  root->setSpacing(8);
+  root->addLayout(top);
+  root->addWidget(splitter, 1);
+}
+
+QVBoxLayout* MainWindow::DataColumn() {
+  auto* column = new QVBoxLayout;
+  column->setSpacing(6);
+  column->addLayout(Row({data_title_label_, load_button_}));
+  column->addLayout(Row({file_name_label_, file_name_edit_}));
+  column->addWidget(data_grid_, 1);
+  column->addLayout(Row({data_count_label_, data_count_edit_}));
+  auto* comparison = Row({});
+  for (QWidget* part : ComparisonRow()) comparison->insertWidget(comparison->count() - 1, part);
+  column->addLayout(comparison);
+  column->addLayout(Row({summary_button_}));
+  values_place_ = new QVBoxLayout;
+  column->addLayout(values_place_);
+  column->addLayout(Row({guide_button_}));
+  return column;
+}
+
+QVBoxLayout* MainWindow::TableColumn() {
+  auto* classes = new QGridLayout;
+  classes->setHorizontalSpacing(8);
+  classes->setVerticalSpacing(4);
+  classes->addWidget(class_min_label_, 0, 0);
+  classes->addWidget(class_min_edit_, 0, 1);
+  classes->addWidget(class_width_label_, 1, 0);
+  classes->addWidget(class_width_edit_, 1, 1);
+  classes->setColumnStretch(2, 1);
+  auto* column = new QVBoxLayout;
+  column->setSpacing(6);
+  column->addWidget(table_title_label_);
+  column->addLayout(classes);
+  column->addLayout(Row({build_table_button_, relative_check_}));
+  column->addWidget(table_grid_);
+  column->addStretch();
+  return column;
+}
+
+// The graph's choices stand above the panel while the graph is beside the table, and in a column left of
+// it while the graph is below the table, where the panel is wide and its height is short.
+QWidget* MainWindow::GraphPane() {
+  auto* switches = new QVBoxLayout;
+  switches->addWidget(markers_check_);
+  switches->addWidget(boxplot_check_);
+  graph_choices_ = new QBoxLayout(QBoxLayout::LeftToRight);
+  graph_choices_->setSpacing(12);
+  graph_choices_->addWidget(draw_graph_button_);
+  graph_choices_->addWidget(graph_kind_group_);
+  graph_choices_->addLayout(switches);
+  graph_choices_->addStretch();
+  auto* under_graph = new QHBoxLayout;
+  under_graph->addWidget(graph_note_label_, 1);
+  under_graph->addWidget(copy_graph_button_);
+  auto* graph = new QVBoxLayout;
+  graph->setSpacing(6);
+  graph->addWidget(graph_panel_, 1);
+  graph->addLayout(under_graph);
+  auto* pane = new QWidget;
+  graph_pane_ = new QBoxLayout(QBoxLayout::TopToBottom, pane);
+  graph_pane_->setContentsMargins(8, 0, 0, 0);
+  graph_pane_->setSpacing(6);
+  graph_pane_->addLayout(graph_choices_);
+  graph_pane_->addLayout(graph, 1);
+  return pane;
+}
+
+void MainWindow::PlaceGraphChoices(bool graph_below_table) {
+  graph_pane_->setDirection(graph_below_table ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  graph_choices_->setDirection(graph_below_table ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 // The representative values grid is made when first written or shown, hidden until then: start-up
@@ -265,11 +353,12 @@ TextGrid* MainWindow::SummaryGrid() {
   summary_grid_ = new TextGrid(client_);
   summary_grid_->setObjectName("summary_grid");
   summary_grid_->hide();
-  summary_grid_->setGeometry(kSummaryGridGeometry);
   summary_grid_->SetDefaultRowHeight(18);
   summary_grid_->SetColumnCount(2);
   summary_grid_->SetRowCount(5);
   summary_grid_->SetHeaders(1, 1);
+  summary_grid_->FitToCells(TextGrid::kEveryRow);
+  values_place_->addWidget(summary_grid_, 0, Qt::AlignLeft);
   zoomed_->Add(*summary_grid_);
   QWidget::setTabOrder(summary_button_, summary_grid_);
   return summary_grid_;
@@ -579,6 +668,24 @@ void MainWindow::ExitProgram() {
 void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
 
 void MainWindow::ShowStepMenu() { ShowWindow(&windows_.StepMenu()); }
+
+QRect MainWindow::StepControlsArea(std::size_t step) const {
+  const std::vector<QWidget*> controls[] = {
+      {problem_title_label_, problem_memo_},
+      {data_title_label_, load_button_, file_name_edit_, data_grid_, data_count_edit_},
+      {table_title_label_, class_min_label_, class_min_edit_, class_width_edit_, build_table_button_,
+       relative_check_, table_grid_},
+      {draw_graph_button_, graph_kind_group_, markers_check_, boxplot_check_},
+      {summary_button_, summary_grid_},
+      {menuBar()},
+  };
+  QRect area;
+  const QRect window_area(mapToGlobal(QPoint(0, 0)), size());
+  for (const QWidget* control : controls[std::min(step, std::size(controls) - 1)])
+    if (control && control->isVisible())
+      area |= QRect(control->mapToGlobal(QPoint(0, 0)), control->size()) & window_area;
+  return area;
+}
 
 void MainWindow::ShowAboutBox() {
   ShowOkBox(nullptr, MessageKind::Information, QStringLiteral("情報"), AboutText());

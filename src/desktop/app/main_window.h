@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <functional>
 #include <map>
 #include <memory>
@@ -86,6 +87,10 @@ class MainWindow : public QMainWindow {
   void PrintWindow();
   void PrintTableAndGraph();
 
+  // The controls that step `step` of the lesson guide speaks of (LessonSteps), as one rectangle on the
+  // screen: the guide's window stands beside it.
+  QRect StepControlsArea(std::size_t step) const;
+
   // The choices a device remembers between runs (saved_choices.cpp), taken into the lesson at start.
   void RestoreChoices(const LessonInputs& remembered);
   // From now on `handler` runs after each command and after each change of the zoom, and for the window's
@@ -115,14 +120,19 @@ class MainWindow : public QMainWindow {
 
  private:
   void PlaceAtDesignedSize();
-  // The window as large as its client at the zoom, within the screen's free area, its corner near `corner`.
+  // The window at its designed size at the zoom, within the screen's free area, its corner near `corner`.
   void FitToScreen(QPoint corner);
   void ChangeZoom(int percent);
-  void PlaceGrowingControls();
-  void FitGridsToWindow(int growth_height);
-  void FitValuesGridToWindow();
   void CreateControls();
+  void CreateDataControls();
   void CreateComparisonRow();
+  void CreateTableControls();
+  void CreateGraphControls();
+  void LayOutControls();
+  QVBoxLayout* DataColumn();
+  QVBoxLayout* TableColumn();
+  QWidget* GraphPane();
+  void PlaceGraphChoices(bool graph_below_table);
   void CreateMenus();
   void NameControls();
   void SetTabOrder();
@@ -165,8 +175,6 @@ class MainWindow : public QMainWindow {
   TextGrid* SummaryGrid();
   void ShowGrids();
   void ShowTableGrid();
-  // Places the table grid and answers where the graph panel's left edge goes.
-  int PlaceTableGrid(int panel_right);
 
   // The graph's steps (graph_commands.cpp).
   void ShowSessionGraph();
@@ -183,6 +191,9 @@ class MainWindow : public QMainWindow {
   QWidget* client_;
   std::unique_ptr<ZoomedControls> zoomed_;
   TextGrid* summary_grid_ = nullptr;
+  QVBoxLayout* values_place_ = nullptr;  // where the values grid goes, under 「代表値の計算」
+  QBoxLayout* graph_pane_ = nullptr;      // the graph's choices and the graph
+  QBoxLayout* graph_choices_ = nullptr;
   QImage last_graph_picture_;  // the graph shown, as last drawn on the panel
   std::optional<BuiltGraph> drawn_graph_;         // the graph last drawn on the panel
   std::shared_ptr<const LoadedData> shown_data_;  // the values the data grid shows

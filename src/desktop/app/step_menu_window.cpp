@@ -1,7 +1,10 @@
 #include "desktop/app/step_menu_window.h"
 
-#include "desktop/app/guide_window.h"
+#include <QScreen>
+
 #include "core/lesson/lesson_steps.h"
+#include "desktop/app/guide_window.h"
+#include "desktop/app/main_window.h"
 #include "desktop/app/windows.h"
 #include "desktop/widgets/command.h"
 
@@ -39,7 +42,8 @@ void StepMenuWindow::WidenToShowItems() {
   SetOuterSize(OuterSize() + QSize(growth, 0));
 }
 
-// "実行": the guide window at its showing size, then the selected step's title and lines in it.
+// "実行": the guide window at its showing size beside the controls the step speaks of, then the selected
+// step's title and lines in it.
 void StepMenuWindow::ShowChosenStep() {
   GuideWindow& guide = windows_.Guide();
   guide.SetOuterSize({600, 400});
@@ -49,6 +53,8 @@ void StepMenuWindow::ShowChosenStep() {
   const LessonStep& step = LessonSteps()[index];
   guide.SetTitle(QString::fromStdString(step.title));
   guide.SetExplanation(step.lines);
+  const MainWindow& main = windows_.Main();
+  guide.move(PlaceBeside(guide.OuterSize(), main.StepControlsArea(index), main.screen()->availableGeometry()));
   ShowWindow(&guide);
 }
 

@@ -2,7 +2,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QScrollBar>
 
 #include "core/drawing/cell_table.h"
 #include "core/lesson/shown_texts.h"
@@ -78,29 +77,23 @@ void MainWindow::RevealRepresentativeValues() {
 void MainWindow::WriteRepresentativeValues() {
   const LessonSession& session = Session();
   const std::optional<DataSet>& compared = session.Compared();
-  // Two sets' columns take the room left of the values' usual place, clear of the table.
-  constexpr int kValuesLeft = 88;
-  constexpr int kComparedValuesLeft = 8;
   TextGrid& grid = *SummaryGrid();
-  grid.move(zoomed_->Scaled(compared ? kComparedValuesLeft : kValuesLeft), grid.y());
   if (compared)
     ShowValuesSideBySide(grid, ValuesSideBySide(session.First().name, session.ValueRows(), compared->name,
                                                 session.ComparedValueRows()));
   else
     ShowRepresentativeValues(grid, session.ValueRows());
   grid.setVisible(lesson_.ValuesShown());
-  FitValuesGridToWindow();
 }
 
 void MainWindow::BuildFrequencyTable() {
   Run([this] { return lesson_.BuildTable(); });
 }
 
-// The values and the table written and fitted to their texts, and every growing control placed with them.
+// The values and the table written, each grid fitted to its texts.
 void MainWindow::ShowGrids() {
   WriteRepresentativeValues();
   ShowTableGrid();
-  PlaceGrowingControls();
 }
 
 void MainWindow::ShowTableGrid() {
@@ -108,34 +101,6 @@ void MainWindow::ShowTableGrid() {
     ShowFrequencyTable(*table_grid_, *table);
   else
     ShowNoTable(*table_grid_);
-}
-
-// The table stands at its place left of the graph panel; a table too wide for the room there moves
-// left over the empty space under the data grid's right edge, the panel's left edge gives way to one
-// wider still down to the panel's least width, and only then the table scrolls. In a comparison it keeps
-// clear of the values grid's wider columns below the data.
-int MainWindow::PlaceTableGrid(int panel_right) {
-  constexpr int kTableLeft = 400;
-  constexpr int kTableLeftmost = 320;
-  constexpr int kPanelLeft = 672;
-  constexpr int kLeastPanelWidth = 200;
-  constexpr int kGapBeforePanel = 8;
-  constexpr int kGapAfterValues = 8;
-  const ZoomedControls& z = *zoomed_;
-  TextGrid& grid = *table_grid_;
-  const int panel_left = z.Scaled(kPanelLeft);
-  const int gap = z.Scaled(kGapBeforePanel);
-  const int leftmost = !Session().Compared()
-                           ? z.Scaled(kTableLeftmost)
-                           : std::clamp(SummaryGrid()->geometry().right() + z.Scaled(kGapAfterValues),
-                                        z.Scaled(kTableLeftmost), z.Scaled(kTableLeft));
-  const int x = std::clamp(panel_left - gap - grid.width(), leftmost, z.Scaled(kTableLeft));
-  grid.move(x, grid.y());
-  const int right =
-      std::clamp(x + grid.width(), panel_left - gap, panel_right - z.Scaled(kLeastPanelWidth) - gap);
-  if (grid.width() > right - x)
-    grid.resize(right - x, grid.height() + grid.horizontalScrollBar()->sizeHint().height());
-  return right + gap;
 }
 
 void MainWindow::ApplyOptions(const OptionsChoices& choices) {

@@ -1,32 +1,19 @@
 #include "desktop/app/table_grids.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 #include "desktop/widgets/draw_text.h"
 
 namespace varnoka {
 namespace {
 
-// Column widths at least as in the two-column table (class, frequency), wider where a text needs it; the
-// grid's frame and the lines of two columns take the designed rest of its width.
-constexpr int kFrameWidth = 6;
+// Column widths at least as in the two-column table (class, frequency), wider where a text needs it.
 constexpr int kClassColumnWidth = 82;
 constexpr int kFrequencyColumnWidth = 62;
 constexpr int kOtherColumnWidth = 40;
 constexpr int kCellPadding = 10;
 constexpr int kTextTopMargin = 2;
 constexpr int kValueColumnWidth = 64;
-
-// The designed width, but never less than the columns and their lines need: the lines of more than two
-// columns would otherwise hide the last column's edge.
-int WidthOfColumns(const TextGrid& grid) {
-  int designed = kFrameWidth;
-  for (int col = 0; col < grid.ColumnCount(); ++col) designed += grid.ColumnWidth(col);
-  return std::max(grid.Zoomed(designed), grid.ColumnsWidthWithFrame());
-}
-
-void FitWidthToColumns(TextGrid& grid) { grid.resize(WidthOfColumns(grid), grid.height()); }
 
 int TableColumnMinimum(int col) {
   return col == 0 ? kClassColumnWidth : col == 1 ? kFrequencyColumnWidth : kOtherColumnWidth;
@@ -35,7 +22,7 @@ int TableColumnMinimum(int col) {
 int ValuesColumnMinimum(int) { return kValueColumnWidth; }
 
 // Each column as wide as its widest text and at least its minimum, as designed (the grid shows them at its
-// zoom); the grid as wide as its columns.
+// zoom).
 void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& rows, int (*minimum)(int col)) {
   for (int col = 0; col < grid.ColumnCount(); ++col) {
     int width = minimum(col);
@@ -43,27 +30,22 @@ void FitColumns(TextGrid& grid, const std::vector<std::vector<std::string>>& row
       width = std::max(width, grid.DesignedTextWidth(QString::fromStdString(row[col])) + kCellPadding);
     grid.SetColumnWidth(col, width);
   }
-  FitWidthToColumns(grid);
 }
 
 }  // namespace
 
 void ShowNoTable(TextGrid& grid) {
   constexpr int kEmptyRows = 5;
-  constexpr int kEmptyHeight = 130;
   grid.ClearCells(grid.ColumnCount());
   grid.SetRowCount(kEmptyRows);
-  grid.resize(grid.width(), grid.Zoomed(kEmptyHeight));
   grid.SetColumnCount(2);
   grid.SetColumnWidth(0, kClassColumnWidth);
   grid.SetColumnWidth(1, kFrequencyColumnWidth);
-  FitWidthToColumns(grid);
 }
 
 void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table) {
   grid.SetRowCount(static_cast<int>(table.rows.size()));
   grid.SetColumnCount(static_cast<int>(table.rows.front().size()));
-  grid.resize(grid.width(), grid.Zoomed(TableHeight(table.rows.size())));
   FitColumns(grid, table.rows, TableColumnMinimum);
   TextGrid::UpdateBlock update(&grid);
   for (std::size_t row = 0; row < table.rows.size(); ++row)
@@ -90,13 +72,6 @@ void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::str
   for (int row = 0; row < static_cast<int>(rows.size()); ++row)
     for (int col = 0; col < grid.ColumnCount(); ++col) grid.SetCell(col, row, rows[row][col]);
   FitColumns(grid, rows, ValuesColumnMinimum);
-}
-
-void FitGridToRows(TextGrid& grid, int least_height, int most_height) {
-  const int rows_height = grid.RowsHeightWithFrame();
-  const int height = std::max(least_height, std::min(rows_height, most_height));
-  const int scroll_bar = rows_height > height ? grid.verticalScrollBar()->sizeHint().width() : 0;
-  grid.resize(WidthOfColumns(grid) + scroll_bar, height);
 }
 
 }  // namespace varnoka

@@ -9,12 +9,10 @@
 
 namespace varnoka {
 
-// The table grid while no table stands: five empty rows of the two columns (class, frequency), as wide
-// as they are, at its designed height.
+// The table grid while no table stands: five empty rows of the two columns (class, frequency).
 void ShowNoTable(TextGrid& grid);
 
-// The grid as wide as the table's columns, each as wide as its texts, as high as the table's designed
-// height, its cells written.
+// The table's cells in the grid, each column as wide as its texts.
 void ShowFrequencyTable(TextGrid& grid, const FrequencyTable& table);
 
 // Covers the grid's own drawing with the cell's brush, then draws the text 2 pixels down: centred
@@ -28,9 +26,5 @@ void ShowRepresentativeValues(TextGrid& grid, const std::vector<LabelledValue>& 
 // The values grid with the given rows, row 0 its header (ValuesSideBySide), as many columns as a row has,
 // each as wide as its texts.
 void ShowValuesSideBySide(TextGrid& grid, const std::vector<std::vector<std::string>>& rows);
-
-// The grid as wide as its columns and as high as its rows, but no lower than `least_height` and no higher
-// than `most_height`: rows beyond that scroll, and the scroll bar widens the grid.
-void FitGridToRows(TextGrid& grid, int least_height, int most_height);
 
 }  // namespace varnoka

@@ -38,6 +38,12 @@ int RadioGroup::WidthForItems() const {
   return width() - ItemsArea().width() + items_width;
 }
 
+QSize RadioGroup::sizeHint() const {
+  const QSize frame = size() - ItemsArea().size();
+  const QSize items(WidthForItems() - frame.width(), RowCount() * TallestItem());
+  return (items + frame).expandedTo(QGroupBox::minimumSizeHint());
+}
+
 // Items share the height below the caption equally, as the classic radio group lays them out. Each
 // column but the last is as wide as its widest item; the last takes the rest.
 void RadioGroup::PlaceItems() {
@@ -68,6 +74,12 @@ int RadioGroup::WidestItem(int first, int end) const {
   int widest = 0;
   for (int i = first; i < end; ++i) widest = std::max(widest, buttons_.buttons()[i]->sizeHint().width());
   return widest;
+}
+
+int RadioGroup::TallestItem() const {
+  int tallest = 0;
+  for (const QAbstractButton* item : buttons_.buttons()) tallest = std::max(tallest, item->sizeHint().height());
+  return tallest;
 }
 
 void Picture::SetImage(QImage image) {
@@ -115,15 +127,6 @@ QFont PixelFont(const QString& face, int pixel_height) {
   return font;
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(geometry);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (font_pixels > 0) label->setFont(PixelFont(parent->font().family(), font_pixels));
-  label->adjustSize();  // a label sizes itself to its caption, keeping its designed corner
-  return label;
-}
-
 namespace {
 
 // Boxes the pupil types in may hold any character (a rare kanji, a file name in another script):
@@ -133,35 +136,63 @@ QFont WithFallbackFonts(QFont font) {
   return font;
 }
 
+template <class Control>
+Control* Placed(Control* control, QRect geometry) {
+  control->setGeometry(geometry);
+  return control;
+}
+
 }  // namespace
 
-QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int font_pixels) {
+  auto* label = new QLabel(caption, parent);
+  if (font_pixels > 0) label->setFont(PixelFont(parent->font().family(), font_pixels));
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text) {
   auto* edit = new QLineEdit(text, parent);
-  edit->setGeometry(geometry);
   edit->setFont(WithFallbackFonts(edit->font()));
   return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+QPushButton* MakeButton(QWidget* parent, const QString& caption) {
   auto* button = new QPushButton(caption, parent);
-  button->setGeometry(geometry);
   button->setAutoDefault(false);
   return button;
 }
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setGeometry(geometry);
-  return box;
-}
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption) { return new QCheckBox(caption, parent); }
 
-QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
+QPlainTextEdit* MakeMemo(QWidget* parent, int font_pixels) {
   auto* memo = new QPlainTextEdit(parent);
-  memo->setGeometry(geometry);
   QFont font = parent->font();
   if (font_pixels > 0) font.setPixelSize(font_pixels);
   memo->setFont(WithFallbackFonts(font));
   return memo;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels) {
+  QLabel* label = Placed(MakeLabel(parent, caption, font_pixels), geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->adjustSize();  // a label sizes itself to its caption, keeping its designed corner
+  return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry) {
+  return Placed(MakeEdit(parent, text), geometry);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry) {
+  return Placed(MakeButton(parent, caption), geometry);
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QRect geometry) {
+  return Placed(MakeCheckBox(parent, caption), geometry);
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, QRect geometry, int font_pixels) {
+  return Placed(MakeMemo(parent, font_pixels), geometry);
 }
 
 // The box is disabled (not typed in, not focused), but its text stays black on white, as legible as

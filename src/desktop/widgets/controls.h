@@ -26,6 +26,9 @@ class RadioGroup : public QGroupBox {
   void SetCheckedIndex(int index);
   // The width that shows every item's text whole: the columns' widest items side by side in the frame.
   int WidthForItems() const;
+  // In a layout: room for every item's text whole, and each row as high as its tallest item.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
 
   // The group whose idClicked tells of the pupil's choice (by mouse or keys, not by SetCheckedIndex).
   QButtonGroup& Buttons() { return buttons_; }
@@ -38,6 +41,7 @@ class RadioGroup : public QGroupBox {
   QRect ItemsArea() const;
   int RowCount() const;
   int WidestItem(int first, int end) const;
+  int TallestItem() const;
 
   QButtonGroup buttons_;
   int columns_;
@@ -76,8 +80,16 @@ void ShowWindow(QWidget* window);
 // A font of the given face and height in pixels.
 QFont PixelFont(const QString& face, int pixel_height);
 
-// Controls placed at a position and size in their window's client area, as designed; a label then
-// sizes itself to its caption.
+// Controls for a window's layouts, which give them their place and size; a font of `font_pixels` in
+// the window's face when it is given.
+QLabel* MakeLabel(QWidget* parent, const QString& caption, int font_pixels = 0);
+QLineEdit* MakeEdit(QWidget* parent, const QString& text = {});
+QPushButton* MakeButton(QWidget* parent, const QString& caption);
+QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption);
+QPlainTextEdit* MakeMemo(QWidget* parent, int font_pixels = 0);
+
+// The same controls placed at a position and size in their window's client area, as designed; a label
+// then sizes itself to its caption.
 QLabel* MakeLabel(QWidget* parent, const QString& caption, QRect geometry, int font_pixels = 0);
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, QRect geometry);
 QPushButton* MakeButton(QWidget* parent, const QString& caption, QRect geometry);

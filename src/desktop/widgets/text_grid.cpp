@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <cmath>
 
@@ -151,7 +153,10 @@ void TextGrid::SetColumnCount(int count) {
   ApplyColumnWidths();
 }
 
-void TextGrid::SetRowCount(int count) { model_.SetRowCount(count); }
+void TextGrid::SetRowCount(int count) {
+  model_.SetRowCount(count);
+  updateGeometry();
+}
 
 // Widths and heights count the cell without its 1-pixel grid line, which Qt draws inside the cell.
 void TextGrid::SetDefaultColumnWidth(int width) {
@@ -188,6 +193,31 @@ int TextGrid::RowsHeightWithFrame() const {
   return 2 * frameWidth() + RowCount() * verticalHeader()->defaultSectionSize();
 }
 
+void TextGrid::FitToCells(int least_rows) {
+  least_rows_ = least_rows;
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+  updateGeometry();
+}
+
+QSize TextGrid::sizeHint() const {
+  if (least_rows_ < 0) return QTableView::sizeHint();
+  const int rows_height = RowsHeightWithFrame();
+  const int scroll_bar = rows_height > height() ? verticalScrollBar()->sizeHint().width() : 0;
+  return {ColumnsWidthWithFrame() + scroll_bar, rows_height};
+}
+
+QSize TextGrid::minimumSizeHint() const {
+  if (least_rows_ < 0) return QTableView::minimumSizeHint();
+  const int least_rows = std::min(RowCount(), least_rows_);
+  return {sizeHint().width(), 2 * frameWidth() + least_rows * verticalHeader()->defaultSectionSize()};
+}
+
+// A height that hides rows, or shows them all again, changes the width the grid asks for.
+void TextGrid::resizeEvent(QResizeEvent* event) {
+  QTableView::resizeEvent(event);
+  if (least_rows_ >= 0 && event->oldSize().height() != event->size().height()) updateGeometry();
+}
+
 void TextGrid::SetZoom(double zoom) {
   zoom_ = zoom;
   ApplyColumnWidths();
@@ -202,8 +232,12 @@ int TextGrid::DesignedTextWidth(const QString& text) const {
 
 void TextGrid::ApplyColumnWidths() {
   for (int col = 0; col < ColumnCount(); ++col) setColumnWidth(col, Zoomed(ColumnWidth(col)) + 1);
+  updateGeometry();
 }
 
-void TextGrid::ApplyRowHeight() { verticalHeader()->setDefaultSectionSize(Zoomed(default_row_height_) + 1); }
+void TextGrid::ApplyRowHeight() {
+  verticalHeader()->setDefaultSectionSize(Zoomed(default_row_height_) + 1);
+  updateGeometry();
+}
 
 }  // namespace varnoka

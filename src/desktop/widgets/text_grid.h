@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QTableView>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,13 @@ class TextGrid : public QTableView, public CellTable, public Zoomable {
   // The height of every row with its grid line and of the frame around them, in pixels.
   int RowsHeightWithFrame() const;
 
+  // In a layout from now on: as wide as the shown columns (and the vertical scroll bar while the rows do
+  // not all show) and as high as the rows, or lower down to `least_rows` rows, the others then scrolling.
+  void FitToCells(int least_rows);
+  static constexpr int kEveryRow = std::numeric_limits<int>::max();
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
   void SetZoom(double zoom) override;
   // A designed length at the grid's zoom, and a text's width as designed (at 100 %).
   int Zoomed(int designed) const;
@@ -112,6 +120,9 @@ class TextGrid : public QTableView, public CellTable, public Zoomable {
   void SetDrawCellHandler(DrawCellHandler handler) { draw_cell_ = std::move(handler); }
   const DrawCellHandler& DrawCell() const { return draw_cell_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   void ApplyColumnWidths();
   void ApplyRowHeight();
@@ -120,6 +131,7 @@ class TextGrid : public QTableView, public CellTable, public Zoomable {
   int default_column_width_ = 64;
   int default_row_height_ = 24;
   double zoom_ = 1.0;
+  int least_rows_ = -1;  // −1 while the grid is not fitted to its cells
   std::vector<int> column_widths_;
   DrawCellHandler draw_cell_;
 };

@@ -3,6 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QApplication>
+#include <algorithm>
 
 #include "desktop/widgets/controls.h"
 
@@ -16,6 +17,31 @@ SecondaryWindow::SecondaryWindow(const QString& caption, QPoint position, QSize 
 }
 
 void SecondaryWindow::SetOuterSize(QSize outer_size) { resize(outer_size - kWindowFrame); }
+
+QPoint PlaceBeside(QSize outer_size, const QRect& area, const QRect& screen) {
+  constexpr int kGap = 8;
+  struct Side {
+    int room;    // between the area and the screen's edge on this side
+    int needed;  // the window's extent across this side, and the gap
+    QPoint place;
+  };
+  const int width = outer_size.width() + kGap;
+  const int height = outer_size.height() + kGap;
+  const Side sides[] = {
+      {screen.right() - area.right(), width, {area.right() + 1 + kGap, area.top()}},
+      {area.left() - screen.left(), width, {area.left() - width, area.top()}},
+      {screen.bottom() - area.bottom(), height, {area.left(), area.bottom() + 1 + kGap}},
+      {area.top() - screen.top(), height, {area.left(), area.top() - height}},
+  };
+  const auto fits = [](const Side& side) { return side.room >= side.needed; };
+  const Side& best = *std::max_element(std::begin(sides), std::end(sides), [&](const Side& a, const Side& b) {
+    if (fits(a) != fits(b)) return fits(b);
+    return a.room * b.needed < b.room * a.needed;  // the larger share of what the window needs
+  });
+  // A window larger than the screen keeps its top-left corner on it.
+  return {std::max(screen.left(), std::min(best.place.x(), screen.right() + 1 - outer_size.width())),
+          std::max(screen.top(), std::min(best.place.y(), screen.bottom() + 1 - outer_size.height()))};
+}
 
 namespace {
 

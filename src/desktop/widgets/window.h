@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <thread>
@@ -19,6 +20,11 @@ class SecondaryWindow : public QWidget {
   void SetOuterSize(QSize outer_size);
   QSize OuterSize() const { return size() + kWindowFrame; }
 };
+
+// Where a window of `outer_size` stands beside `area`, both in screen coordinates, inside `screen`: on
+// the side of the area with the most room among those it fits on, level with the area's near edge; where
+// it fits on no side, on the side with the most room, as far from the area as the screen allows.
+QPoint PlaceBeside(QSize outer_size, const QRect& area, const QRect& screen);
 
 // The window font of the program's windows: "ＭＳ Ｐゴシック", 12 pixels high.
 QFont WindowFont();

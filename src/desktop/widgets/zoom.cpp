@@ -1,6 +1,6 @@
 #include "desktop/widgets/zoom.h"
 
-#include <QLabel>
+#include <QGridLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -33,30 +33,80 @@ QFont ZoomedFont(const QFont& designed, double zoom) {
   return font;
 }
 
-ZoomedControls::ZoomedControls(QWidget& client) {
-  for (QWidget* control : client.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) Add(*control);
+namespace {
+
+// A designed length at a zoom; an unbounded greatest size stays unbounded.
+int ZoomedBound(int designed, double zoom) {
+  return designed == QWIDGETSIZE_MAX ? designed : ZoomedLength(designed, zoom);
 }
 
-void ZoomedControls::Add(QWidget& control) {
-  controls_.push_back({&control, control.geometry(), control.font()});
+QSize ZoomedBound(QSize designed, double zoom) {
+  return {ZoomedBound(designed.width(), zoom), ZoomedBound(designed.height(), zoom)};
+}
+
+// A layout's spacing between columns and between rows, −1 where the style decides.
+std::pair<int, int> SpacingOf(const QLayout& layout) {
+  if (const auto* grid = qobject_cast<const QGridLayout*>(&layout))
+    return {grid->horizontalSpacing(), grid->verticalSpacing()};
+  return {layout.spacing(), layout.spacing()};
+}
+
+void SetSpacing(QLayout& layout, int horizontal, int vertical) {
+  if (auto* grid = qobject_cast<QGridLayout*>(&layout)) {
+    if (horizontal >= 0) grid->setHorizontalSpacing(horizontal);
+    if (vertical >= 0) grid->setVerticalSpacing(vertical);
+  } else if (horizontal >= 0) {
+    layout.setSpacing(horizontal);
+  }
+}
+
+}  // namespace
+
+// The window's font is zoomed, and with it the font of every control that does not have its own.
+ZoomedControls::ZoomedControls(QWidget& window) {
+  Take(window, true);
+  for (QWidget* control : window.findChildren<QWidget*>()) Add(*control);
+}
+
+void ZoomedControls::Add(QWidget& control) { Take(control, control.testAttribute(Qt::WA_SetFont)); }
+
+void ZoomedControls::Take(QWidget& control, bool own_font) {
+  controls_.push_back({&control, control.font(), own_font, control.minimumSize(), control.maximumSize()});
   Show(controls_.back());
+  if (QLayout* layout = control.layout()) AddLayout(*layout);
+}
+
+void ZoomedControls::AddLayout(QLayout& layout) {
+  const auto [horizontal, vertical] = SpacingOf(layout);
+  layouts_.push_back({&layout, layout.contentsMargins(), horizontal, vertical});
+  Show(layouts_.back());
+  for (QLayout* inner : layout.findChildren<QLayout*>(Qt::FindDirectChildrenOnly)) AddLayout(*inner);
 }
 
 void ZoomedControls::SetPercent(int percent) {
   percent_ = percent;
   for (const DesignedControl& designed : controls_) Show(designed);
+  for (const DesignedLayout& designed : layouts_) Show(designed);
 }
 
 int ZoomedControls::Scaled(int designed) const { return ZoomedLength(designed, Zoom()); }
 
-// A label is as large as its caption in the zoomed font, as it was designed to be in its own.
+// A control whose font is its window's takes the window's zoomed font by inheritance.
 void ZoomedControls::Show(const DesignedControl& designed) const {
   QWidget* control = designed.control;
   if (!control) return;
-  control->setFont(ZoomedFont(designed.font, Zoom()));
-  control->setGeometry(Scaled(designed.geometry));
+  if (designed.own_font) control->setFont(ZoomedFont(designed.font, Zoom()));
+  control->setMinimumSize(ZoomedBound(designed.least, Zoom()));
+  control->setMaximumSize(ZoomedBound(designed.greatest, Zoom()));
   if (auto* zoomable = dynamic_cast<Zoomable*>(control)) zoomable->SetZoom(Zoom());
-  if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty()) label->adjustSize();
+}
+
+void ZoomedControls::Show(const DesignedLayout& designed) const {
+  QLayout* layout = designed.layout;
+  if (!layout) return;
+  const QMargins& m = designed.margins;
+  layout->setContentsMargins(Scaled(m.left()), Scaled(m.top()), Scaled(m.right()), Scaled(m.bottom()));
+  SetSpacing(*layout, Scaled(designed.horizontal_spacing), Scaled(designed.vertical_spacing));
 }
 
 }  // namespace varnoka

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
+#include <QLayout>
+#include <QMargins>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -31,15 +32,15 @@ int ZoomedLength(int designed, double zoom);
 // A font `zoom` times the size of `designed`, of whichever unit it was given in.
 QFont ZoomedFont(const QFont& designed, double zoom);
 
-// The controls of a window placed at designed rectangles and fonts, shown at a zoom: every control's
-// rectangle and font are its designed ones times the zoom, and a Zoomable control is told the zoom too.
-// Controls that move with the window or their contents are placed by the window, with Scaled().
+// The controls of a window laid out by its layouts, shown at a zoom: every font set on a control, every
+// least, greatest or fixed size given to one and every layout's margins and spacing are the designed ones
+// times the zoom, and a Zoomable control is told the zoom too; the layouts then place the controls.
 class ZoomedControls {
  public:
-  // Takes the rectangle and font of every child of `client` as designed (at 100 %).
-  explicit ZoomedControls(QWidget& client);
+  // Takes the fonts, sizes and layouts of `window` and everything in it as designed (at 100 %).
+  explicit ZoomedControls(QWidget& window);
 
-  // A control made later, at its designed rectangle and font, shown at the zoom of the others.
+  // A control made later, with its designed font and sizes, shown at the zoom of the others.
   void Add(QWidget& control);
 
   int Percent() const { return percent_; }
@@ -47,20 +48,30 @@ class ZoomedControls {
   void SetPercent(int percent);
 
   int Scaled(int designed) const;
-  QPoint Scaled(QPoint designed) const { return {Scaled(designed.x()), Scaled(designed.y())}; }
   QSize Scaled(QSize designed) const { return {Scaled(designed.width()), Scaled(designed.height())}; }
-  QRect Scaled(const QRect& designed) const { return {Scaled(designed.topLeft()), Scaled(designed.size())}; }
 
  private:
   struct DesignedControl {
     QPointer<QWidget> control;
-    QRect geometry;
     QFont font;
+    bool own_font;  // set on the control, not inherited from its window
+    QSize least;
+    QSize greatest;
+  };
+  struct DesignedLayout {
+    QPointer<QLayout> layout;
+    QMargins margins;
+    int horizontal_spacing;
+    int vertical_spacing;
   };
 
+  void Take(QWidget& control, bool own_font);
+  void AddLayout(QLayout& layout);
   void Show(const DesignedControl& designed) const;
+  void Show(const DesignedLayout& designed) const;
 
   std::vector<DesignedControl> controls_;
+  std::vector<DesignedLayout> layouts_;
   int percent_ = 100;
 };
 

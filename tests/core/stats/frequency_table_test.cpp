@@ -411,13 +411,11 @@ TEST(FrequencyTableTest, ComparedValuesOutsideTheClassesAreNamedInTheWarning) {
   }
 }
 
-TEST(FrequencyTableTest, TextsAndHeight) {
+TEST(FrequencyTableTest, Headers) {
   EXPECT_EQ(ClassHeader(""), "以上　未満");
   EXPECT_EQ(ClassHeader("cm"), "以上　未満(cm)");
   EXPECT_EQ(FrequencyHeader(""), "度数");
   EXPECT_EQ(FrequencyHeader("人"), "度数(人)");
-  const std::pair<std::size_t, int> heights[] = {{2, 52}, {7, 182}, {11, 286}, {12, 312}, {1002, 312}};
-  for (const auto& [rows, height] : heights) EXPECT_EQ(TableHeight(rows), height) << rows << " rows";
 }
 
 }  // namespace

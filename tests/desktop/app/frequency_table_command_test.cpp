@@ -23,9 +23,15 @@
 namespace varnoka {
 namespace {
 
-// A main window with a data file loaded, and the texts of the warnings shown since.
+// A main window (shown, so that its layouts place the grids) with a data file loaded, and the texts of
+// the warnings shown since.
 class FrequencyTableCommandTest : public testing::Test {
  protected:
+  FrequencyTableCommandTest() {
+    window_.show();
+    window_.resize(1200, 900);
+  }
+
   void Load(const std::string& lines) {
     WriteData(lines);
     dialogs_.AnswerOpen(path_);
@@ -43,6 +49,13 @@ class FrequencyTableCommandTest : public testing::Test {
     Control<QLineEdit>(window_, "class_min_edit").setText(a);
     Control<QLineEdit>(window_, "class_width_edit").setText(w);
     window_.BuildFrequencyTable();
+    SettleLayouts();
+  }
+
+  // The grid shows the whole table: every column and, where the window has the room, every row.
+  void ExpectWholeTableShown() const {
+    EXPECT_EQ(table_.width(), table_.ColumnsWidthWithFrame());
+    EXPECT_EQ(table_.height(), table_.RowsHeightWithFrame());
   }
 
   std::vector<std::string> Column(int col) const {
@@ -87,7 +100,7 @@ TEST_F(FrequencyTableCommandTest, BuildsTheTableWithItsRangeWarning) {
   EXPECT_EQ(Warnings(),
             std::vector<QString>{"最初の階級より小さいデータがあります\n表に入らないデータが 2 個あります"});
   EXPECT_EQ(table_.ColumnCount(), 2);
-  EXPECT_EQ(table_.size().height(), 26 * 7);
+  ExpectWholeTableShown();
 }
 
 TEST_F(FrequencyTableCommandTest, ClassroomBoundariesCountWhereTheLabelsSay) {
@@ -110,14 +123,11 @@ TEST_F(FrequencyTableCommandTest, RelativeFrequenciesAndUnits) {
   EXPECT_EQ(Column(1), (std::vector<std::string>{"度数(人)", "3", "5", "8"}));
   EXPECT_EQ(Column(2), (std::vector<std::string>{"相対度数(%)", "37.5", "62.5", "100.0"}));
   EXPECT_EQ(table_.ColumnCount(), 3);
-  int columns_width = 0;
-  for (int col = 0; col < table_.ColumnCount(); ++col) {
+  for (int col = 0; col < table_.ColumnCount(); ++col)
     for (int row = 0; row < table_.RowCount(); ++row)
       EXPECT_GT(table_.ColumnWidth(col),
                 table_.fontMetrics().horizontalAdvance(QString::fromStdString(table_.Cell(col, row))));
-    columns_width += table_.ColumnWidth(col);
-  }
-  EXPECT_EQ(table_.width(), columns_width + 6);
+  ExpectWholeTableShown();
 }
 
 TEST_F(FrequencyTableCommandTest, ValuesGridGainsTheTablesMeanAndModeUntilABuildFails) {
@@ -163,17 +173,19 @@ TEST_F(FrequencyTableCommandTest, ColumnsChosenInTheOptionsDialog) {
 
 TEST_F(FrequencyTableCommandTest, HeightFollowsTheClassCount) {
   Load(kOneToTen);
-  const std::pair<QString, int> cases[] = {{"2", 182}, {"1", 312}, {"5", 104}};
-  for (const auto& [w, height] : cases) {
+  const std::pair<QString, int> cases[] = {{"2", 7}, {"1", 12}, {"5", 4}};
+  for (const auto& [w, rows] : cases) {
+    SCOPED_TRACE(w.toStdString());
     Build("1", w);
-    EXPECT_EQ(table_.height(), height) << w.toStdString();
+    EXPECT_EQ(table_.RowCount(), rows);
+    ExpectWholeTableShown();
   }
 }
 
 TEST_F(FrequencyTableCommandTest, NoDataLoadedGivesTheWarningOnly) {
   window_.BuildFrequencyTable();
   EXPECT_EQ(Warnings(), std::vector<QString>{"まず保存データを選んでください"});
-  EXPECT_EQ(table_.width(), 150);
+  EXPECT_EQ(table_.ColumnCount(), 2);
   EXPECT_EQ(table_.Cell(0, 0), "");
 }
 
@@ -360,7 +372,8 @@ TEST_F(FrequencyTableCommandTest, SavesThePictureAtTwiceItsSizeAsPng) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// Six columns with units are wider than the room beside the graph: the grid scrolls, the pictures do not.
+// Six columns with units are wider than the room the window has for them: the table scrolls, the pictures
+// do not.
 TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
   Load(kOneToTen);
   OptionsDialog& options = windows_.Options();
@@ -370,11 +383,11 @@ TEST_F(FrequencyTableCommandTest, PicturesOfAWideTableHoldEveryColumn) {
        {"class_mark_check", "relative_check", "cumulative_check", "cumulative_relative_check"})
     Control<QCheckBox>(options, column).setChecked(true);
   options.Accept();
+  window_.resize(700, 600);
   Build("1", "2");
   ASSERT_EQ(table_.ColumnCount(), 6);
-  int columns_width = 0;
-  for (int col = 0; col < table_.ColumnCount(); ++col) columns_width += table_.ColumnWidth(col);
-  ASSERT_LT(table_.width(), columns_width);
+  const QWidget& lesson_area = *table_.parentWidget()->parentWidget();  // the scroll area's viewport
+  ASSERT_GT(table_.mapTo(&lesson_area, QPoint(table_.width(), 0)).x(), lesson_area.width());
 
   window_.CopyTableToClipboard();
   const QImage copied = qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());

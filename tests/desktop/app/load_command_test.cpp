@@ -82,8 +82,6 @@ TEST_F(LoadCommandTest, ANewLoadStartsWithoutTableAndGraph) {
   EXPECT_EQ(window().Session().Graph(), nullptr);
   const TextGrid& table = Control<TextGrid>(window(), "table_grid");
   EXPECT_EQ(table.ColumnCount(), 2);
-  window().show();
-  QApplication::processEvents();
   EXPECT_FALSE(table.horizontalScrollBar()->isVisible());  // the two columns fit
   EXPECT_FALSE(table.verticalScrollBar()->isVisible());
   EXPECT_EQ(Cell(table, 0, 1), "");

@@ -4,6 +4,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QUrl>
@@ -25,10 +26,8 @@ namespace {
 class MainWindowTest : public LessonFixture {};
 
 TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
-  window().show();
   MainWindow& f = window();
   EXPECT_EQ(f.windowTitle(), "Varnoka");
-  EXPECT_EQ(Control<QWidget>(f, "client").size(), QSize(1007, 680));
   EXPECT_EQ(f.Session().Graph(), nullptr);
   EXPECT_TRUE(f.GraphCopies().empty());
   EXPECT_TRUE(f.Session().First().values.Empty());
@@ -49,59 +48,99 @@ TEST_F(MainWindowTest, StartsWithOnlyTheMainWindowAndEmptyFields) {
     EXPECT_FALSE(other->isVisible()) << other->windowTitle().toStdString();
 }
 
-TEST_F(MainWindowTest, ControlsStandWhereDesignedAndStayThereOnResize) {
+// A control's rectangle in the window's coordinates.
+QRect InWindow(const QWidget& control) {
+  return {control.mapTo(control.window(), QPoint(0, 0)), control.size()};
+}
+
+// The part of a control's rectangle that shows: a control in a scroll area is cut by its viewport.
+QRect ShownInWindow(const QWidget& control) {
+  QRect shown = InWindow(control);
+  for (const QWidget* around = control.parentWidget(); around; around = around->parentWidget())
+    shown &= InWindow(*around);
+  return shown;
+}
+
+// The main window with its client area at `client` (the menu bar above it), laid out.
+void ResizeClient(MainWindow& window, QSize client) {
+  window.resize(client + QSize(0, window.menuBar()->height()));
+  SettleLayouts();
+}
+
+// The table with every column the options offer and 15 classes, the values and the graph shown.
+void ShowAWideTable(OptionsDialog& options, MainWindow& window) {
+  for (const char* column :
+       {"class_mark_check", "relative_check", "cumulative_check", "cumulative_relative_check"})
+    Control<QCheckBox>(options, column).setChecked(true);
+  options.Accept();
+  Control<QLineEdit>(window, "class_width_edit").setText("3");
+  window.DrawGraph();
+  Control<QAction>(window, "summary_action").trigger();
+  SettleLayouts();
+}
+
+// The graph takes the room the data, the table and the values leave, at every size of the window: it stands
+// beside them while it keeps at least 40 % of the width and goes below them at full width otherwise,
+// never over the table; the panel reaches the window's right and bottom edges but for the note's row.
+TEST_F(MainWindowTest, TheGraphTakesTheRoomTheLessonLeaves) {
   MainWindow& f = window();
-  const std::pair<const char*, QRect> designed[] = {
-      {"data_grid", {48, 136, 265, 137}},       {"table_grid", {400, 216, 193, 129}},
-      {"load_button", {88, 80, 161, 25}},       {"graph_panel", {672, 144, 289, 225}},
-      {"graph_kind_group", {704, 64, 217, 73}}, {"emblem_picture", {944, 8, 57, 57}},
-      {"problem_memo", {72, 8, 505, 65}},       {"copy_graph_button", {752, 392, 137, 33}},
+  LoadData("130\n131\n140\n152.5\n171\n");
+  const QWidget& panel = Control<QWidget>(f, "graph_panel");
+  const QWidget& table = Control<QWidget>(f, "table_grid");
+  const auto expect_graph_takes_the_room = [&](QSize client, bool below) {
+    SCOPED_TRACE(testing::Message() << client.width() << "×" << client.height());
+    ResizeClient(f, client);
+    const QRect graph = InWindow(panel);
+    EXPECT_FALSE(graph.intersects(ShownInWindow(table)));
+    EXPECT_GE(graph.width(), 0.4 * client.width());
+    EXPECT_EQ(graph.top() > ShownInWindow(table).bottom(), below);
+    EXPECT_GE(graph.right(), f.width() - 20);
+    EXPECT_GE(graph.bottom(), f.height() - 60);
   };
-  f.show();
-  f.resize(600, 400);
-  QApplication::processEvents();
-  for (const auto& [name, geometry] : designed)
-    EXPECT_EQ(Control<QWidget>(f, name).geometry(), geometry) << name;
+  for (const QSize client : {QSize(1007, 680), QSize(1366, 720), QSize(1904, 1000)})
+    expect_graph_takes_the_room(client, false);
+  // Every column of the table with 15 classes leaves a laptop's graph too narrow beside it.
+  ShowAWideTable(windows_.Options(), f);
+  expect_graph_takes_the_room({1007, 680}, true);
+  expect_graph_takes_the_room({1904, 1000}, false);
 }
 
-// Beyond its designed size the panel takes the room; the emblem keeps to the corner, the copy button
-// stays under the panel's centre, the left part stays where it is.
-TEST_F(MainWindowTest, GraphPanelGrowsWithTheWindow) {
+// Growing the window grows the graph alone: the data, the table and their boxes keep their places.
+TEST_F(MainWindowTest, OnlyTheGraphGrowsWithTheWindow) {
   MainWindow& f = window();
-  f.show();
-  f.resize(1400, 1000);
-  QApplication::processEvents();
-  const QSize growth = Control<QWidget>(f, "client").size() - QSize(1007, 680);
-  ASSERT_EQ(growth.width(), 393);
-  ASSERT_GT(growth.height(), 200);
-  EXPECT_EQ(Control<PaintBox>(f, "graph_panel").geometry(),
-            QRect(672, 144, 289 + 393, 225 + growth.height()));
-  EXPECT_EQ(Control<Picture>(f, "emblem_picture").geometry(), QRect(944 + 393, 8, 57, 57));
-  EXPECT_EQ(Control<QPushButton>(f, "copy_graph_button").geometry(),
-            QRect(752 + 196, 392 + growth.height(), 137, 33));
-  EXPECT_EQ(Control<TextGrid>(f, "table_grid").geometry(), QRect(400, 216, 193, 129));
+  ResizeClient(f, {1007, 680});
+  const char* const steady[] = {"data_grid", "table_grid", "load_button", "class_min_edit", "problem_title_label"};
+  std::map<std::string, QRect> before;
+  for (const char* name : steady) before[name] = InWindow(Control<QWidget>(f, name));
+  const QSize panel = Control<QWidget>(f, "graph_panel").size();
+  ResizeClient(f, {1400, 1000});
+  const QSize grown = Control<QWidget>(f, "graph_panel").size();
+  EXPECT_EQ(grown.width(), panel.width() + 393);
+  EXPECT_GE(grown.height(), panel.height() + 300);
+  for (const char* name : {"table_grid", "load_button", "class_min_edit", "problem_title_label"})
+    EXPECT_EQ(InWindow(Control<QWidget>(f, name)), before[name]) << name;
+  EXPECT_EQ(InWindow(Control<QWidget>(f, "emblem_picture")).right(), f.width() - 9);
 }
 
-// The rectangles of the client's controls, by name.
+// The rectangles of the window's controls, by name.
 std::map<QString, QRect> ControlRectangles(const MainWindow& window) {
   std::map<QString, QRect> rectangles;
-  for (const QWidget* control :
-       Control<QWidget>(window, "client").findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    rectangles[control->objectName()] = control->geometry();
+  for (const QWidget* control : Control<QWidget>(window, "client").findChildren<QWidget*>())
+    if (!control->objectName().isEmpty()) rectangles[control->objectName()] = InWindow(*control);
   return rectangles;
 }
 
-// Ctrl++ twice shows the lesson at 150 %: every control, text, table column and the graph's drawing grow
-// with it, the cells stay; Ctrl+0 gives back the window as it was. Zooming stops at either end.
+// Ctrl++ twice shows the lesson at 150 %: every text, table column and the graph's drawing grow with it,
+// the cells stay; Ctrl+0 gives back the window as it was. Zooming stops at either end, and a zoomed
+// window stays on the screen.
 TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
   MainWindow& f = window();
-  f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   LoadData("130\n131\n140\n152.5\n");
   Control<QAction>(f, "summary_action").trigger();
   f.DrawGraph();
-  QApplication::processEvents();
+  SettleLayouts();
   const std::map<QString, QRect> designed = ControlRectangles(f);
   const TextGrid& table = Control<TextGrid>(f, "table_grid");
   const int class_column = table.columnWidth(0);
@@ -109,63 +148,55 @@ TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
 
   QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(&f, Qt::Key_Semicolon, Qt::ControlModifier);  // Ctrl++ on a Japanese keyboard
-  QApplication::processEvents();
+  SettleLayouts();
   ASSERT_EQ(f.ZoomPercent(), 150);
-  EXPECT_EQ(Control<QWidget>(f, "load_button").geometry(), QRect(132, 120, 242, 38));
   EXPECT_EQ(Control<QWidget>(f, "load_button").font().pixelSize(), 18);
+  EXPECT_GE(Control<QWidget>(f, "load_button").height(), designed.at("load_button").height() * 1.25);
   EXPECT_EQ(Control<QWidget>(f, "data_title_label").font().pixelSize(), 29);
+  EXPECT_EQ(Control<QWidget>(f, "problem_memo").height(), 98);  // 65 × 1.5
   EXPECT_EQ(f.menuBar()->font().pixelSize(), 18);
   EXPECT_NEAR(table.columnWidth(0), class_column * 1.5, 3);
   EXPECT_EQ(table.Cell(0, 1), first_class);
   EXPECT_GE(Control<QWidget>(f, "summary_grid").width(), designed.at("summary_grid").width() * 1.4);
   const PaintBox& panel = Control<PaintBox>(f, "graph_panel");
   EXPECT_EQ(panel.DrawingSize(), (QSizeF(panel.size()) / 1.5).toSize());
-  EXPECT_GE(Control<QWidget>(f, "client").width(), 1510);
 
   QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
   EXPECT_EQ(f.ZoomPercent(), 200);
+  EXPECT_TRUE(f.screen()->availableGeometry().contains(f.geometry()));
   QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
   EXPECT_EQ(f.ZoomPercent(), 150);
   QTest::keyClick(&f, Qt::Key_0, Qt::ControlModifier);
   QTest::keyClick(&f, Qt::Key_Minus, Qt::ControlModifier);
-  QApplication::processEvents();
+  SettleLayouts();
   EXPECT_EQ(f.ZoomPercent(), 100);
   EXPECT_EQ(ControlRectangles(f), designed);
   EXPECT_EQ(table.columnWidth(0), class_column);
 }
 
-// On a laptop's 1366 × 768 screen the window shows the table's six columns whole: the graph panel gives
-// way to it. In a tall window the grids show every row.
-TEST_F(MainWindowTest, TableShowsEveryColumnAtALaptopsSizeAndEveryRowInATallWindow) {
+// The grids show every column, and every row in a window tall enough; in a short one the table keeps its
+// header in view and scrolls its rows.
+TEST_F(MainWindowTest, GridsShowEveryColumnAndEveryRowInATallWindow) {
   MainWindow& f = window();
-  f.show();
   LoadData("130\n131\n140\n152.5\n171\n");
-  OptionsDialog& options = windows_.Options();
-  for (const char* column :
-       {"class_mark_check", "relative_check", "cumulative_check", "cumulative_relative_check"})
-    Control<QCheckBox>(options, column).setChecked(true);
-  options.Accept();
-  Control<QLineEdit>(f, "class_width_edit").setText("3");  // 15 classes
-  f.DrawGraph();
-  Control<QAction>(f, "summary_action").trigger();
+  ShowAWideTable(windows_.Options(), f);
   const TextGrid& table = Control<TextGrid>(f, "table_grid");
   const TextGrid& values = Control<TextGrid>(f, "summary_grid");
-  const QWidget& panel = Control<QWidget>(f, "graph_panel");
-  for (const QSize client : {QSize(1366, 680), QSize(1366, 1000)}) {
-    f.resize(client + QSize(0, f.menuBar()->height()));
-    QApplication::processEvents();
-    SCOPED_TRACE(client.height());
-    EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() +
-                                 table.verticalScrollBar()->isVisible() * table.verticalScrollBar()->width());
-    EXPECT_LE(table.geometry().right(), panel.x() - 8);
-    EXPECT_GE(panel.width(), 200);
+  ResizeClient(f, {1366, 1000});
+  for (const TextGrid* grid : {&table, &values}) {
+    EXPECT_EQ(grid->width(), grid->ColumnsWidthWithFrame()) << grid->objectName().toStdString();
+    EXPECT_EQ(grid->height(), grid->RowsHeightWithFrame()) << grid->objectName().toStdString();
   }
-  EXPECT_EQ(table.height(), table.RowsHeightWithFrame());
-  EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
-  // A new load with one mode has fewer values rows: the grid fits them at once.
+  ResizeClient(f, {1366, 500});
+  EXPECT_LT(table.height(), table.RowsHeightWithFrame());
+  EXPECT_EQ(table.width(), table.ColumnsWidthWithFrame() + table.verticalScrollBar()->width());
+  // A new load with one mode has fewer values rows: the grid fits them when they are shown.
+  ResizeClient(f, {1366, 1000});
   const int rows_before = values.RowCount();
   LoadData("1\n2\n2\n");
+  Control<QAction>(f, "summary_action").trigger();
+  SettleLayouts();
   ASSERT_LT(values.RowCount(), rows_before);
   EXPECT_EQ(values.height(), values.RowsHeightWithFrame());
 }
@@ -183,7 +214,6 @@ QString FocusedControl() {
 TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
   UseProgramStyle(*qApp);
   MainWindow& f = window();
-  f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   EXPECT_EQ(FocusedControl(), "load_button") << "the window opens with the focus on the load";
@@ -211,7 +241,6 @@ TEST_F(MainWindowTest, TabWalksTheLessonAndTheFocusRingShowsWhere) {
 // Tab and Shift+Tab leave the 問題 box for the controls around it, and type nothing into the problem.
 TEST_F(MainWindowTest, TabAndShiftTabLeaveTheProblemBox) {
   MainWindow& f = window();
-  f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   QPlainTextEdit& problem = Control<QPlainTextEdit>(f, "problem_memo");
@@ -304,9 +333,9 @@ Screen ScreenOf(Windows& windows) {
   MainWindow& f = windows.Main();
   Screen screen;
   const QWidget& client = Control<QWidget>(f, "client");
-  for (const QLineEdit* box : client.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+  for (const QLineEdit* box : client.findChildren<QLineEdit*>())
     screen.boxes[box->objectName()] = box->text();
-  for (const QCheckBox* check : client.findChildren<QCheckBox*>(Qt::FindDirectChildrenOnly))
+  for (const QCheckBox* check : client.findChildren<QCheckBox*>())
     screen.boxes[check->objectName()] = check->isChecked() ? "checked" : "";
   screen.boxes["graph_kind_group"] =
       QString::number(Control<RadioGroup>(f, "graph_kind_group").CheckedIndex());
@@ -429,7 +458,6 @@ TEST_F(MainWindowTest, ANewFirstSetEndsTheComparisonWithAWarning) {
 // step), with Ctrl+Z also in the box being typed in; やり直し (Ctrl+Y, Ctrl+Shift+Z) walks it forward.
 TEST_F(MainWindowTest, UndoAndRedoWalkAWholeLessonScreenByScreen) {
   MainWindow& f = window();
-  f.show();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   LoadData("130\n131\n140\n152.5\n171\n");
@@ -471,7 +499,6 @@ TEST_F(MainWindowTest, SavingALessonNeedsData) {
 }
 
 TEST_F(MainWindowTest, HelpMenuOpensTheStepGuide) {
-  window().show();
   Control<QAction>(window(), "guide_action").trigger();
   EXPECT_TRUE(windows_.StepMenu().isVisible());
 }
@@ -537,7 +564,6 @@ TEST_F(MainWindowTest, LoadMenuItemRunsTheLoadWithItsOpenDialog) {
 
 // Ending the program (closing the main window or "終了") asks first while typed data is not saved.
 TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
-  window().show();
   EXPECT_TRUE(windows_.MayEnd());
   Control<QPlainTextEdit>(windows_.DataEntry(), "data_memo").setPlainText("152.3\n");
   dialogs_.AnswerQuestion(2);  // キャンセル
@@ -551,7 +577,6 @@ TEST_F(MainWindowTest, EndingAsksBeforeTypedDataIsLost) {
 }
 
 TEST_F(MainWindowTest, WindowMenuCommandsShowTheirWindowsOnceWithoutModality) {
-  window().show();
   const std::pair<QAction*, QWidget*> commands[] = {
       {&Control<QAction>(window(), "create_data_action"), &windows_.DataEntry()},
       {&Control<QAction>(window(), "options_action"), &windows_.Options()}};

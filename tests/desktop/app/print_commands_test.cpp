@@ -224,10 +224,12 @@ TEST_F(PrintCommandsTest, WholeWindowStandsATenthOfThePageWidthIn) {
   EXPECT_GT(CountPixels(page, QRect(corner, QSize(1007, 680) / kScale), not_white), 1000);
 }
 
-// A window zoomed to 200 % is twice as wide as the room on the page: it is printed whole, smaller.
+// A window zoomed to 200 % on a large screen is twice as wide as the room on the page: it is printed
+// whole, smaller.
 TEST_F(PrintCommandsTest, ZoomedWindowShrinksToThePage) {
   PrepareLesson();
   window().SetZoom(200);
+  window().resize(QSize(1007, 680) * 2);
   QApplication::processEvents();
   const QImage page = PrintPage(&MainWindow::PrintWindow);
   ASSERT_FALSE(page.isNull());

@@ -25,7 +25,6 @@ TEST_F(SavedChoicesTest, ChoicesComeBackInTheNextRun) {
                             .cumulative = true,
                             .cumulative_relative = false,
                             .relative_form = RelativeForm::kDecimal3};
-  window().show();
   window().resize(1200, 800);
   Control<RadioGroup>(window(), "graph_kind_group").SetCheckedIndex(1);
   Control<QCheckBox>(window(), "markers_check").setChecked(true);
@@ -103,6 +102,7 @@ TEST_F(SavedChoicesTest, StoredIndexesOutOfRangeGiveTheFirstItem) {
   EXPECT_EQ(window().ZoomPercent(), 100);
   EXPECT_EQ(window().Document().Inputs().columns.relative_form, RelativeForm::kPercent);
   Windows fresh;
+  fresh.Main().show();
   EXPECT_EQ(window().geometry(), fresh.Main().geometry());  // the designed place and size
 }
 

@@ -3,11 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <algorithm>
 #include <ranges>
@@ -109,6 +112,33 @@ TEST_F(StepGuideTest, NoSelectionShowsNothingButClearsTheTitle) {
   Run(-1);
   EXPECT_EQ(GuideTitle().text(), QString());
   EXPECT_TRUE(Explanation().toPlainText().startsWith("「保存データの読み込み」ボタン"));
+}
+
+// In a lesson on a laptop's screen, each step's guide stands beside the controls it speaks of, never over
+// them.
+TEST_F(StepGuideTest, TheGuideStandsBesideTheControlsOfItsStep) {
+  MainWindow& main = windows_.Main();
+  main.setGeometry(main.screen()->availableGeometry());
+  main.show();
+  QTemporaryDir folder;
+  QFile data(folder.filePath(QStringLiteral("heights.dat")));
+  ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+  data.write("145.9\n153.8\n155.2\n140.8\n152.4\n161.8\n136.9\n149.6\n");
+  data.close();
+  main.LoadDataFileAt(data.fileName());
+  main.BuildFrequencyTable();
+  main.DrawGraph();
+  QApplication::processEvents();
+  ASSERT_GE(main.screen()->availableGeometry().width(), 1366) << "run on the laptop screen of the test's set-up";
+  for (int step = 0; step < static_cast<int>(LessonSteps().size()); ++step) {
+    SCOPED_TRACE(LessonSteps()[step].item);
+    Run(step);
+    const QRect guide(guide_.pos(), guide_.OuterSize());
+    const QRect controls = main.StepControlsArea(step);
+    ASSERT_FALSE(controls.isEmpty());
+    EXPECT_FALSE(guide.intersects(controls));
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(guide));
+  }
 }
 
 TEST_F(StepGuideTest, GuideIsShownAt600By400AfterThePupilResizedIt) {

@@ -27,6 +27,8 @@ const QRgb kSkyBlue = qRgb(166, 202, 240);
 // The main window with the values 1 … 10, the graph panel and the copy windows.
 class GraphPanelTest : public LessonFixture {
  protected:
+  GraphPanelTest() { SizePanel(kPanelSize); }
+
   void LoadOneToTen() {
     LoadData("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n");
     dialogs_.ClearMessages();
@@ -52,12 +54,10 @@ class GraphPanelTest : public LessonFixture {
 
   QImage Panel() { return Control<PaintBox>(window(), "graph_panel").Surface().copy(); }
 
-  // The main window grown by `growth` beyond its designed size: the graph panel takes the room.
-  void GrowWindowBy(QSize growth) {
-    window().show();
-    window().resize(Control<QWidget>(window(), "client").minimumSize() + growth +
-                    QSize(0, window().menuBar()->height()));
-    QApplication::processEvents();
+  // The panel at `size`, as a window's layout gives it, whatever room the screen leaves.
+  void SizePanel(QSize size) {
+    Control<PaintBox>(window(), "graph_panel").setFixedSize(size);
+    SettleLayouts();
   }
 
   void WipePanel() {
@@ -144,9 +144,8 @@ TEST_F(GraphPanelTest, EveryKindOfTheChoiceDrawsAndNamesItsCopy) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// The items of the kind choice each show their whole text inside the group's designed place.
+// The items of the kind choice each show their whole text inside the group.
 TEST_F(GraphPanelTest, KindChoiceItemsFitTheirGroup) {
-  window().show();
   const QList<QAbstractButton*> items = Control<RadioGroup>(window(), "graph_kind_group").Buttons().buttons();
   ASSERT_EQ(items.size(), kGraphKindCount);
   for (const QAbstractButton* item : items) {
@@ -323,21 +322,21 @@ TEST_F(GraphPanelTest, ResizedCopyDrawsItsOwnGraphAgain) {
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
-// The panel grows with the window: a repaint at another size draws the last graph again for it,
+// The panel grows with the room it has: a repaint at another size draws the last graph again for it,
 // from memory, and at the first size again it is the picture it was.
 TEST_F(GraphPanelTest, PanelOfAnotherSizeDrawsTheLastGraphForItsSize) {
   LoadOneToTen();
   Build("1", "2");
   const QImage histogram = Panel();
   Control<QLineEdit>(window(), "class_width_edit").setText("5");
-  GrowWindowBy(kPanelSize);
+  SizePanel(kPanelSize * 2);
   EXPECT_TRUE(RepaintLeavesTheTable());
   const QImage large = Panel();
   EXPECT_EQ(large.size(), kPanelSize * 2);
   EXPECT_EQ(large.pixel(kInsideFirstBarTwiceAsLarge), kSkyBlue);
   EXPECT_EQ(large.pixel(577, 449), qRgb(0, 0, 0));
   EXPECT_EQ(large.pixel(576, 448), qRgb(255, 255, 255));
-  GrowWindowBy({0, 0});
+  SizePanel(kPanelSize);
   EXPECT_TRUE(RepaintLeavesTheTable());
   EXPECT_EQ(Panel(), histogram);
   EXPECT_TRUE(dialogs_.messages().empty());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "desktop/widgets/controls.h"
 #include "desktop/widgets/paint_box.h"
@@ -24,55 +26,70 @@ TEST(ZoomTest, StepsStopAtEitherEndAndStoredValuesFindTheNearestStep) {
   for (const auto& [value, step] : stored) EXPECT_EQ(NearestZoomStep(value), step) << value;
 }
 
-// A window of a button, a label with its own larger font, a grid and a paint box, as windows make them.
+// A window laid out as windows are: a button, a title with its own larger font, a box of a fixed width, a
+// grid and a paint box, in a layout with margins and spacing.
 struct SampleWindow {
   QWidget client;
-  QPushButton* button = MakeButton(&client, QStringLiteral("グラフの作成"), {704, 8, 113, 33});
-  QLabel* title = MakeLabel(&client, QStringLiteral("度数分布表"), {344, 80, 95, 19}, 19);
+  QVBoxLayout* layout = new QVBoxLayout(&client);
+  QPushButton* button = MakeButton(&client, QStringLiteral("グラフの作成"));
+  QLabel* title = MakeLabel(&client, QStringLiteral("度数分布表"), 19);
+  QLineEdit* box = MakeEdit(&client);
   TextGrid* grid = new TextGrid(&client);
-  PaintBox* box = new PaintBox(&client);
+  PaintBox* panel = new PaintBox(&client);
 
   SampleWindow() {
     client.setFont(PixelFont(QStringLiteral("IPAPGothic"), 12));
-    grid->setGeometry(400, 216, 193, 129);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    for (QWidget* control : std::initializer_list<QWidget*>{button, title, box, grid, panel})
+      layout->addWidget(control);
+    box->setFixedWidth(81);
     grid->SetColumnCount(2);
     grid->SetRowCount(3);
     grid->SetColumnWidth(0, 82);
-    box->setGeometry(672, 144, 289, 225);
+    panel->setMinimumSize(200, 150);
   }
 };
 
-TEST(ZoomTest, WindowScalesEveryRectangleFontGridAndDrawingAndComesBackExactly) {
+TEST(ZoomTest, WindowScalesEveryFontSizeGridAndDrawingAndComesBackExactly) {
   SampleWindow window;
-  const QRect title_designed = window.title->geometry();
   ZoomedControls zoomed(window.client);
   zoomed.SetPercent(150);
-  EXPECT_EQ(window.button->geometry(), QRect(1056, 12, 170, 50));
-  EXPECT_EQ(window.button->font().pixelSize(), 18);
-  EXPECT_EQ(window.title->font().pixelSize(), 29);  // 19 × 1.5, rounded
-  EXPECT_EQ(window.title->pos(), QPoint(516, 120));
-  EXPECT_GT(window.title->width(), title_designed.width() * 1.4);  // sized to its caption in the larger font
-  EXPECT_EQ(window.grid->columnWidth(0), 124);                     // 82 × 1.5 and its grid line
-  EXPECT_EQ(window.grid->rowHeight(0), 37);                        // 24 × 1.5 and its grid line
-  EXPECT_EQ(window.box->DrawingSize(), QSize(289, 225));           // the drawing is enlarged, not widened
+  EXPECT_EQ(window.client.font().pixelSize(), 18);
+  EXPECT_EQ(window.button->font().pixelSize(), 18);  // the window's font, inherited
+  EXPECT_EQ(window.title->font().pixelSize(), 29);   // 19 × 1.5, rounded
+  EXPECT_EQ(window.box->minimumWidth(), 122);        // 81 × 1.5, rounded
+  EXPECT_EQ(window.box->maximumWidth(), 122);
+  EXPECT_EQ(window.box->maximumHeight(), QWIDGETSIZE_MAX);  // no bound stays unbounded
+  EXPECT_EQ(window.panel->minimumSize(), QSize(300, 225));
+  EXPECT_EQ(window.layout->contentsMargins(), QMargins(12, 12, 12, 12));
+  EXPECT_EQ(window.layout->spacing(), 9);
+  EXPECT_EQ(window.grid->columnWidth(0), 124);  // 82 × 1.5 and its grid line
+  EXPECT_EQ(window.grid->rowHeight(0), 37);     // 24 × 1.5 and its grid line
+  window.panel->resize(450, 300);
+  EXPECT_EQ(window.panel->DrawingSize(), QSize(300, 200));  // the drawing is enlarged, not widened
 
   zoomed.SetPercent(100);
-  EXPECT_EQ(window.button->geometry(), QRect(704, 8, 113, 33));
   EXPECT_EQ(window.button->font().pixelSize(), 12);
-  EXPECT_EQ(window.title->geometry(), title_designed);
+  EXPECT_EQ(window.title->font().pixelSize(), 19);
+  EXPECT_EQ(window.box->minimumWidth(), 81);
+  EXPECT_EQ(window.panel->minimumSize(), QSize(200, 150));
+  EXPECT_EQ(window.layout->contentsMargins(), QMargins(8, 8, 8, 8));
+  EXPECT_EQ(window.layout->spacing(), 6);
   EXPECT_EQ(window.grid->columnWidth(0), 83);
 }
 
-// A control made after the others keeps its designed rectangle as the window's zoom applies to it.
+// A control made after the others keeps its designed sizes as the window's zoom applies to it.
 TEST(ZoomTest, ControlAddedLaterTakesTheZoom) {
   SampleWindow window;
   ZoomedControls zoomed(window.client);
   zoomed.SetPercent(200);
-  auto* later = MakeButton(&window.client, QStringLiteral("代表値の計算"), {112, 360, 113, 25});
+  auto* later = MakeButton(&window.client, QStringLiteral("代表値の計算"));
+  later->setFixedSize(113, 25);
   zoomed.Add(*later);
-  EXPECT_EQ(later->geometry(), QRect(224, 720, 226, 50));
+  EXPECT_EQ(later->size(), QSize(226, 50));
   zoomed.SetPercent(125);
-  EXPECT_EQ(later->geometry(), QRect(140, 450, 141, 31));
+  EXPECT_EQ(later->size(), QSize(141, 31));
 }
 
 // At 200 % a line of the canvas is twice as long and as thick on the screen, and the picture has one
