@@ -6,6 +6,8 @@ const edge = 12;
 // The graph's height is at least this share of the window's height, where the table's rows take too
 // much above it.
 const lowestShareOfWindow = 0.35;
+
+// The header row of the table shown (TableView's), if one is.
 function tableHeader(): Element | null {
   return document.querySelector('.table-view thead');
 }

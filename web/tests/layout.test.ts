@@ -9,12 +9,15 @@ import { measureLayout } from '../layoutProbe.js';
 import { largeTextProblems, layoutProblems } from '../layoutRules.js';
 import { canvasHasInk, chooseFile, example } from './support';
 
+// An XGA projector or a laptop, an iPad held either way (a finger the only pointer: every target
+// 44 px high), laptops, a full HD projector.
 const windows = [
-  { width: 1024, height: 768 },
-  { width: 768, height: 1024 },
-  { width: 1366, height: 768 },
-  { width: 1280, height: 800 },
-  { width: 1920, height: 1080 },
+  { width: 1024, height: 768, touch: false },
+  { width: 1024, height: 768, touch: true },
+  { width: 768, height: 1024, touch: true },
+  { width: 1366, height: 768, touch: false },
+  { width: 1280, height: 800, touch: false },
+  { width: 1920, height: 1080, touch: false },
 ];
 
 // The layout once the page has answered the last command: sizes follow the window in the frames after
@@ -52,11 +55,13 @@ async function measuredLesson(page: Page, largeText: boolean) {
   return settledLayout(page);
 }
 
-for (const size of windows) {
-  test(`at ${size.width} × ${size.height} the whole graph shows with the table's header, its numbers larger with 大きな文字`, async ({
-    page,
+for (const { width, height, touch } of windows) {
+  test(`at ${width} × ${height}${touch ? ' on a tablet' : ''} the whole graph shows with the table's header, its numbers larger with 大きな文字`, async ({
+    browser,
+    baseURL,
   }) => {
-    await page.setViewportSize(size);
+    const context = await browser.newContext({ viewport: { width, height }, hasTouch: touch, baseURL });
+    const page = await context.newPage();
     const usual = await measuredLesson(page, false);
     const large = await measuredLesson(page, true);
     expect(layoutProblems(usual)).toEqual([]);
@@ -68,6 +73,7 @@ for (const size of windows) {
     expect(layoutProblems(await settledLayout(page))).toEqual([]);
     await page.getByRole('checkbox', { name: '大きな文字' }).check();
     expect(layoutProblems(await settledLayout(page))).toEqual([]);
+    await context.close();
   });
 }
 

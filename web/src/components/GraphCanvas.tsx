@@ -7,10 +7,10 @@ import type { LessonStore } from '../lessonStore';
 import { type GraphSize, preparedCanvas } from '../pictures';
 
 // The document's graph on the screen, sharp at any pixel ratio, painted again with every new state of
-// the document. The canvas takes its section's width and the height that keeps it in the window with
-// the table's header row (graphView). The core draws the graph at a size of its own (CSS pixels) and
-// the canvas shows that enlarged to fill its room: on a projector the labels grow with the graph. `drawnSize` tells others that size, for saving, keeping and printing the graph
-// as the pupil sees it.
+// the document. The canvas takes its part's width and the height that keeps it in the window with the
+// table's header row (graphView). The core draws the graph at a size of its own (CSS pixels) and the
+// canvas shows that enlarged to fill its room: on a projector the labels grow with the graph.
+// `drawnSize` tells others that size, for saving, keeping and printing the graph as the pupil sees it.
 interface Props {
   store: LessonStore;
   state: LessonState;
@@ -21,18 +21,21 @@ interface Props {
 
 // Up to this width the graph is drawn at the canvas's own size; wider canvases enlarge it.
 const naturalWidth = 720;
-// The graph is at most 3/4 as tall as it is wide; with 大きな文字, 9/10, and its texts are drawn larger.
-// The core picks their sizes for the size it draws at (larger on a larger graph, by the smaller of its
-// width over 289 and its height over 225), so enlarging the drawing would not enlarge them: the canvas
-// is asked for the fonts themselves larger (pictures.ts), and the core measures them so. The numbers
-// under the axis have the lowest 7 % of the height, which their base size nearly fills on a graph of
-// 3/4: a tenth larger fits there, a quarter on a graph of 9/10, whose texts follow its width.
+// The graph is at most 3/4 as tall as it is wide. With 大きな文字 it may be 9/10 as tall, and its texts
+// are drawn larger: the core sizes them for the size it draws at (by the smaller of width / 289 and
+// height / 225), so enlarging the drawing alone would not enlarge them; the canvas is asked for the
+// fonts themselves larger (pictures.ts), and the core measures them so. The numbers under the axis
+// have the lowest 7 % of the height: a tenth larger fits there on any graph, and up to 1.4 times the
+// height over the width on a graph whose texts follow its width, a quarter on one of 9/10.
 const usualShape = 3 / 4;
 const largeTextShape = 9 / 10;
+const largeTexts = { least: 1.1, most: 1.25, perShape: 1.4 };
 function largeTextScale(room: GraphSize): number {
-  return Math.min(Math.max((1.4 * room.height) / room.width, 1.1), 1.25);
+  const fitting = (largeTexts.perShape * room.height) / room.width;
+  return Math.min(Math.max(fitting, largeTexts.least), largeTexts.most);
 }
 
+// What a pupil does to move about the page, which ends keeping the graph in sight.
 const pupilsReach = ['wheel', 'touchstart', 'keydown', 'pointerdown'];
 
 export function GraphCanvas({ store, state, largeText, drawnSize, canvasRef: canvas }: Props) {
