@@ -2,12 +2,12 @@ import { type VNode, render } from 'preact';
 import { useEffect, useRef, useState } from 'preact/hooks';
 
 import { DataSection } from './components/DataSection';
-import { GraphSection } from './components/GraphSection';
+import { GraphControls, GraphView } from './components/GraphSection';
 import { KeptGraphs } from './components/KeptGraphs';
 import { LoadProgress } from './components/LoadProgress';
 import { ProblemBox } from './components/ProblemBox';
 import { StepGuide } from './components/StepGuide';
-import { TableSection } from './components/TableSection';
+import { TableControls, TableView } from './components/TableSection';
 import { Toolbar } from './components/Toolbar';
 import { WarningBox } from './components/WarningBox';
 import { Worksheet } from './components/Worksheet';
@@ -16,8 +16,8 @@ import type { GraphSize } from './pictures';
 import type { Started } from './startLesson';
 import { useUndoKeys } from './undoKeys';
 
-// The lesson on one screen: the data on the left, the classes and the table in the middle, the graph on
-// the right, the graphs kept below. Every part shows the store's snapshot of the document and sends
+// The lesson on one screen: the data, the controls of the table and of the graph, under them the table
+// and the graph side by side (one under the other on a portrait screen), the graphs kept below. Every part shows the store's snapshot of the document and sends
 // its commands through the store.
 export function Lesson({ started }: { started: Started }) {
   const { core, store, loads, steps } = started;
@@ -25,6 +25,7 @@ export function Lesson({ started }: { started: Started }) {
   const { state, largeText } = snapshot;
   const [guideOpen, setGuideOpen] = useState(false);
   const graphSize = useRef<GraphSize>({ width: 480, height: 360 });
+  const graphCanvas = useRef<HTMLCanvasElement>(null);
 
   useUndoKeys(store);
   usePrintedWorksheet(() => (
@@ -52,8 +53,10 @@ export function Lesson({ started }: { started: Started }) {
       {snapshot.reading && <LoadProgress {...snapshot.reading} onCancel={loads.cancel} />}
       <main>
         <DataSection started={started} snapshot={snapshot} />
-        <TableSection started={started} state={state} />
-        <GraphSection started={started} state={state} largeText={largeText} graphSize={graphSize} />
+        <TableControls started={started} state={state} />
+        <GraphControls started={started} state={state} graphSize={graphSize} canvas={graphCanvas} />
+        <TableView started={started} state={state} />
+        <GraphView started={started} state={state} largeText={largeText} graphSize={graphSize} canvas={graphCanvas} />
       </main>
       <KeptGraphs kept={state.kept} store={store} size={graphSize.current} />
     </div>

@@ -11,8 +11,9 @@ export interface GraphSize {
 type PictureCanvas = HTMLCanvasElement | OffscreenCanvas;
 
 // A canvas of `size` CSS pixels backed by `scale` device pixels each, cleared to white, with the
-// context scaled so that the core draws in CSS pixels.
-export function preparedCanvas(canvas: PictureCanvas, size: GraphSize, scale: number): DrawingContext {
+// context scaled so that the core draws in CSS pixels, and its texts `textScale` times as large as the
+// core asks for.
+export function preparedCanvas(canvas: PictureCanvas, size: GraphSize, scale: number, textScale = 1): DrawingContext {
   canvas.width = Math.round(size.width * scale);
   canvas.height = Math.round(size.height * scale);
   const context = canvas.getContext('2d') as DrawingContext;
@@ -20,7 +21,25 @@ export function preparedCanvas(canvas: PictureCanvas, size: GraphSize, scale: nu
   context.fillStyle = '#fff';
   context.fillRect(0, 0, canvas.width, canvas.height);
   context.setTransform(scale, 0, 0, scale, 0, 0);
-  return context;
+  return textScale === 1 ? context : withTextScaled(context, textScale);
+}
+
+// The context with every font it is given ("12px …") made `textScale` times as large; texts are measured
+// in the same fonts, so the core makes room for them as it draws.
+function withTextScaled(context: DrawingContext, textScale: number): DrawingContext {
+  return new Proxy(context, {
+    get(target, property) {
+      const value: unknown = Reflect.get(target, property, target);
+      return typeof value === 'function' ? value.bind(target) : value;
+    },
+    set(target, property, value) {
+      const scaled =
+        property === 'font' && typeof value === 'string'
+          ? value.replace(/^(\d+(?:\.\d+)?)px/, (_, pixels: string) => `${Number(pixels) * textScale}px`)
+          : value;
+      return Reflect.set(target, property, scaled, target);
+    },
+  });
 }
 
 // Pictures made into files are drawn off the page where the browser can: an OffscreenCanvas encodes its

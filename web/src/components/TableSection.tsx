@@ -6,13 +6,12 @@ import { Switch } from './Switch';
 import { TableColumns } from './TableColumns';
 import { TextBox } from './TextBox';
 
-// 度数分布表: the classes, the columns, the table, and the table as a picture.
-export function TableSection({ started, state }: { started: Started; state: LessonState }) {
-  const { store, texts } = started;
+// 度数分布表: the classes and the columns, and the button that builds the table.
+export function TableControls({ started: { store, texts }, state }: { started: Started; state: LessonState }) {
   const { inputs } = state;
   const change = store.changeInputs;
   return (
-    <section class="table" aria-label="度数分布表">
+    <section class="table-controls" aria-label="度数分布表">
       <h2>度数分布表</h2>
       <TextBox
         label="最初の階級の最小値"
@@ -26,13 +25,21 @@ export function TableSection({ started, state }: { started: Started; state: Less
       <button type="button" class="primary" onClick={() => store.run((lesson) => lesson.buildTable())}>
         度数分布表の作成
       </button>
-      {state.tableRows && (
-        <>
-          <CaptionedTable caption="度数分布表" rows={state.tableRows} headed />
-          <TablePictures started={started} />
-        </>
-      )}
     </section>
+  );
+}
+
+// The table once built, and the table as a picture: on the screen under the controls of both the table
+// and the graph, level with the graph.
+export function TableView({ started, state }: { started: Started; state: LessonState }) {
+  if (!state.tableRows) return null;
+  return (
+    <div class="table-view panel">
+      <div class="table-scroll">
+        <CaptionedTable caption="度数分布表" rows={state.tableRows} headed />
+      </div>
+      <TablePictures started={started} />
+    </div>
   );
 }
 
