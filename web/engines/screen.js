@@ -31,7 +31,8 @@ const disclosureNamed = (name) => `//summary[normalize-space()="${name}"]`;
 // switches by their captions, tables by theirs, which buttons can be pressed, whether the graph holds
 // anything darker than a light grey, the comparison's names and count, and the text size.
 function readScreen() {
-  const captionOf = (input) => input.labels[0].textContent.trim();
+  // The caption of the label around a control (WebKitGTK's web process has crashed on `input.labels`).
+  const captionOf = (input) => input.closest('label').textContent.trim();
   const entries = (selector, entry) => Object.fromEntries(Array.from(document.querySelectorAll(selector), entry));
   const canvas = document.querySelector('canvas[aria-label="グラフ"]');
   const data = canvas ? canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data : [];
