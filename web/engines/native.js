@@ -1,0 +1,32 @@
+// The native batch mode's answers, which the browser edition must show in every engine.
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+export const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+export const example = (name) => path.join(root, 'examples', name);
+const nativeProgram = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
+
+// `varnoka --summary --table …args` as the screen shows it: the count of each set (the screen's
+// データ数 and 「… 個」), the values table's rows (a comparison's with its header of names) and the
+// frequency table's rows, header included.
+export function nativeAnswer(args) {
+  if (!existsSync(nativeProgram))
+    throw new Error(`${nativeProgram} is not built: cmake --build build --target varnoka`);
+  const result = spawnSync(nativeProgram, ['--summary', '--table', ...args], {
+    env: { ...process.env, LC_ALL: 'C.UTF-8' },
+    encoding: 'utf8',
+  });
+  if (result.status !== 0) throw new Error(`varnoka ${args.join(' ')} failed: ${result.stderr}`);
+  const [summary, table] = result.stdout
+    .replace(/\n$/, '')
+    .split('\n\n')
+    .map((section) => section.split('\n').map((line) => line.split('\t')));
+  const isCount = ([name]) => name === 'データ数';
+  return {
+    counts: summary.find(isCount).slice(1),
+    values: summary.filter((row) => !isCount(row)),
+    table,
+  };
+}
