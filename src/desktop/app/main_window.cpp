@@ -245,6 +245,8 @@ void MainWindow::CreateGraphControls() {
   boxplot_check_ = MakeCheckBox(c, QStringLiteral("箱ひげ図も表示"));
   graph_panel_ = new PaintBox(c);
   graph_panel_->setMinimumSize(200, 150);
+  // The class labels under the axis keep their size and need the designed height to fit under it.
+  graph_panel_->SetLeastDrawingHeight(kDesignedGraphHeight);
   graph_panel_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   graph_note_label_ = MakeLabel(c, {});
   graph_note_label_->setTextFormat(Qt::RichText);

@@ -1,6 +1,7 @@
 #include "desktop/widgets/paint_box.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "desktop/widgets/controls.h"
 
@@ -20,7 +21,17 @@ void PaintBox::SetZoom(double zoom) {
   update();
 }
 
-QSize PaintBox::DrawingSize() const { return (QSizeF(size()) / zoom_).toSize(); }
+void PaintBox::SetLeastDrawingHeight(int height) {
+  least_drawing_height_ = height;
+  update();
+}
+
+double PaintBox::DrawingZoom() const {
+  if (least_drawing_height_ <= 0) return zoom_;
+  return std::clamp(static_cast<double>(height()) / least_drawing_height_, std::min(zoom_, 1.0), zoom_);
+}
+
+QSize PaintBox::DrawingSize() const { return (QSizeF(size()) / DrawingZoom()).toSize(); }
 
 Canvas& PaintBox::GetCanvas() {
   FitSurface();

@@ -18,12 +18,16 @@ QImage MakeScaledImage(QSize size, qreal ratio);
 // drawings stay sharp on a screen scaled to 200 %; the canvas draws in logical pixels. When the window system
 // asks for the area to be redrawn, the paint handler runs on the surface first and the surface is shown then;
 // drawing done elsewhere (after a click) goes onto the surface and is shown by ShowDrawing(). At a zoom the
-// canvas draws that much larger: its drawing size is the control's size divided by the zoom.
+// canvas draws that much larger: its drawing size is the control's size divided by the zoom (or by less, in
+// a control too low for its least drawing height).
 class PaintBox : public QWidget, public Zoomable {
  public:
   explicit PaintBox(QWidget* parent);
 
   void SetZoom(double zoom) override;
+  // A drawing that needs `height` canvas units to hold its texts: a control lower than that at its zoom
+  // draws at less than the zoom, down to 100 %.
+  void SetLeastDrawingHeight(int height);
   // The size of the drawing in the canvas's units: the control's size at 100 %.
   QSize DrawingSize() const;
 
@@ -49,7 +53,8 @@ class PaintBox : public QWidget, public Zoomable {
 
  private:
   void FitSurface();
-  qreal SurfaceRatio() const { return devicePixelRatioF() * zoom_; }
+  qreal SurfaceRatio() const { return devicePixelRatioF() * DrawingZoom(); }
+  double DrawingZoom() const;
 
   QImage surface_;
   QtCanvas canvas_;
@@ -57,6 +62,7 @@ class PaintBox : public QWidget, public Zoomable {
   bool showing_drawing_ = false;
   bool in_paint_handler_ = false;
   double zoom_ = 1.0;
+  int least_drawing_height_ = 0;
 };
 
 }  // namespace varnoka

@@ -159,7 +159,8 @@ TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
   EXPECT_EQ(table.Cell(0, 1), first_class);
   EXPECT_GE(Control<QWidget>(f, "summary_grid").width(), designed.at("summary_grid").width() * 1.4);
   const PaintBox& panel = Control<PaintBox>(f, "graph_panel");
-  EXPECT_EQ(panel.DrawingSize(), (QSizeF(panel.size()) / 1.5).toSize());
+  EXPECT_LT(panel.DrawingSize().width(), panel.width());  // drawn larger, its labels whole in its height
+  EXPECT_GE(panel.DrawingSize().height(), std::min(kDesignedGraphHeight, panel.height()));
 
   QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);
   QTest::keyClick(&f, Qt::Key_Plus, Qt::ControlModifier);

@@ -110,5 +110,21 @@ TEST(ZoomTest, PaintBoxDrawsLargerAtItsZoom) {
   EXPECT_EQ(surface.pixel(41, 41), qRgb(255, 255, 255));
 }
 
+// A drawing that needs 225 units of height: a panel too low for it at 200 % draws at less than the zoom,
+// down to 100 %.
+TEST(ZoomTest, PaintBoxTooLowForItsDrawingDrawsAtLessThanTheZoom) {
+  QWidget window;
+  auto* box = new PaintBox(&window);
+  box->SetZoom(2);
+  box->SetLeastDrawingHeight(225);
+  const std::pair<QSize, QSize> drawings[] = {
+      {{400, 600}, {200, 300}}, {{400, 300}, {300, 225}}, {{200, 100}, {200, 100}}};
+  for (const auto& [size, drawing] : drawings) {
+    box->resize(size);
+    EXPECT_EQ(box->DrawingSize(), drawing) << size.width() << "×" << size.height();
+    EXPECT_EQ(box->Surface().size(), size);
+  }
+}
+
 }  // namespace
 }  // namespace varnoka
