@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QPrinter>
 #include <cstdio>
 
@@ -66,8 +65,9 @@ void ChooseOptions(varnoka::Windows& windows, const std::function<void(varnoka::
   options.Accept();
 }
 
+// The window once its layouts have settled (a grid's scroll bar asks for its width a round later).
 void Save(QWidget* window, const QDir& folder, const QString& name) {
-  QApplication::processEvents();
+  for (int round = 0; round < 2; ++round) QApplication::processEvents();
   window->grab().save(folder.filePath(name));
 }
 
@@ -142,9 +142,8 @@ int main(int argc, char** argv) {
   varnoka::Windows windows;
   varnoka::MainWindow& main_window = windows.Main();
   main_window.show();
-  // The designed size, whatever the size of the offscreen screen.
-  main_window.resize(varnoka::Control<QWidget>(main_window, "client").minimumSize() +
-                     QSize(0, main_window.menuBar()->height()));
+  // A laptop's maximised window, whatever the size of the offscreen screen.
+  main_window.resize(1366, 730);
   Save(&main_window, folder, "main_window_start.png");
   varnoka::RunCommand(&main_window, [&] { main_window.LoadDataFile(); });
   varnoka::Control<QPushButton>(main_window, "summary_button").click();

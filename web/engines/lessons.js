@@ -76,25 +76,25 @@ async function comparison(screen) {
   await screen.screenshot('comparison');
 }
 
-// The layout rules, with and without 大きな文字, on the README's lesson once its table has the columns
-// 相対度数, 累積度数 and 累積相対度数, as a lesson on relative and cumulative frequencies shows it.
+// The layout rules, with and without 大きな文字 (chosen before the load), on the README's lesson once its
+// table has the columns 相対度数, 累積度数 and 累積相対度数 and the graph is drawn, as a lesson on relative and
+// cumulative frequencies shows it; 大きな文字 makes the numbers under the graph larger.
 async function layoutOfWideTable(screen, t) {
   const columns = nativeAnswer(['--relative', '--cumulative', '--cumulative-relative', heights]);
   const native = nativeAnswer([heights]);
-  await screen.open();
-  await loadFirstSet(screen, heights, native);
-  await runLessonSteps(screen, native);
-  await screen.setSwitch('相対度数付き', true);
-  await screen.toggleDisclosure('度数分布表の列');
-  for (const label of ['累積度数', '累積相対度数']) await screen.setSwitch(label, true);
-  await screen.toggleDisclosure('度数分布表の列');
-  await screen.eventually('the table with every column', (shown) => shown.tables['度数分布表'], columns.table);
-
   const measurements = [];
   for (const largeText of [false, true]) {
     await t.test(largeText ? 'with 大きな文字' : 'without 大きな文字', async () => {
+      await screen.open();
       await screen.setSwitch('大きな文字', largeText);
-      await screen.eventually('the text size', (shown) => shown.largeText, largeText);
+      await loadFirstSet(screen, heights, native);
+      await screen.pressButton('度数分布表の作成');
+      await screen.setSwitch('相対度数付き', true);
+      await screen.toggleDisclosure('度数分布表の列');
+      for (const label of ['累積度数', '累積相対度数']) await screen.setSwitch(label, true);
+      await screen.eventually('the table with every column', (shown) => shown.tables['度数分布表'], columns.table);
+      await screen.pressButton('グラフの作成');
+      await screen.eventually('the graph', (shown) => shown.graphDrawn, true);
       const measurement = await screen.measureLayout();
       measurements.push(measurement);
       const problems = layoutProblems(measurement);
