@@ -1,5 +1,5 @@
 // The browser edition beyond Chromium: the lessons of lessons.js in WebKit (every iPad browser) and
-// Firefox, at a school laptop's size and a projector's, against the built app served by vite preview.
+// Firefox, at a tablet's, a school laptop's and a projector's size, against the built app served by vite preview.
 // Pictures and layout measurements go to engines-results/.
 //   npm run engines    (port: ENGINES_PORT, 8093 unless set)
 import { mkdir, rm } from 'node:fs/promises';
@@ -23,8 +23,10 @@ const engines = [
   ['WebKit', startWebKit],
   ['Firefox', startFirefox],
 ];
+// An iPad or an XGA projector, a school laptop, a full HD projector.
 const sizes = [
   [1024, 768],
+  [1366, 768],
   [1920, 1080],
 ];
 // Far above what a lesson takes, so that a browser that hangs fails the run instead of stopping it.
