@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace varnoka {
+
+// A QR code as a camera reads it from a projected screen or a printed page.
+struct QrPicture {
+  QImage image;  // black modules on white, with the quiet zone of four modules around them
+  int version;   // 1 … 40: the code is 17 + 4 × version modules wide
+};
+
+// The QR code of `text` in the smallest version that holds it at error correction M (raised where the
+// version has room to spare), `module_pixels` pixels a module. A text too long for any version raises
+// InputError.
+QrPicture MakeQrPicture(const std::string& text, int module_pixels);
+
+}  // namespace varnoka
