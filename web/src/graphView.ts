@@ -25,11 +25,41 @@ export function fittedGraphHeight(canvas: HTMLCanvasElement, tallestShape: numbe
 
 // Scrolls the page no more than needed to show the whole canvas with the table's header row, keeping
 // as much as fits of what stands above them.
-export function bringGraphIntoView(canvas: HTMLCanvasElement): void {
+function bringGraphIntoView(canvas: HTMLCanvasElement): void {
   const box = canvas.getBoundingClientRect();
   const top = Math.min(box.top, tableHeader()?.getBoundingClientRect().top ?? box.top) - edge;
   const bottom = box.bottom + edge;
   const below = bottom - window.innerHeight;
   const scroll = top < 0 ? top : Math.max(0, Math.min(below, top));
   if (scroll !== 0) window.scrollBy({ top: scroll, behavior: 'instant' });
+}
+
+// What a pupil does to move about the page, which ends keeping the graph in sight.
+const pupilsReach = ['wheel', 'touchstart', 'keydown', 'pointerdown'];
+let keptInSight = false;
+const stopKeeping = () => {
+  keptInSight = false;
+  for (const event of pupilsReach) window.removeEventListener(event, stopKeeping);
+};
+
+// After a command that shows or moves the graph, the graph is brought into view and kept there while the
+// screen settles (its size follows the table's and the text's), until the pupil scrolls or reaches for
+// the page.
+export function keepGraphInSight(canvas: HTMLCanvasElement): void {
+  if (!keptInSight) for (const event of pupilsReach) window.addEventListener(event, stopKeeping, { passive: true });
+  keptInSight = true;
+  followForFrames(canvas, settlingFrames);
+}
+
+// The frames in which the page settles after a command: a size observed in one frame may be set in the next.
+const settlingFrames = 3;
+
+function followForFrames(canvas: HTMLCanvasElement, frames: number): void {
+  followGraph(canvas);
+  if (frames > 1) requestAnimationFrame(() => followForFrames(canvas, frames - 1));
+}
+
+// The graph brought into view again after it moved or grew, while it is kept in sight.
+export function followGraph(canvas: HTMLCanvasElement): void {
+  if (keptInSight) bringGraphIntoView(canvas);
 }

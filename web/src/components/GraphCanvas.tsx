@@ -2,7 +2,7 @@ import type { RefObject } from 'preact';
 import { useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 
 import type { LessonState } from '../core';
-import { bringGraphIntoView, fittedGraphHeight } from '../graphView';
+import { fittedGraphHeight, followGraph, keepGraphInSight } from '../graphView';
 import type { LessonStore } from '../lessonStore';
 import { type GraphSize, preparedCanvas } from '../pictures';
 
@@ -35,34 +35,21 @@ function largeTextScale(room: GraphSize): number {
   return Math.min(Math.max(fitting, largeTexts.least), largeTexts.most);
 }
 
-// What a pupil does to move about the page, which ends keeping the graph in sight.
-const pupilsReach = ['wheel', 'touchstart', 'keydown', 'pointerdown'];
-
 export function GraphCanvas({ store, state, largeText, drawnSize, canvasRef: canvas }: Props) {
   // The canvas gets its pixels with the first graph: an empty one costs nothing at start-up.
   const painted = useRef(false);
   const [room, setRoom] = useState({ width: 0, height: 0 });
-  // Another text size moves the graph: while the screen settles, a graph shown is kept in sight, until
-  // the pupil scrolls or reaches for the page.
+  // Another text size moves the graph: a graph shown is kept in sight while the screen settles.
   const graphShown = useRef(false);
   graphShown.current = state.hasGraph;
-  const keepInSight = useRef(false);
   useEffect(() => {
-    if (!graphShown.current) return;
-    keepInSight.current = true;
-    const stop = () => {
-      keepInSight.current = false;
-    };
-    for (const event of pupilsReach) window.addEventListener(event, stop, { passive: true });
-    return () => {
-      for (const event of pupilsReach) window.removeEventListener(event, stop);
-    };
-  }, [largeText]);
+    if (graphShown.current) keepGraphInSight(canvas.current!);
+  }, [largeText, canvas]);
   useLayoutEffect(() => {
     const element = canvas.current!;
     const fit = () => {
       element.style.height = `${fittedGraphHeight(element, largeText ? largeTextShape : usualShape)}px`;
-      if (keepInSight.current) bringGraphIntoView(element);
+      followGraph(element);
       const { clientWidth: width, clientHeight: height } = element;
       setRoom((old) => (old.width === width && old.height === height ? old : { width, height }));
     };

@@ -1,7 +1,7 @@
 import type { RefObject } from 'preact';
 
 import type { LessonState } from '../core';
-import { bringGraphIntoView } from '../graphView';
+import { keepGraphInSight } from '../graphView';
 import { type GraphSize, graphPng, graphSvg, saveAs } from '../pictures';
 import type { Started } from '../startLesson';
 import { GraphCanvas } from './GraphCanvas';
@@ -22,7 +22,7 @@ export function GraphControls({ started: { core, store, texts, tickSteps }, stat
   const draw = () => {
     const answer = store.run((lesson) => lesson.drawGraph());
     if (answer && 'warnings' in answer && answer.warnings.length === 0)
-      requestAnimationFrame(() => bringGraphIntoView(canvas.current!));
+      requestAnimationFrame(() => keepGraphInSight(canvas.current!));
   };
   const save = (format: 'png' | 'svg') =>
     store.attempt(async (lesson) => {
