@@ -204,7 +204,10 @@ struct ScaledValues {
   std::uint64_t greatest = 0;  // of the offsets
   std::vector<std::uint64_t> offsets{};
 
-  std::int64_t Units(std::size_t index) const { return least + static_cast<std::int64_t>(offsets[index]); }
+  // Added without a sign, so that a sum that fits 64 bits never overflows on the way.
+  std::int64_t Units(std::size_t index) const {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(least) + offsets[index]);
+  }
 };
 
 bool FitsInt64(const Integer& number) {
@@ -212,22 +215,25 @@ bool FitsInt64(const Integer& number) {
          number <= std::numeric_limits<std::int64_t>::max();
 }
 
+// The decimal as a whole number of 10^exponent, an exponent at or below its own (or any, for zero).
+Integer UnitsOf(const ShortestDecimal& decimal, std::int64_t exponent) {
+  if (decimal.coefficient == 0) return 0;
+  return decimal.coefficient *
+         boost::multiprecision::pow(Integer(10), static_cast<unsigned>(decimal.exponent - exponent));
+}
+
 // The values in units of the last decimal place any of them has, exactly the decimals a data file holds.
 ScaledValues ScaledValuesOf(const std::vector<double>& values) {
   std::vector<ShortestDecimal> decimals(values.size());
   std::transform(values.begin(), values.end(), decimals.begin(), ToShortestDecimal);
-  ScaledValues scaled;
-  bool first = true;
+  // Zero has no last decimal place of its own.
+  ScaledValues scaled{.exponent = std::numeric_limits<int>::max()};
   for (const ShortestDecimal& decimal : decimals)
-    if (decimal.coefficient != 0) {
-      scaled.exponent = first ? decimal.exponent : std::min<std::int64_t>(scaled.exponent, decimal.exponent);
-      first = false;
-    }
-  std::vector<Integer> units;
-  for (const ShortestDecimal& decimal : decimals)
-    units.push_back(
-        Integer(decimal.coefficient) *
-        boost::multiprecision::pow(Integer(10), static_cast<unsigned>(decimal.exponent - scaled.exponent)));
+    if (decimal.coefficient != 0) scaled.exponent = std::min<std::int64_t>(scaled.exponent, decimal.exponent);
+  if (scaled.exponent == std::numeric_limits<int>::max()) scaled.exponent = 0;
+  std::vector<Integer> units(decimals.size());
+  std::transform(decimals.begin(), decimals.end(), units.begin(),
+                 [&scaled](const ShortestDecimal& decimal) { return UnitsOf(decimal, scaled.exponent); });
   const auto [least, most] = std::minmax_element(units.begin(), units.end());
   if (!FitsInt64(*least) || !FitsInt64(*most)) TooLarge();
   scaled.least = least->convert_to<std::int64_t>();
@@ -289,7 +295,7 @@ ScaledValues ReadScaledValues(PayloadReader& reader) {
   if (count == 0 || count > kMostLinkValues) Damaged();
   ScaledValues scaled{
       .exponent = reader.SignedVarint(), .least = reader.SignedVarint(), .greatest = reader.Varint()};
-  if (std::abs(scaled.exponent) > kMostLinkExponent) Damaged();
+  if (scaled.exponent < -kMostLinkExponent || scaled.exponent > kMostLinkExponent) Damaged();
   scaled.offsets = reader.Digits(count, scaled.greatest);
   for (const std::uint64_t offset : scaled.offsets)
     if (!FitsInt64(Integer(scaled.least) + offset)) Damaged();

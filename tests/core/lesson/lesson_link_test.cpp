@@ -113,6 +113,20 @@ TEST(LessonLinkTest, LinkCarriesTheLessonBack) {
     }
 }
 
+// Values of every scale come back exactly, with their texts: zero beside large numbers, the smallest and
+// largest magnitudes, decimals binary fractions only come near, 64-bit ends, and texts the general format
+// would not give back.
+TEST(LessonLinkTest, ValuesOfEveryScaleComeBackExactly) {
+  for (const char* values : {"0\n1E5\n-0\n", "1.5E-300\n-2.5E-300\n", "1.7976931348623157E308\n",
+                             "0.1\n0.2\n0.30000000000000004\n", "-9223372036854775808\n9223372036854775807\n",
+                             "152.0\n148.1\n160.0\n", "１５２．３\n+5\n 7 \n0.50\n"}) {
+    SCOPED_TRACE(values);
+    const Lesson lesson = LessonOf(values);
+    ExpectSameSet(ReadLessonLink(LessonLink(lesson, LinkContent::kDataOnly, kSchoolBase)).first,
+                  lesson.Session().First());
+  }
+}
+
 // 40 heights to 0.1 cm fit a QR code of version 10-M with a school's base, 200 such values version 15-M.
 TEST(LessonLinkTest, ClassSizedDataFitSmallQrCodes) {
   const struct {
