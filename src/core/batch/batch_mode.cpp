@@ -10,6 +10,7 @@
 
 #include "core/lesson/lesson.h"
 #include "core/lesson/lesson_file.h"
+#include "core/lesson/lesson_link.h"
 #include "core/lesson/shown_texts.h"
 #include "core/lesson/lesson_session.h"
 #include "core/lesson/worksheet_content.h"
@@ -29,7 +30,8 @@ constexpr char kUsage[] =
     "[--compare-name NAME] [--export-png OUT] "
     "[--export-svg OUT] [--export-pdf OUT] [--export-worksheet OUT [--problem TEXT]] [--graph KIND] "
     "[--markers] [--with-boxplot] [--tick-step N] "
-    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--column N|NAME] FILE | --help";
+    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--share-link[=CONTENT] [--base URL]] "
+    "[--column N|NAME] FILE | --help";
 
 constexpr char kHelp[] =
     "Varnoka: 1つの変数のデータを調べる学習用ソフト。オプションなしで起動するとウィンドウが開きます。\n"
@@ -71,7 +73,8 @@ constexpr char kHelp[] =
     "                     ファイル名と日付、問題、度数分布表、代表値、グラフが入ります。表の列は --table、\n"
     "                     グラフは --export-pdf と同じオプションで選びます（--size と --scale "
     "は使いません）\n"
-    "  --problem TEXT     ワークシートの「問題」の欄に書く文（省略すると問題の欄は付けません）\n"
+    "  --problem TEXT     ワークシートの「問題」の欄に書く文（省略すると問題の欄は付けません）。\n"
+    "                     --share-link ではリンクに入れる問題です\n"
     "                     4 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
     "  --graph KIND       グラフの種類。KIND は histogram（ヒストグラム、省略時）、polygon（度数多角形）、\n"
     "                     relative-polygon（相対度数多角形）、boxplot（箱ひげ図）、\n"
@@ -87,6 +90,15 @@ constexpr char kHelp[] =
     "  --size WxH         グラフの大きさ（ピクセル、省略すると画面のグラフと同じ 289x225）\n"
     "  --scale S          PNG を何倍の細かさで描くか（0.5 から 8 まで、省略すると 2。SVG と PDF には\n"
     "                     関係しません）。いくつもの画像を保存するときは、全部保存できたときだけ保存します\n"
+    "--share-link[=CONTENT] FILE  授業をリンクにして表示します。データはリンクの # より後ろに入り、\n"
+    "                     サーバーには送られません。QR コードにして配れます。CONTENT は data\n"
+    "                     （「データだけ」、省略時: データ、名前、問題、階級、単位）か table-graph\n"
+    "                     （「表とグラフまで」: 表の列、グラフの種類とオプションも入れ、表とグラフを\n"
+    "                     作ったところから始まります）。QR コードに入らないほど大きい授業はリンクにせず、\n"
+    "                     そのことを標準エラー出力に書いて終了コード 1 で終わります\n"
+    "  --base URL         リンクの # より前（省略すると http://localhost:8080/、このパソコンで\n"
+    "                     bash scripts/setup web が開くブラウザ版）。学校のサーバーに置いたブラウザ版の\n"
+    "                     URL（https://school.example.jp/varnoka/ など）を指定します\n"
     "--help               この説明を表示します\n"
     "\n"
     "FILE は授業ファイル（.varnoka、ウィンドウの「授業の保存」で保存したもの）でもかまいません。そのときは\n"
@@ -249,6 +261,13 @@ void WritePictures(const BatchCommand& command, Lesson& lesson, const GraphPictu
   write_pictures(pictures, *session.Graph(), &worksheet);
 }
 
+// The lesson's link with the command's 問題, its table and graph built when the link carries them.
+std::string ShareLink(const BatchCommand& command, Lesson& lesson) {
+  if (command.Given("problem")) lesson.TypeProblem(command.problem);
+  if (command.share_link == LinkContent::kTableAndGraph) lesson.DrawGraph();
+  return LessonLink(lesson, *command.share_link, command.link_base);
+}
+
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
 // The values are printed before the table is checked, so that a refused table still leaves them. The
 // table is built as the window builds it; its graph, for pictures, with the picture options.
@@ -276,6 +295,7 @@ int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
   if (command.pictures.Wanted()) WritePictures(command, lesson, write_pictures);
+  if (command.share_link) out << ShareLink(command, lesson) << '\n';
   return 0;
 }
 

@@ -38,6 +38,8 @@ const std::vector<KnownOption> kOptions = {
     {"y-unit", OptionValue::kRequired},
     {"size", OptionValue::kRequired},
     {"scale", OptionValue::kRequired},
+    {"share-link", OptionValue::kOptional},
+    {"base", OptionValue::kRequired},
 };
 
 constexpr int kMaxImageSide = 10000;
@@ -113,6 +115,26 @@ bool ReadColumns(const CommandLine& line, TableColumns& columns) {
   return form.has_value();
 }
 
+// The link's content and base; what is wrong with them, or nothing. A bare --share-link hands the data only.
+std::optional<std::string> ReadShareLink(const CommandLine& line, BatchCommand& command) {
+  if (line.IsSet("share-link")) {
+    const std::string content = line.Value("share-link");
+    if (content.empty() || content == "data")
+      command.share_link = LinkContent::kDataOnly;
+    else if (content == "table-graph")
+      command.share_link = LinkContent::kTableAndGraph;
+    else
+      return "--share-link には data か table-graph を指定してください";
+  }
+  if (!line.IsSet("base")) return std::nullopt;
+  if (!command.share_link) return "--base は --share-link と一緒に指定してください";
+  command.link_base = line.Value("base");
+  if (command.link_base.empty() || command.link_base.find_first_of("# \t\r\n") != std::string::npos)
+    return "--base にはリンクの # より前（https://school.example.jp/varnoka/ など）を、"
+           "空白と # を入れずに指定してください";
+  return std::nullopt;
+}
+
 // A --column that is a number must be a whole number from 1; any other text names a header.
 bool IsColumnChoice(const std::string& column) {
   if (column.empty()) return false;
@@ -145,12 +167,13 @@ std::variant<BatchCommand, std::string> ReadBatchCommand(const std::vector<std::
   command.problem = line.Value("problem");
   command.class_min = line.ValueIfSet("class-min");
   command.class_width = line.ValueIfSet("class-width");
-  if (!command.summary && !command.NeedsTable())
-    return "--summary、--table、--export-png、--export-svg、--export-pdf、--export-worksheet "
+  if (std::optional<std::string> problem = ReadShareLink(line, command)) return *problem;
+  if (!command.summary && !command.NeedsTable() && !command.share_link)
+    return "--summary、--table、--export-png、--export-svg、--export-pdf、--export-worksheet、--share-link "
            "のどれかを指定して"
            "ください";
-  if (line.IsSet("problem") && command.pictures.worksheet_file.empty())
-    return "--problem は --export-worksheet と一緒に指定してください";
+  if (line.IsSet("problem") && command.pictures.worksheet_file.empty() && !command.share_link)
+    return "--problem は --export-worksheet か --share-link と一緒に指定してください";
   const std::vector<std::string>& files = line.Positional();
   if (files.empty()) return "データファイルを指定してください";
   if (files.size() > 1) {

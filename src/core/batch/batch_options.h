@@ -9,6 +9,7 @@
 
 #include "core/graph/graph_renderers.h"
 #include "core/graph/image_format.h"
+#include "core/lesson/lesson_link.h"
 #include "core/stats/frequency_table.h"
 
 namespace varnoka {
@@ -40,7 +41,9 @@ struct BatchCommand {
   std::string column;  // empty without --column
   std::string name;
   std::string compare_name;
-  std::string problem;  // the worksheet's 問題
+  std::string problem;                    // the worksheet's and the link's 問題
+  std::optional<LinkContent> share_link;  // the lesson's link to print, with what it carries
+  std::string link_base = kDefaultLinkBase;
   std::optional<std::string> class_min;
   std::optional<std::string> class_width;
   std::optional<std::string> data_count;  // a lesson file's count box; without one, every value counts
@@ -50,7 +53,7 @@ struct BatchCommand {
 
   bool Given(const std::string& option) const { return given.contains(option); }
   bool Comparing() const { return !compare_file.empty(); }
-  bool NeedsTable() const { return table || pictures.Wanted(); }
+  bool NeedsTable() const { return table || pictures.Wanted() || share_link == LinkContent::kTableAndGraph; }
 };
 
 // The command, or what is wrong with the command line (for the usage error). The arguments are

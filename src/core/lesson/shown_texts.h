@@ -19,6 +19,14 @@ inline constexpr char kTablePictureFileName[] = "度数分布表.png";
 // The name of data pasted rather than read from a file.
 inline constexpr char kPastedDataName[] = "貼り付けたデータ";
 
+// Why a lesson does not become a link, or a link does not open (lesson_link.h).
+inline constexpr char kDamagedLinkMessage[] = "リンクが壊れています。もう一度受け取ってください。";
+inline constexpr char kLinkFromNewerVersionMessage[] =
+    "このリンクは新しい版の Varnoka で作られました。新しい版の Varnoka で開いてください。";
+inline constexpr char kNotALessonLinkMessage[] = "Varnoka の授業のリンクではありません。";
+inline constexpr char kLessonTooLargeForLinkMessage[] =
+    "この授業はリンクにするには大きすぎます。「授業の保存」でファイルにして渡してください。";
+
 // The relative forms as a choice shows them: "百分率(%)", "小数第2位まで", "小数第3位まで".
 std::vector<std::string> RelativeFormNames();
 // A graph's picture file: "ヒストグラム.png" for ("png"); a lesson file for a set: "1組.varnoka".

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "core/lesson/lesson_link.h"
+#include "core/lesson/shown_texts.h"
 #include "core/text/number_text.h"
 #include "desktop/app/batch_graph.h"
 #include "support/data_file_cases.h"
@@ -485,6 +487,43 @@ TEST(BatchModeTest, WorksheetHeadersOfAComparisonStayLegible) {
   EXPECT_GE(headers, 3);
 }
 
+// The link of a file's lesson, at the school's base or the default one, opens that lesson: its data only, or
+// with the table and graph the options choose; a lesson too large for a QR code gets no link.
+TEST(BatchModeTest, ShareLinkPrintsTheLessonsLink) {
+  const ProgramRun data =
+      RunBatch({"--share-link", "heights_cm.dat", "--base", "https://school.example.jp/varnoka/"});
+  EXPECT_EQ(data.exit_code, 0) << data.err.toStdString();
+  EXPECT_TRUE(data.out.startsWith("https://school.example.jp/varnoka/#vk.")) << data.out.toStdString();
+  EXPECT_TRUE(data.out.endsWith('\n'));
+  const LessonFile read = ReadLessonLink(data.out.trimmed().toStdString());
+  EXPECT_EQ(read.first.contents.data.values, ReadDataFile("heights_cm.dat", {})->data.values);
+  EXPECT_EQ(read.first.name, "heights_cm");
+  EXPECT_EQ(read.inputs.classes, (TypedClasses{"130", "5", "40"}));
+  EXPECT_EQ(read.inputs.x_unit, "");
+  EXPECT_FALSE(read.table_shown);
+
+  const ProgramRun steps =
+      RunBatch({"--share-link=table-graph", "--class-width", "0.2", "--graph", "polygon", "--problem",
+                "2組と比べよう", "--compare", "50m_times_class2.dat", "50m_times.dat"});
+  EXPECT_EQ(steps.exit_code, 0) << steps.err.toStdString();
+  EXPECT_TRUE(steps.out.startsWith(QString(kDefaultLinkBase) + "#vk.")) << steps.out.toStdString();
+  const LessonFile shown = ReadLessonLink(steps.out.trimmed().toStdString());
+  EXPECT_EQ(shown.compared->contents.data.values, ReadDataFile("50m_times_class2.dat", {})->data.values);
+  EXPECT_EQ(shown.problem, "2組と比べよう");
+  EXPECT_EQ(shown.inputs.classes.width, "0.2");
+  EXPECT_EQ(shown.inputs.graph_kind, kFrequencyPolygon);
+  EXPECT_TRUE(shown.graph_shown);
+
+  QTemporaryDir directory;
+  std::ofstream many(directory.filePath("many.dat").toStdString());
+  for (int i = 0; i < 10'000; ++i) many << i * 7 % 9973 << '\n';
+  many.close();
+  const ProgramRun too_large = RunBatch({"--share-link", directory.filePath("many.dat")});
+  EXPECT_EQ(too_large.exit_code, 1);
+  EXPECT_EQ(too_large.err, QString(kLessonTooLargeForLinkMessage) + '\n');
+  EXPECT_TRUE(too_large.out.isEmpty());
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunBatch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
@@ -493,13 +532,17 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
                              "--column",     "--export-png",   "--export-svg",   "--export-pdf",
                              "--graph",      "--markers",      "--with-boxplot", "--tick-step",
                              "--x-unit",     "--y-unit",       "--size",         "--scale",
-                             "--name",       "--compare-name", "--problem",      "--export-worksheet"})
+                             "--name",       "--compare-name", "--problem",      "--export-worksheet",
+                             "--share-link", "--base"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
         QStringList{"--summary", "a.dat", "--table", "b.dat"}, QStringList{"--table", "a.dat", "extra"},
         QStringList{"--table", "--relative=tenths", "a.dat"},
-        QStringList{"--table", "--problem", "調べよう", "heights_cm.dat"}}) {
+        QStringList{"--table", "--problem", "調べよう", "heights_cm.dat"},
+        QStringList{"--share-link=all", "heights_cm.dat"},
+        QStringList{"--table", "--base", "https://a/", "heights_cm.dat"},
+        QStringList{"--share-link", "--base", "https://a/#b", "heights_cm.dat"}}) {
     const ProgramRun run = RunBatch(arguments);
     EXPECT_EQ(run.exit_code, 2) << arguments.join(' ').toStdString();
     EXPECT_TRUE(run.err.contains("使い方: varnoka")) << run.err.toStdString();
