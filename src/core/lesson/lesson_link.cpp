@@ -94,6 +94,35 @@ std::string FromBase64Url(std::string_view text) {
   return bytes;
 }
 
+// CRC-16/CCITT of the bytes: every change of one character of the link, and every burst of up to 16 bits,
+// changes it.
+std::uint16_t Checksum(std::string_view bytes) {
+  std::uint16_t crc = 0xFFFF;
+  for (const char byte : bytes) {
+    crc ^= static_cast<std::uint16_t>(static_cast<unsigned char>(byte) << 8);
+    for (int bit = 0; bit < 8; ++bit) crc = static_cast<std::uint16_t>(crc & 0x8000 ? crc << 1 ^ 0x1021 : crc << 1);
+  }
+  return crc;
+}
+
+std::string WithChecksum(std::string bytes) {
+  const std::uint16_t crc = Checksum(bytes);
+  bytes += static_cast<char>(crc >> 8);
+  bytes += static_cast<char>(crc & 0xFF);
+  return bytes;
+}
+
+// The bytes before the checksum that ends them, which must be theirs.
+std::string_view Checked(std::string_view bytes) {
+  if (bytes.size() < 2) Damaged();
+  const std::string_view body = bytes.substr(0, bytes.size() - 2);
+  const std::uint16_t crc = Checksum(body);
+  if (static_cast<unsigned char>(bytes[bytes.size() - 2]) != crc >> 8 ||
+      static_cast<unsigned char>(bytes.back()) != (crc & 0xFF))
+    Damaged();
+  return body;
+}
+
 // The bytes that hold every number below `numbers`.
 std::size_t DigitsLength(const Integer& numbers) {
   return numbers == 1 ? 0 : boost::multiprecision::msb(Integer(numbers - 1)) / 8 + 1;
@@ -444,8 +473,8 @@ LessonFile ReadPayload(PayloadReader& reader) {
 }  // namespace
 
 std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_view base) {
-  std::string link =
-      std::string(base) + '#' + kLessonLinkMark + Base64Url(Payload(LinkedLesson(lesson, content), content));
+  std::string link = std::string(base) + '#' + kLessonLinkMark +
+                     Base64Url(WithChecksum(Payload(LinkedLesson(lesson, content), content)));
   if (link.size() > kLongestLessonLink) TooLarge();
   return link;
 }
@@ -455,8 +484,8 @@ LessonFile ReadLessonLink(std::string_view link) {
   const std::size_t hash = link.find('#');
   const std::string_view fragment = hash == std::string_view::npos ? link : link.substr(hash + 1);
   if (!fragment.starts_with(kLessonLinkMark)) throw InputError(kNotALessonLinkMessage);
-  const std::string payload = FromBase64Url(fragment.substr(std::string_view(kLessonLinkMark).size()));
-  PayloadReader reader(payload);
+  const std::string bytes = FromBase64Url(fragment.substr(std::string_view(kLessonLinkMark).size()));
+  PayloadReader reader(Checked(bytes));
   const std::uint8_t version = reader.Byte();
   if (version > kLessonLinkFormat) throw InputError(kLinkFromNewerVersionMessage);
   if (version < kLessonLinkFormat) Damaged();

@@ -26,7 +26,8 @@ namespace varnoka {
 // form their texts share (bit 0: clear as the general format writes them, set with the −e decimals of
 // "152.0") and, above it, the count of the texts that differ from that form, which follow as (index gap,
 // text) pairs.
-// Nothing may follow the last field, and a link is read whole or not at all.
+// Nothing may follow the last field but the CRC-16/CCITT of the payload, two bytes big-endian, in every
+// format; a link is read whole or not at all.
 inline constexpr int kLessonLinkFormat = 1;
 inline constexpr char kLessonLinkMark[] = "vk.";
 
@@ -50,8 +51,8 @@ std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_vi
 // The lesson a link carries, as Lesson::Open takes it: the link whole or only its fragment (what
 // follows the first "#"). Raises InputError kNotALessonLinkMessage for a fragment of another kind,
 // kLinkFromNewerVersionMessage for a later format, and kDamagedLinkMessage for a link cut short or
-// changed: a character outside base64url, a field out of range, bytes after the last field, a text that
-// is not UTF-8 or holds control characters. Texts are data and come back exactly as they were written.
+// changed: a character outside base64url, a checksum that does not match, a field out of range, bytes
+// after the last field, a text that is not UTF-8 or holds control characters. Texts are data and come back exactly as they were written.
 LessonFile ReadLessonLink(std::string_view link);
 
 }  // namespace varnoka

@@ -59,13 +59,13 @@ Lesson LessonOf(const std::string& values_text) {
   return lesson;
 }
 
-// `count` values of `decimals` decimals in file order, spread over 80 units as measurements are.
+// `count` values to one decimal in file order, spread over 40 units as a class's heights in cm are.
 std::string MeasuredValues(int count) {
   std::string text;
   unsigned state = 12345;
   for (int i = 0; i < count; ++i) {
     state = state * 1103515245 + 12345;
-    const int tenths = 1200 + static_cast<int>(state >> 16) % 800;
+    const int tenths = 1300 + static_cast<int>(state >> 16) % 400;
     text += std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "\n";
   }
   return text;
@@ -154,8 +154,23 @@ TEST(LessonLinkTest, TooLargeLessonsSuggestSavingThem) {
 }
 
 // The fragment of payload bytes, as the format describes them.
-std::string Fragment(const std::vector<int>& bytes) {
+// The bytes and their CRC-16/CCITT (initial value FFFF, polynomial 1021; "123456789" gives 29B1), as
+// every link ends.
+std::vector<int> Checksummed(std::vector<int> bytes) {
+  unsigned crc = 0xFFFF;
+  for (const int byte : bytes) {
+    crc ^= static_cast<unsigned>(byte & 0xFF) << 8;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x8000 ? crc << 1 ^ 0x1021 : crc << 1) & 0xFFFF;
+  }
+  bytes.push_back(static_cast<int>(crc >> 8));
+  bytes.push_back(static_cast<int>(crc & 0xFF));
+  return bytes;
+}
+
+// The fragment of a payload written byte by byte, its checksum after it unless `checksummed` is false.
+std::string Fragment(const std::vector<int>& payload, bool checksummed = true) {
   constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+  const std::vector<int> bytes = checksummed ? Checksummed(payload) : payload;
   std::string text = "vk.";
   for (std::size_t at = 0; at < bytes.size(); at += 3) {
     const std::size_t group = std::min<std::size_t>(3, bytes.size() - at);
@@ -197,6 +212,7 @@ TEST(LessonLinkTest, DamagedForeignAndNewerLinksSayWhy) {
       {"cut short", valid.substr(0, valid.size() / 2), kDamagedLinkMessage},
       {"mark only", "vk.", kDamagedLinkMessage},
       {"trailing byte", Fragment(trailing), kDamagedLinkMessage},
+      {"no checksum", Fragment(OneValuePayload({'a'}), false), kDamagedLinkMessage},
       {"unknown contents bit", Fragment({1, 4}), kDamagedLinkMessage},
       {"version 0", Fragment({0, 0}), kDamagedLinkMessage},
       {"graph without table", Fragment(OneValuePayload({'a'}, {1, 0, 6, 0, 0}, {2, 0, 5})),
@@ -230,33 +246,31 @@ TEST(LessonLinkTest, DamagedForeignAndNewerLinksSayWhy) {
   }
 }
 
-// Every cut and every change of one character either opens a whole lesson or is refused with InputError.
-TEST(LessonLinkTest, EveryCutAndChangedCharacterOpensWholeOrIsRefused) {
+// Every cut and every change of one character is refused with the damaged link's message (a changed mark
+// with the foreign link's): the checksum holds every byte of the lesson.
+TEST(LessonLinkTest, EveryCutAndChangedCharacterIsRefused) {
   const std::string valid =
       FragmentOf(LessonLink(DrawnLesson(true), LinkContent::kTableAndGraph, kSchoolBase));
-  std::vector<std::string> links;
-  for (std::size_t length = 0; length < valid.size(); ++length) links.push_back(valid.substr(0, length));
+  const std::size_t mark = std::string_view(kLessonLinkMark).size();
+  std::vector<std::pair<std::string, const char*>> links;
+  for (std::size_t length = mark; length < valid.size(); ++length)
+    links.emplace_back(valid.substr(0, length), kDamagedLinkMessage);
   for (std::size_t at = 0; at < valid.size(); ++at)
     for (const char replacement : std::string("AQgw_-09azZ.#%")) {
+      if (valid[at] == replacement) continue;
       std::string changed = valid;
       changed[at] = replacement;
-      links.push_back(changed);
+      // A "#" starts the fragment anew, and what follows it is no lesson's.
+      links.emplace_back(changed, at < mark || replacement == '#' ? kNotALessonLinkMessage : kDamagedLinkMessage);
     }
-  std::size_t opened = 0;
-  for (const std::string& link : links) {
+  for (const auto& [link, message] : links) {
     try {
-      Lesson lesson;
-      lesson.Open(ReadLessonLink(link));
-      EXPECT_TRUE(lesson.HasData());
-      ++opened;
-    } catch (const InputError&) {
-    } catch (const std::exception& error) {
-      ADD_FAILURE() << link << ": " << error.what();
+      ReadLessonLink(link);
+      ADD_FAILURE() << "opened " << link;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), message) << link;
     }
   }
-  // Most changes land in values or texts, which still make a lesson.
-  EXPECT_GT(opened, 0u);
-  EXPECT_LT(opened, links.size());
 }
 
 }  // namespace
