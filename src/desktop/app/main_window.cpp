@@ -19,6 +19,7 @@
 #include "desktop/graph/graph_copy_window.h"
 #include "desktop/graph/graph_panel.h"
 #include "desktop/graph/options_window.h"
+#include "desktop/share/share_window.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/folding_splitter.h"
 #include "desktop/widgets/window.h"
@@ -375,6 +376,7 @@ void MainWindow::CreateMenus() {
   stop_comparison_action_->setEnabled(false);
   save_lesson_action_ = file_menu_->addAction(QStringLiteral("授業の保存(&S)"), QKeySequence::Save);
   open_lesson_action_ = file_menu_->addAction(QStringLiteral("授業を開く(&L)"));
+  share_action_ = file_menu_->addAction(QStringLiteral("クラスに配る(&K)"));
   exit_action_ = file_menu_->addAction(QStringLiteral("終了(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q));
   edit_menu_ = menuBar()->addMenu(QStringLiteral("編集(&E)"));
   undo_action_ = edit_menu_->addAction(QStringLiteral("元に戻す(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -438,6 +440,7 @@ void MainWindow::NameControls() {
       {stop_comparison_action_, "stop_comparison_action"},
       {save_lesson_action_, "save_lesson_action"},
       {open_lesson_action_, "open_lesson_action"},
+      {share_action_, "share_action"},
       {comparison_label_, "comparison_label"},
       {set_name_edit_, "set_name_edit"},
       {and_label_, "and_label"},
@@ -505,6 +508,7 @@ void MainWindow::ConnectCommands() {
   OnClick(stop_comparison_action_, this, [this] { StopComparison(); });
   OnClick(save_lesson_action_, this, [this] { SaveLessonFile(); });
   OnClick(open_lesson_action_, this, [this] { OpenLessonFile(); });
+  OnClick(share_action_, this, [this] { ShareLesson(); });
   OnClick(exit_action_, this, [this] { ExitProgram(); });
   OnClick(build_table_button_, this, [this] { BuildFrequencyTable(); });
   for (QLineEdit* class_edit : {class_min_edit_, class_width_edit_})
@@ -670,6 +674,12 @@ void MainWindow::ExitProgram() {
 void MainWindow::ShowOptionsDialog() { ShowWindow(&windows_.Options()); }
 
 void MainWindow::ShowStepMenu() { ShowWindow(&windows_.StepMenu()); }
+
+void MainWindow::ShareLesson() {
+  if (!lesson_.HasData()) throw InputError(kNoDataWarning);
+  ShareWindow window(this, lesson_);
+  window.exec();
+}
 
 QRect MainWindow::StepControlsArea(std::size_t step) const {
   const std::vector<QWidget*> controls[] = {

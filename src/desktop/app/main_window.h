@@ -147,6 +147,8 @@ class MainWindow : public QMainWindow {
   void ShowOptionsDialog();
   void ShowAboutBox();
   void ShowStepMenu();
+  // 「クラスに配る」: the lesson's link and QR code (ShareWindow), once there are data.
+  void ShareLesson();
 
   // Commands (main_window.cpp): one command sent to the lesson, then the lesson shown and the command's
   // warnings in one box. A command that raises InputError changed nothing; its message goes on to the
@@ -225,6 +227,7 @@ class MainWindow : public QMainWindow {
   QAction* stop_comparison_action_;
   QAction* save_lesson_action_;
   QAction* open_lesson_action_;
+  QAction* share_action_;
   QLabel* comparison_label_;
   // The sets' names in a comparison, for headers, legends and titles: the files' names without their
   // extension until the pupil types others ("1組", "2組").

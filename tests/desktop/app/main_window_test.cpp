@@ -519,6 +519,7 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
                                    "  比較をやめる(&E) ",
                                    "  授業の保存(&S) Ctrl+S",
                                    "  授業を開く(&L) ",
+                                   "  クラスに配る(&K) ",
                                    "  終了(&X) Ctrl+Q",
                                    "編集(&E)",
                                    "  元に戻す(&U) Ctrl+Z",

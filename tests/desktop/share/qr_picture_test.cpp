@@ -2,24 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QTemporaryDir>
-
 #include "core/text/errors.h"
+#include "support/qr_reader.h"
 
 namespace varnoka {
 namespace {
-
-// What a real reader (zbarimg) reads from the picture saved as PNG.
-QString ReadBack(const QImage& image) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("code.png"));
-  EXPECT_TRUE(image.save(path));
-  QProcess reader;
-  reader.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
-  EXPECT_TRUE(reader.waitForFinished()) << "zbarimg (Debian's zbar-tools) is needed";
-  return QString::fromUtf8(reader.readAllStandardOutput()).chopped(1);  // less its closing newline
-}
 
 // A link of a lesson reads back exactly, in the smallest version that holds it at error correction M:
 // versions 5, 9, 10 and 15 hold 84, 180, 213 and 412 bytes.
@@ -34,7 +21,7 @@ TEST(QrPictureTest, AReaderGetsTheWholeLinkBack) {
     const QrPicture code = MakeQrPicture(link, 4);
     EXPECT_EQ(code.version, c.version);
     EXPECT_EQ(code.image.width(), (17 + 4 * code.version + 8) * 4);
-    EXPECT_EQ(ReadBack(code.image), QString::fromStdString(link));
+    EXPECT_EQ(ReadQrCode(code.image), QString::fromStdString(link));
   }
 }
 
