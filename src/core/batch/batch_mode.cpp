@@ -30,7 +30,7 @@ constexpr char kUsage[] =
     "[--compare-name NAME] [--export-png OUT] "
     "[--export-svg OUT] [--export-pdf OUT] [--export-worksheet OUT [--problem TEXT]] [--graph KIND] "
     "[--markers] [--with-boxplot] [--tick-step N] "
-    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--share-link[=CONTENT] [--base URL]] "
+    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--share-link[=CONTENT]] [--export-qr OUT] [--base URL] "
     "[--column N|NAME] FILE | --help";
 
 constexpr char kHelp[] =
@@ -96,6 +96,8 @@ constexpr char kHelp[] =
     "                     （「表とグラフまで」: 表の列、グラフの種類とオプションも入れ、表とグラフを\n"
     "                     作ったところから始まります）。QR コードに入らないほど大きい授業はリンクにせず、\n"
     "                     そのことを標準エラー出力に書いて終了コード 1 で終わります\n"
+    "--export-qr OUT      リンクを QR コードにして OUT に保存します（.png か .svg。--share-link が\n"
+    "                     なければ CONTENT は data で、リンクは表示しません）\n"
     "  --base URL         リンクの # より前（省略すると http://localhost:8080/、このパソコンで\n"
     "                     bash scripts/setup web が開くブラウザ版）。学校のサーバーに置いたブラウザ版の\n"
     "                     URL（https://school.example.jp/varnoka/ など）を指定します\n"
@@ -261,17 +263,20 @@ void WritePictures(const BatchCommand& command, Lesson& lesson, const GraphPictu
   write_pictures(pictures, *session.Graph(), &worksheet);
 }
 
-// The lesson's link with the command's 問題, its table and graph built when the link carries them.
-std::string ShareLink(const BatchCommand& command, Lesson& lesson) {
+// The lesson's link with the command's 問題, its table and graph built when the link carries them: printed,
+// and written as a QR code, as the command asks.
+void ShareLink(const BatchCommand& command, Lesson& lesson, const QrPictureWriter& write_qr, std::ostream& out) {
   if (command.Given("problem")) lesson.TypeProblem(command.problem);
-  if (command.share_link == LinkContent::kTableAndGraph) lesson.DrawGraph();
-  return LessonLink(lesson, *command.share_link, command.link_base);
+  if (command.LinkContents() == LinkContent::kTableAndGraph) lesson.DrawGraph();
+  const std::string link = LessonLink(lesson, command.LinkContents(), command.link_base);
+  if (command.qr_file) write_qr(command.qr_file->first, command.qr_file->second, link);
+  if (command.share_link) out << link << '\n';
 }
 
 // Runs a command whose line was understood: what a file or the classes refuse raises PlatformError.
 // The values are printed before the table is checked, so that a refused table still leaves them. The
 // table is built as the window builds it; its graph, for pictures, with the picture options.
-int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write_pictures, std::ostream& out,
+int RunBatchCommand(const BatchCommand& command, const PictureWriters& writers, std::ostream& out,
                     std::ostream& err) {
   Lesson lesson;
   OpenCommandLesson(command, lesson, err);
@@ -294,8 +299,8 @@ int RunBatchCommand(const BatchCommand& command, const GraphPictureWriter& write
   if (command.summary && command.table) out << '\n';
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
-  if (command.pictures.Wanted()) WritePictures(command, lesson, write_pictures);
-  if (command.share_link) out << ShareLink(command, lesson) << '\n';
+  if (command.pictures.Wanted()) WritePictures(command, lesson, writers.graph);
+  if (command.WantsLink()) ShareLink(command, lesson, writers.qr, out);
   return 0;
 }
 
@@ -313,7 +318,7 @@ bool WantsBatchMode(const std::vector<std::string>& arguments) {
 }
 
 int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                 const GraphPictureWriter& write_pictures) {
+                 const PictureWriters& writers) {
   std::variant<BatchCommand, std::string> read = ReadBatchCommand(arguments);
   if (const std::string* problem = std::get_if<std::string>(&read)) return UsageError(*problem, err);
   const BatchCommand& command = std::get<BatchCommand>(read);
@@ -321,13 +326,13 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     out << kHelp;
     return 0;
   }
-  if (command.pictures.Wanted() && !write_pictures)
+  if ((command.pictures.Wanted() && !writers.graph) || (command.qr_file && !writers.qr))
     return UsageError(
-        "この版では画像（--export-png、--export-svg、--export-pdf）とワークシート（--export-"
+        "この版では画像（--export-png、--export-svg、--export-pdf、--export-qr）とワークシート（--export-"
         "worksheet）を保存できません",
         err);
   try {
-    return RunBatchCommand(command, write_pictures, out, err);
+    return RunBatchCommand(command, writers, out, err);
   } catch (const PlatformError& error) {
     err << error.what() << '\n';
   } catch (const std::bad_alloc&) {

@@ -23,12 +23,20 @@ bool WantsBatchMode(const std::vector<std::string>& arguments);
 // none (raising InOutError for a file that cannot be written).
 using GraphPictureWriter =
     std::function<void(const GraphExport& request, const BuiltGraph& graph, const Worksheet* worksheet)>;
+// Writes the QR code of `link` as a PNG or an SVG file at `path` (raising InOutError when it cannot).
+using QrPictureWriter = std::function<void(ImageFormat format, const std::string& path, const std::string& link)>;
+
+// What writes the pictures a command asks for; an edition without one refuses such commands.
+struct PictureWriters {
+  GraphPictureWriter graph;
+  QrPictureWriter qr;
+};
 
 // Runs the batch command on a lesson session: results on `out` (UTF-8, a line per row, cells separated
 // by TAB), warnings and errors on `err`. Returns the exit status: 0 when done (also with warnings), 1
 // when the command stopped (with the message the window's box would show), 2 for arguments it does not
-// understand, and for pictures where `write_pictures` is empty.
+// understand, and for pictures that `writers` cannot write.
 int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
-                 const GraphPictureWriter& write_pictures);
+                 const PictureWriters& writers);
 
 }  // namespace varnoka

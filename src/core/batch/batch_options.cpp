@@ -40,6 +40,7 @@ const std::vector<KnownOption> kOptions = {
     {"scale", OptionValue::kRequired},
     {"share-link", OptionValue::kOptional},
     {"base", OptionValue::kRequired},
+    {"export-qr", OptionValue::kRequired},
 };
 
 constexpr int kMaxImageSide = 10000;
@@ -126,8 +127,17 @@ std::optional<std::string> ReadShareLink(const CommandLine& line, BatchCommand& 
     else
       return "--share-link には data か table-graph を指定してください";
   }
+  if (line.IsSet("export-qr")) {
+    const std::string& file = line.Value("export-qr");
+    if (file.ends_with(".png"))
+      command.qr_file.emplace(ImageFormat::kPng, file);
+    else if (file.ends_with(".svg"))
+      command.qr_file.emplace(ImageFormat::kSvg, file);
+    else
+      return "--export-qr には .png か .svg で終わるファイル名を指定してください";
+  }
   if (!line.IsSet("base")) return std::nullopt;
-  if (!command.share_link) return "--base は --share-link と一緒に指定してください";
+  if (!command.WantsLink()) return "--base は --share-link か --export-qr と一緒に指定してください";
   command.link_base = line.Value("base");
   if (command.link_base.empty() || command.link_base.find_first_of("# \t\r\n") != std::string::npos)
     return "--base にはリンクの # より前（https://school.example.jp/varnoka/ など）を、"
@@ -168,12 +178,11 @@ std::variant<BatchCommand, std::string> ReadBatchCommand(const std::vector<std::
   command.class_min = line.ValueIfSet("class-min");
   command.class_width = line.ValueIfSet("class-width");
   if (std::optional<std::string> problem = ReadShareLink(line, command)) return *problem;
-  if (!command.summary && !command.NeedsTable() && !command.share_link)
-    return "--summary、--table、--export-png、--export-svg、--export-pdf、--export-worksheet、--share-link "
-           "のどれかを指定して"
-           "ください";
-  if (line.IsSet("problem") && command.pictures.worksheet_file.empty() && !command.share_link)
-    return "--problem は --export-worksheet か --share-link と一緒に指定してください";
+  if (!command.summary && !command.NeedsTable() && !command.WantsLink())
+    return "--summary、--table、--export-png、--export-svg、--export-pdf、--export-worksheet、--share-link、"
+           "--export-qr のどれかを指定してください";
+  if (line.IsSet("problem") && command.pictures.worksheet_file.empty() && !command.WantsLink())
+    return "--problem は --export-worksheet か --share-link、--export-qr と一緒に指定してください";
   const std::vector<std::string>& files = line.Positional();
   if (files.empty()) return "データファイルを指定してください";
   if (files.size() > 1) {

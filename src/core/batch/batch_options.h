@@ -44,6 +44,7 @@ struct BatchCommand {
   std::string problem;                    // the worksheet's and the link's 問題
   std::optional<LinkContent> share_link;  // the lesson's link to print, with what it carries
   std::string link_base = kDefaultLinkBase;
+  std::optional<std::pair<ImageFormat, std::string>> qr_file;  // the link's QR code, as PNG or SVG
   std::optional<std::string> class_min;
   std::optional<std::string> class_width;
   std::optional<std::string> data_count;  // a lesson file's count box; without one, every value counts
@@ -53,7 +54,12 @@ struct BatchCommand {
 
   bool Given(const std::string& option) const { return given.contains(option); }
   bool Comparing() const { return !compare_file.empty(); }
-  bool NeedsTable() const { return table || pictures.Wanted() || share_link == LinkContent::kTableAndGraph; }
+  bool WantsLink() const { return share_link || qr_file; }
+  // What the link carries: 「データだけ」 unless --share-link says otherwise.
+  LinkContent LinkContents() const { return share_link.value_or(LinkContent::kDataOnly); }
+  bool NeedsTable() const {
+    return table || pictures.Wanted() || (WantsLink() && LinkContents() == LinkContent::kTableAndGraph);
+  }
 };
 
 // The command, or what is wrong with the command line (for the usage error). The arguments are

@@ -12,6 +12,8 @@
 #include "desktop/widgets/text_file_writer.h"
 #include "desktop/widgets/window.h"
 #include "desktop/print/print_pages.h"
+#include "desktop/share/qr_picture.h"
+#include "desktop/widgets/controls.h"
 
 namespace varnoka {
 namespace {
@@ -64,6 +66,16 @@ void WriteGraphPictures(const GraphExport& request, const BuiltGraph& graph, con
       files.emplace_back(QFile::decodeName(request.worksheet_file.c_str()), WorksheetPdfBytes(*worksheet));
   });
   WriteFilesReplacing(files);
+}
+
+void WriteQrPicture(ImageFormat format, const std::string& path, const std::string& link) {
+  constexpr int kModulePixels = 8;
+  QByteArray bytes;
+  WithGui([&] {
+    bytes = format == ImageFormat::kSvg ? QByteArray::fromStdString(QrSvg(link, kModulePixels))
+                                        : EncodedPng(MakeQrPicture(link, kModulePixels).image);
+  });
+  WriteFilesReplacing({{QFile::decodeName(path.c_str()), bytes}});
 }
 
 }  // namespace varnoka

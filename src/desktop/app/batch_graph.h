@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/batch/batch_options.h"
 #include "core/graph/graph_renderers.h"
 #include "core/print/worksheet_page.h"
@@ -12,5 +14,8 @@ namespace varnoka {
 // offscreen platform (unless another platform is chosen), with the program's fonts. All files are
 // written or none: a file that cannot be written raises InOutError and leaves every target as it was.
 void WriteGraphPictures(const GraphExport& request, const BuiltGraph& graph, const Worksheet* worksheet);
+
+// The QR code of a lesson's link as a PNG (8 pixels a module) or an SVG file, replacing the file at `path`.
+void WriteQrPicture(ImageFormat format, const std::string& path, const std::string& link);
 
 }  // namespace varnoka

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   if (varnoka::WantsBatchMode(arguments)) {
     // The window's numbers follow the system locale, as Qt sets it up; the batch mode does the same.
     std::setlocale(LC_ALL, "");
-    return varnoka::RunBatchMode(arguments, std::cout, std::cerr, varnoka::WriteGraphPictures);
+    return varnoka::RunBatchMode(arguments, std::cout, std::cerr,
+                                  {varnoka::WriteGraphPictures, varnoka::WriteQrPicture});
   }
   if (!HasDisplayFor(arguments)) {
     std::cerr << "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。"

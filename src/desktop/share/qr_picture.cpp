@@ -3,6 +3,7 @@
 #include <qrcodegen.hpp>
 
 #include <QPainter>
+#include <sstream>
 
 #include "core/text/errors.h"
 #include "desktop/widgets/controls.h"
@@ -33,6 +34,23 @@ QrPicture MakeQrPicture(const std::string& text, int module_pixels) {
         painter.fillRect((x + kQuietZoneModules) * module_pixels, (y + kQuietZoneModules) * module_pixels,
                          module_pixels, module_pixels, Qt::black);
   return {std::move(image), code.getVersion()};
+}
+
+std::string QrSvg(const std::string& text, int module_units) {
+  const qrcodegen::QrCode code = Encoded(text);
+  const int side = (code.getSize() + 2 * kQuietZoneModules) * module_units;
+  std::ostringstream svg;
+  svg << R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" << side << R"(" height=")" << side
+      << R"(" viewBox="0 0 )" << side << ' ' << side << R"(">)" << '\n'
+      << R"(<rect width="100%" height="100%" fill="#fff"/>)" << '\n'
+      << R"(<path fill="#000" d=")";
+  for (int y = 0; y < code.getSize(); ++y)
+    for (int x = 0; x < code.getSize(); ++x)
+      if (code.getModule(x, y))
+        svg << 'M' << (x + kQuietZoneModules) * module_units << ',' << (y + kQuietZoneModules) * module_units
+            << 'h' << module_units << 'v' << module_units << 'h' << -module_units << 'z';
+  svg << R"("/>)" << '\n' << "</svg>\n";
+  return svg.str();
 }
 
 }  // namespace varnoka

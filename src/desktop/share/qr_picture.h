@@ -16,4 +16,8 @@ struct QrPicture {
 // InputError.
 QrPicture MakeQrPicture(const std::string& text, int module_pixels);
 
+// The same QR code as an SVG document, `module_units` user units a module: one path of dark squares on
+// a white square, sharp at any size on paper or a projector.
+std::string QrSvg(const std::string& text, int module_units);
+
 }  // namespace varnoka

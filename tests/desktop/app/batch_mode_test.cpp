@@ -23,6 +23,7 @@
 #include "core/text/number_text.h"
 #include "desktop/app/batch_graph.h"
 #include "support/data_file_cases.h"
+#include "support/qr_reader.h"
 
 namespace varnoka {
 namespace {
@@ -40,7 +41,7 @@ ProgramRun RunBatch(const QStringList& arguments) {
   for (const QString& argument : arguments) utf8_arguments.push_back(argument.toStdString());
   std::ostringstream out;
   std::ostringstream err;
-  const int exit_code = RunBatchMode(utf8_arguments, out, err, WriteGraphPictures);
+  const int exit_code = RunBatchMode(utf8_arguments, out, err, {WriteGraphPictures, WriteQrPicture});
   return {exit_code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
 }
 
@@ -524,6 +525,27 @@ TEST(BatchModeTest, ShareLinkPrintsTheLessonsLink) {
   EXPECT_TRUE(too_large.out.isEmpty());
 }
 
+// --export-qr writes the link's QR code, which a reader reads as the very link --share-link prints; an SVG
+// holds the same code, and a file of another kind is refused before anything is read.
+TEST(BatchModeTest, ExportQrWritesTheLinksCode) {
+  const QStringList lesson = {"--base", "https://school.example.jp/varnoka/", "heights_cm.dat"};
+  const QString link = RunBatch(QStringList{"--share-link"} + lesson).out.trimmed();
+  QTemporaryDir directory;
+  const QString png = directory.filePath("code.png");
+  const ProgramRun written = RunBatch(QStringList{"--export-qr", png} + lesson);
+  EXPECT_EQ(written.exit_code, 0) << written.err.toStdString();
+  EXPECT_TRUE(written.out.isEmpty());
+  EXPECT_EQ(ReadQrCode(QImage(png)), link);
+  const QString svg = directory.filePath("code.svg");
+  ASSERT_EQ(RunBatch(QStringList{"--export-qr", svg} + lesson).exit_code, 0);
+  QFile svg_file(svg);
+  ASSERT_TRUE(svg_file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg_file.readAll().startsWith("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+  const ProgramRun refused = RunBatch({"--export-qr", directory.filePath("code.jpg"), "heights_cm.dat"});
+  EXPECT_EQ(refused.exit_code, 2);
+  EXPECT_TRUE(refused.err.contains("--export-qr には .png か .svg")) << refused.err.toStdString();
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunBatch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
@@ -533,7 +555,7 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
                              "--graph",      "--markers",      "--with-boxplot", "--tick-step",
                              "--x-unit",     "--y-unit",       "--size",         "--scale",
                              "--name",       "--compare-name", "--problem",      "--export-worksheet",
-                             "--share-link", "--base"})
+                             "--share-link", "--base",         "--export-qr"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
