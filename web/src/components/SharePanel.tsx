@@ -51,7 +51,7 @@ function ShareChoices({ started: { store, storage, texts } }: { started: Started
   };
   return (
     <>
-      <fieldset class="share-content">
+      <fieldset>
         <legend>配る内容</legend>
         {contents.map(([value, label]) => (
           <label>
