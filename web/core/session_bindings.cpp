@@ -14,6 +14,7 @@
 
 #include "core/lesson/lesson.h"
 #include "core/lesson/lesson_file.h"
+#include "core/lesson/lesson_link.h"
 #include "core/lesson/shown_texts.h"
 #include "core/lesson/lesson_session.h"
 #include "core/lesson/lesson_steps.h"
@@ -339,6 +340,11 @@ class WebLesson {
   val TakeLesson(const val& packed) {
     return Answering([&] { return AnswerOf(lesson_.Open(UnpackedLesson(packed))); });
   }
+  // The lesson a link carries (the link whole or its fragment, "#" included or not), opened as a
+  // lesson file opens: a link that does not read changes nothing.
+  val OpenLink(const std::string& link) {
+    return Answering([&] { return AnswerOf(lesson_.Open(ReadLessonLink(link))); });
+  }
   val StopComparison() {
     return Answering([&] { return AnswerOf(lesson_.StopComparison()); });
   }
@@ -381,6 +387,15 @@ class WebLesson {
   // The lesson file's text (.varnoka), or {error}.
   val SaveLesson() const {
     return Answering([&] { return val(lesson_.FileText()); });
+  }
+
+  // The link that hands the lesson as it stands to a class, at `base`, with the data only ("data") or
+  // the table and graph too ("tableGraph"); or {error}.
+  val ShareLink(const std::string& content, const std::string& base) const {
+    return Answering([&] {
+      const LinkContent carried = content == "tableGraph" ? LinkContent::kTableAndGraph : LinkContent::kDataOnly;
+      return val(LessonLink(lesson_, carried, base));
+    });
   }
 
   // What this device remembers for its next visit: {classMark, relative, cumulative, cumulativeRelative,
@@ -615,6 +630,8 @@ EMSCRIPTEN_BINDINGS(varnoka_session) {
       .function("undo", &WebLesson::Undo)
       .function("redo", &WebLesson::Redo)
       .function("saveLesson", &WebLesson::SaveLesson)
+      .function("openLink", &WebLesson::OpenLink)
+      .function("shareLink", &WebLesson::ShareLink)
       .function("restoreChoices", &WebLesson::RestoreChoices)
       .function("rememberedChoices", &Guarded<&WebLesson::RememberedChoices>::Call)
       .function("state", &Guarded<&WebLesson::State>::Call)

@@ -1,11 +1,12 @@
 // The lessons run in every engine and at every size, each checked against the native batch mode's
 // numbers: the README's lesson with 元に戻す and やり直し, the comparison of two classes, and the
-// layout of a lesson with every column of relative and cumulative frequencies.
+// layout of a lesson with every column of relative and cumulative frequencies, and a lesson handed as a
+// link.
 import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import { largeTextProblems, layoutProblems } from '../layoutRules.js';
-import { example, nativeAnswer } from './native.js';
+import { example, nativeAnswer, nativeLinkFragment } from './native.js';
 
 const heights = example('heights_cm.dat');
 
@@ -76,6 +77,19 @@ async function comparison(screen) {
   await screen.screenshot('comparison');
 }
 
+// The comparison as the batch mode's link hands it, pasted into the page's address: its table and graph
+// stand, and its values are the batch mode's.
+async function lessonLink(screen) {
+  const args = [example('50m_times.dat'), '--compare', example('50m_times_class2.dat')];
+  const native = nativeAnswer(args);
+  await screen.open();
+  await screen.openLink(nativeLinkFragment(args));
+  const opened = (shown) => [shown.tables['度数分布表'], shown.graphDrawn];
+  await screen.eventually('the link opens its lesson', opened, [native.table, true]);
+  await screen.pressButton('代表値の計算');
+  await screen.eventually('「代表値の計算」', (shown) => shown.tables['代表値'], native.values);
+}
+
 // The layout rules, with and without 大きな文字 (chosen before the load), on the README's lesson once its
 // table has the columns 相対度数, 累積度数 and 累積相対度数 and the graph is drawn, as a lesson on relative and
 // cumulative frequencies shows it; 大きな文字 makes the numbers under the graph larger.
@@ -115,5 +129,6 @@ export const lessons = [
     readmeLesson,
   ],
   ['the comparison of 50m_times and 50m_times_class2 shows the table and values of the batch mode', comparison],
+  ['a link of the batch mode opens the comparison with the table, graph and values of the batch mode', lessonLink],
   ['the layout of the lesson with every frequency column keeps the layout rules', layoutOfWideTable],
 ];

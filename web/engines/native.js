@@ -8,18 +8,26 @@ export const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..'
 export const example = (name) => path.join(root, 'examples', name);
 const nativeProgram = path.resolve(root, process.env.VARNOKA ?? 'build/src/varnoka');
 
+// What the native program prints for `args`, which must succeed.
+function runNative(args) {
+  if (!existsSync(nativeProgram))
+    throw new Error(`${nativeProgram} is not built: cmake --build build --target varnoka`);
+  const result = spawnSync(nativeProgram, args, { env: { ...process.env, LC_ALL: 'C.UTF-8' }, encoding: 'utf8' });
+  if (result.status !== 0) throw new Error(`varnoka ${args.join(' ')} failed: ${result.stderr}`);
+  return result.stdout;
+}
+
+// The fragment ("#vk.…") of the link `varnoka --share-link=table-graph …args` prints.
+export function nativeLinkFragment(args) {
+  const link = runNative(['--share-link=table-graph', ...args]).trim();
+  return link.slice(link.indexOf('#'));
+}
+
 // `varnoka --summary --table …args` as the screen shows it: the count of each set (the screen's
 // データ数 and 「… 個」), the values table's rows (a comparison's with its header of names) and the
 // frequency table's rows, header included.
 export function nativeAnswer(args) {
-  if (!existsSync(nativeProgram))
-    throw new Error(`${nativeProgram} is not built: cmake --build build --target varnoka`);
-  const result = spawnSync(nativeProgram, ['--summary', '--table', ...args], {
-    env: { ...process.env, LC_ALL: 'C.UTF-8' },
-    encoding: 'utf8',
-  });
-  if (result.status !== 0) throw new Error(`varnoka ${args.join(' ')} failed: ${result.stderr}`);
-  const [summary, table] = result.stdout
+  const [summary, table] = runNative(['--summary', '--table', ...args])
     .replace(/\n$/, '')
     .split('\n\n')
     .map((section) => section.split('\n').map((line) => line.split('\t')));

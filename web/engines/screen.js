@@ -3,7 +3,7 @@
 // browser through this small interface, which webkit.js and firefox.js implement:
 //
 //   setViewport(width, height)  the page's viewport, in CSS pixels
-//   open(url)                   loads the page
+//   open(url)                   loads the page (a change of its fragment alone changes only that)
 //   evaluate(fn, ...args)       runs `fn` (its source text) in the page with JSON arguments; its result,
 //                               awaited, comes back through JSON
 //   click(xpath)                a pointer's click on the element, once it is there, scrolled into view
@@ -112,6 +112,11 @@ export class LessonScreen {
     await this.#driver.evaluate(() => localStorage.clear());
     await this.#driver.open(this.#url);
     await this.eventually('the lesson starts again', started, true);
+  }
+
+  // The page's address with `fragment` ("#…") put in, as a pupil pastes a link into the tab.
+  openLink(fragment) {
+    return this.#driver.open(this.#url + fragment);
   }
 
   async loadFile(buttonName, file) {

@@ -11,6 +11,7 @@ import { TableControls, TableView } from './components/TableSection';
 import { Toolbar } from './components/Toolbar';
 import { WarningBox } from './components/WarningBox';
 import { Worksheet } from './components/Worksheet';
+import { useLessonLinks } from './lessonLinks';
 import { useLessonSnapshot } from './lessonStore';
 import type { GraphSize } from './pictures';
 import type { Started } from './startLesson';
@@ -28,6 +29,7 @@ export function Lesson({ started }: { started: Started }) {
   const graphCanvas = useRef<HTMLCanvasElement>(null);
 
   useUndoKeys(store);
+  useLessonLinks(store);
   usePrintedWorksheet(() => (
     <Worksheet store={store} state={state} date={core.todayInJapanese()} graphSize={graphSize.current} />
   ));

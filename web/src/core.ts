@@ -7,6 +7,9 @@ export type DrawingContext = CanvasRenderingContext2D | OffscreenCanvasRendering
 
 export type RelativeForm = 'percent' | 'decimal2' | 'decimal3';
 
+// What a link hands a class: 「データだけ」, or 「表とグラフまで」 with the table and graph as they stand.
+export type LinkContent = 'data' | 'tableGraph';
+
 // The boxes and choices of the table and the graph, as the document holds them.
 export interface LessonInputs {
   firstBound: string;
@@ -131,6 +134,10 @@ export interface Lesson {
   removeKeptGraph(id: number): Answer;
   takeLesson(lesson: PackedLesson): Answer;
   saveLesson(): string | Failure;
+  // A lesson link (whole, or its fragment) opened as the lesson; a link that does not read changes nothing.
+  openLink(link: string): Answer;
+  // The link of the lesson as it stands, at the address `base`.
+  shareLink(content: LinkContent, base: string): string | Failure;
   undo(): Answer;
   redo(): Answer;
   // The choices this device remembers between visits: handed back at start (what the core does not

@@ -114,6 +114,12 @@ describe.skipIf(!existsSync(glue))('the core module and core.ts', () => {
       expect(keysOf(opened.lesson.first.data)).toEqual(keysOfInterface('PackedContents'));
       expect(opened.lesson.compared).toBeNull();
       expect(keysOf(lesson.takeLesson(opened.lesson))).toEqual(keysOfInterface('Warnings'));
+
+      // A lesson link: made of the lesson, opened again, and refused when it is not one.
+      const link = lesson.shareLink('tableGraph', 'http://localhost:8080/');
+      if (typeof link !== 'string') throw new Error(link.error);
+      expect(keysOf(lesson.openLink(link))).toEqual(keysOfInterface('Warnings'));
+      expect(keysOf(lesson.openLink('#section'))).toEqual(keysOfInterface('Failure'));
     } finally {
       lesson.delete();
     }

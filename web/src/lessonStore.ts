@@ -84,7 +84,7 @@ export class LessonStore {
       const answer = command(this.lesson);
       const messages = 'error' in answer ? [answer.error] : 'warnings' in answer ? answer.warnings : [];
       this.#update({ state: this.lesson.state(), messages, notice: '' });
-      write(this.storage, choicesKey, JSON.stringify(this.lesson.rememberedChoices()));
+      writeStored(this.storage, choicesKey, JSON.stringify(this.lesson.rememberedChoices()));
       return answer;
     } catch (error) {
       this.report(error);
@@ -144,7 +144,7 @@ export class LessonStore {
   }
 
   chooseLargeText = (largeText: boolean): void => {
-    write(this.storage, largeTextKey, JSON.stringify(largeText));
+    writeStored(this.storage, largeTextKey, JSON.stringify(largeText));
     this.#update({ largeText });
   };
 
@@ -168,7 +168,7 @@ export function useLessonSnapshot(store: LessonStore): LessonSnapshot {
 }
 
 // What this device keeps under `key`; undefined when nothing readable is kept there.
-function readStored(storage: DeviceStorage, key: string): unknown {
+export function readStored(storage: DeviceStorage, key: string): unknown {
   try {
     const text = storage.getItem(key);
     return text === null ? undefined : (JSON.parse(text) as unknown);
@@ -177,7 +177,7 @@ function readStored(storage: DeviceStorage, key: string): unknown {
   }
 }
 
-function write(storage: DeviceStorage, key: string, text: string): void {
+export function writeStored(storage: DeviceStorage, key: string, text: string): void {
   try {
     storage.setItem(key, text);
   } catch {

@@ -14,6 +14,8 @@ export interface Started {
   tickSteps: { min: number; max: number };
   steps: LessonStep[];
   loads: FileLoads;
+  // This device's storage, for what the screen remembers besides the lesson's choices.
+  storage: DeviceStorage;
 }
 
 export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>, storage: DeviceStorage): Started {
@@ -28,5 +30,6 @@ export function startLesson(core: Core, compiled: Promise<WebAssembly.Module>, s
     tickSteps: core.tickStepRange(),
     steps: core.lessonSteps(),
     loads: new FileLoads(store, core, texts, reads, deviceLimits(core.maxDataValues, core.heapLimit())),
+    storage,
   };
 }

@@ -1,11 +1,14 @@
+import { useState } from 'preact/hooks';
+
 import type { LessonState } from '../core';
 import { saveAs } from '../pictures';
 import type { Started } from '../startLesson';
 import { FileButton } from './FileButton';
+import { SharePanel } from './SharePanel';
 import { Switch } from './Switch';
 
-// The lesson's commands at the top: save and open a lesson file, 元に戻す and やり直し, the guide,
-// printing, and the text size.
+// The lesson's commands at the top: save and open a lesson file, hand the lesson to the class as a link,
+// 元に戻す and やり直し, the guide, printing, and the text size.
 interface Props {
   started: Started;
   state: LessonState;
@@ -13,7 +16,9 @@ interface Props {
   onOpenGuide: () => void;
 }
 
-export function Toolbar({ started: { core, store, loads, texts }, state, largeText, onOpenGuide }: Props) {
+export function Toolbar({ started, state, largeText, onOpenGuide }: Props) {
+  const { core, store, loads, texts } = started;
+  const [sharing, setSharing] = useState(false);
   // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
   const saveLesson = () =>
     store.attempt((lesson) => {
@@ -32,6 +37,10 @@ export function Toolbar({ started: { core, store, loads, texts }, state, largeTe
         accept={texts.lessonFileExtension}
         onFile={(file) => loads.loadFile(file, false)}
       />
+      <button type="button" onClick={() => setSharing(true)}>
+        クラスに配る
+      </button>
+      <SharePanel started={started} open={sharing} onClose={() => setSharing(false)} />
       <button type="button" disabled={!state.canUndo} onClick={() => store.run((lesson) => lesson.undo())}>
         元に戻す
       </button>

@@ -7,6 +7,7 @@ import type {
   Failure,
   LessonInputs,
   LessonState,
+  LinkContent,
   LoadResult,
   Lesson,
   PackedContents,
@@ -25,6 +26,7 @@ interface Document {
 }
 
 export const noData = 'まず保存データを選んでください';
+export const damagedLink = 'リンクが壊れています。もう一度受け取ってください。';
 export const tickStepRefused = 'Y軸の刻み幅は 1 から 20 までの整数にしてください';
 const rememberedKeys = ['graphKind', 'tickStep', 'relative'] as const;
 
@@ -188,6 +190,16 @@ export class FakeLesson implements Lesson {
 
   saveLesson(): string | Failure {
     return this.#document.first ? JSON.stringify(this.#document) : { error: noData };
+  }
+
+  // A link in miniature: the values after "#vk.", separated by commas.
+  openLink(link: string): Answer {
+    const values = /#vk\.([\d.,]+)$/.exec(link)?.[1].split(',').map(Number);
+    return values ? this.takeLoaded(packed(values), 'link') : { error: damagedLink };
+  }
+
+  shareLink(_content: LinkContent, base: string): string | Failure {
+    return this.#document.first ? `${base}#vk.${this.#values.join(',')}` : { error: noData };
   }
 
   undo(): Answer {

@@ -1,0 +1,205 @@
+// Lessons handed to a class as links: a link the native batch mode makes opens in the page with the
+// batch mode's table and values, online and offline; a link that does not read says why and changes
+// nothing; 「クラスに配る」 hands out a link, and a QR code, that open the same lesson.
+import { spawnSync } from 'node:child_process';
+
+import { expect, type Page, test } from '@playwright/test';
+
+import { canvasHasInk, cellsOf, chooseFile, example, nativeProgram, nativeRows } from './support';
+
+const heights = example('heights_cm.dat');
+const comparison = [example('50m_times.dat'), '--compare', example('50m_times_class2.dat')];
+const base = 'http://localhost:8080/';
+
+// The link the batch mode prints for `args`.
+function batchLink(args: string[]): string {
+  const result = spawnSync(nativeProgram(), ['--share-link=table-graph', '--base', base, ...args], {
+    encoding: 'utf8',
+  });
+  expect(result.status, result.error?.message ?? `${result.signal ?? ''} ${result.stderr}`).toBe(0);
+  return result.stdout.trim();
+}
+
+const frequencyTable = (page: Page) => page.getByRole('table', { name: '度数分布表' });
+
+// The page shows the lesson of `args` as `varnoka --summary --table` answers for it, with its graph drawn.
+async function expectLessonOf(page: Page, args: string[]) {
+  const rows = nativeRows(['--summary', '--table', ...args]);
+  const blank = rows.findIndex((row) => row.join('') === '');
+  const [summary, table] = [rows.slice(0, blank), rows.slice(blank + 1)];
+  await expect.poll(() => cellsOf(frequencyTable(page))).toEqual(table);
+  await expect.poll(() => canvasHasInk(page)).toBe(true);
+  const count = summary.find((row) => row[0] === 'データ数')!;
+  await expect(page.getByLabel('データ数')).toHaveValue(count[1]);
+  await page.getByRole('button', { name: '代表値の計算' }).click();
+  const values = page.getByRole('table', { name: '代表値' });
+  expect(await cellsOf(values)).toEqual(summary.filter((row) => row !== count));
+}
+
+const lessons: [string, string[]][] = [
+  ['the heights', [heights]],
+  ['two classes compared', comparison],
+];
+
+for (const [name, args] of lessons) {
+  test(`a link of the batch mode opens ${name} as the batch mode shows them, and leaves the address`, async ({
+    page,
+  }) => {
+    await page.goto(batchLink(args));
+    await expectLessonOf(page, args);
+    await expect(page.getByRole('alert')).toBeHidden();
+    expect(page.url()).toBe(base);
+  });
+}
+
+test('a link opens offline once the app is kept on the device', async ({ context, page }) => {
+  await page.goto('./');
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.goto(batchLink(comparison));
+  await expectLessonOf(page, comparison);
+});
+
+// A link of the next format of links: the first byte of its payload raised, its checksum made again.
+function ofNewerFormat(link: string): string {
+  const [address, fragment] = link.split('#vk.');
+  const payload = Buffer.from(fragment, 'base64url').subarray(0, -2);
+  payload[0] += 1;
+  let crc = 0xffff;
+  for (const byte of payload) {
+    crc ^= byte << 8;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc & 0x8000 ? (crc << 1) ^ 0x1021 : crc << 1) & 0xffff;
+  }
+  return `${address}#vk.${Buffer.concat([payload, Buffer.from([crc >> 8, crc & 0xff])]).toString('base64url')}`;
+}
+
+// One character in the middle of the fragment changed into another of base64url's.
+function withOneCharacterChanged(link: string): string {
+  const at = link.indexOf('#vk.') + 20;
+  return link.slice(0, at) + (link[at] === 'A' ? 'B' : 'A') + link.slice(at + 1);
+}
+
+const damaged = 'リンクが壊れています。もう一度受け取ってください。';
+const notALink = 'Varnoka の授業のリンクではありません。';
+const newer = 'このリンクは新しい版の Varnoka で作られました。新しい版の Varnoka で開いてください。';
+const good = batchLink(comparison);
+const refused: [string, string, string][] = [
+  ['cut short', good.slice(0, -6), damaged],
+  ['with one character changed', withOneCharacterChanged(good), damaged],
+  ['of another page', `${base}#section`, notALink],
+  ['of markup', `${base}#vk.<img src=x onerror=alert(1)>`, damaged],
+  ['of a newer format', ofNewerFormat(good), newer],
+];
+
+for (const [name, link, message] of refused) {
+  test(`a link ${name} says why and leaves the lesson of the page as it was`, async ({ page }) => {
+    await page.goto('/');
+    await chooseFile(page, '保存データの読み込み', heights);
+    await page.getByRole('button', { name: '度数分布表の作成' }).click();
+    const before = await cellsOf(frequencyTable(page));
+    await page.evaluate((hash) => (location.hash = hash), link.slice(link.indexOf('#')));
+    await expect(page.getByRole('alert')).toContainText(message);
+    expect(await cellsOf(frequencyTable(page))).toEqual(before);
+    await expect(page.getByLabel('ファイル名')).toHaveValue('heights_cm.dat');
+    await expect(page.locator('img[src="x"]')).toHaveCount(0);
+  });
+}
+
+test('markup in 問題 and in the names of a link shows as text', async ({ page }) => {
+  const markup = '<img src=x onerror=alert(1)>';
+  const args = [...comparison, '--problem', markup, '--name', '<b>1組</b>', '--compare-name', markup];
+  await page.goto(batchLink(args));
+  await expect(page.getByRole('textbox', { name: '問題' })).toHaveValue(markup);
+  await expect(frequencyTable(page).locator('tr').first()).toContainText(`度数(<b>1組</b>)`);
+  await expect(frequencyTable(page).locator('tr').first()).toContainText(`度数(${markup})`);
+  await expect(page.locator('img[src="x"], table b')).toHaveCount(0);
+});
+
+// The page with the heights' table and histogram, and 「クラスに配る」 open on it.
+async function sharePanel(page: Page) {
+  await page.goto('/');
+  await chooseFile(page, '保存データの読み込み', heights);
+  await page.getByRole('button', { name: '度数分布表の作成' }).click();
+  await page.getByRole('button', { name: 'グラフの作成' }).click();
+  await page.getByRole('button', { name: 'クラスに配る' }).click();
+  return page.getByRole('dialog', { name: 'クラスに配る' });
+}
+
+// What a camera reads from a QR code's picture.
+function decodedQr(picture: string): string {
+  const result = spawnSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' });
+  expect(result.status, result.stderr).toBe(0);
+  return result.stdout.replace(/\n$/, '');
+}
+
+test('「クラスに配る」 hands out a link, and a QR code of exactly that link, that open the same lesson', async ({
+  context,
+  page,
+}, info) => {
+  const panel = await sharePanel(page);
+  await panel.getByRole('radio', { name: '表とグラフまで' }).check();
+  const link = await panel.getByRole('textbox', { name: 'リンク' }).inputValue();
+  expect(link.startsWith(`${base}#vk.`), link).toBe(true);
+  await expect(panel).toContainText('タブレットのカメラで読み取ってください');
+  await expect(panel).toContainText(`リンクの長さ ${link.length} 文字`);
+
+  const picture = info.outputPath('qr.png');
+  await panel.getByRole('img', { name: 'リンクの QR コード' }).screenshot({ path: picture });
+  expect(decodedQr(picture)).toBe(link);
+
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await panel.getByRole('button', { name: 'リンクをコピー' }).click();
+  await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(link);
+
+  const pupil = await context.newPage();
+  await pupil.goto(link);
+  await expect.poll(() => cellsOf(frequencyTable(pupil))).toEqual(await cellsOf(frequencyTable(page)));
+  await expect.poll(() => canvasHasInk(pupil)).toBe(true);
+});
+
+test('「データだけ」 hands the data for the pupils to take the steps, at the address remembered', async ({
+  context,
+  page,
+}) => {
+  const school = 'https://school.example.jp/varnoka/';
+  let panel = await sharePanel(page);
+  const address = panel.getByLabel('配布先のアドレス');
+  await expect(address).toHaveAttribute('placeholder', base);
+  await address.fill(school);
+  await address.press('Tab');
+  const link = panel.getByRole('textbox', { name: 'リンク' });
+  await expect(link).toHaveValue(new RegExp(`^${school}#vk\\.`));
+
+  panel = await sharePanel(page);
+  await expect(panel.getByLabel('配布先のアドレス')).toHaveValue(school);
+  const fragment = (await link.inputValue()).slice(school.length);
+  const pupil = await context.newPage();
+  await pupil.goto(base + fragment);
+  await expect(pupil.getByLabel('データ数')).toHaveValue('40');
+  await expect(frequencyTable(pupil)).toBeHidden();
+});
+
+test('the QR code fills the screen for the projector, and goes back', async ({ page }) => {
+  const panel = await sharePanel(page);
+  const code = panel.getByRole('img', { name: 'リンクの QR コード' });
+  const width = (await code.boundingBox())!.width;
+  await panel.getByRole('button', { name: '全画面で表示' }).click();
+  await expect.poll(async () => (await code.boundingBox())!.width).toBeGreaterThan(width);
+  await page.getByRole('button', { name: '全画面を終わる' }).click();
+  await expect.poll(async () => (await code.boundingBox())!.width).toBe(width);
+});
+
+test('a lesson too large for a link says so, and shows no link', async ({ page }) => {
+  // 3000 values of five digits: far beyond what a QR code holds.
+  const values = Array.from({ length: 3000 }, (_, i) => ((i * 7919) % 100000) / 10);
+  const file = { name: 'large.dat', mimeType: 'text/plain', buffer: Buffer.from(values.join('\n')) };
+  await page.goto('/');
+  await chooseFile(page, '保存データの読み込み', file);
+  await expect(page.getByLabel('データ数')).toHaveValue('3000');
+  await page.getByRole('button', { name: 'クラスに配る' }).click();
+  const panel = page.getByRole('dialog', { name: 'クラスに配る' });
+  await expect(panel.getByRole('alert')).toHaveText(
+    'この授業はリンクにするには大きすぎます。「授業の保存」でファイルにして渡してください。',
+  );
+  await expect(panel.getByRole('textbox', { name: 'リンク' })).toBeHidden();
+});
