@@ -58,6 +58,25 @@ async function whenReady(base, driver) {
   throw new Error(`WebKitWebDriver did not answer within ${driverStartTimeout / 1000} s`);
 }
 
+// Resolves once the element stands at the same place in two frames running, scrolled into view first
+// (at most about a second).
+function heldStill(element) {
+  element.scrollIntoView({ block: 'center', behavior: 'instant' });
+  const place = () => JSON.stringify(element.getBoundingClientRect());
+  return new Promise((resolve) => {
+    let last = place();
+    let frames = 0;
+    const check = () => {
+      const now = place();
+      if ((now === last && frames > 1) || frames > 60) return resolve();
+      last = now;
+      frames += 1;
+      requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  });
+}
+
 export async function startWebKit() {
   if (!process.env.DISPLAY) throw new Error('WebKit needs an X display: run the suite under xvfb-run -a');
   const browser = miniBrowserPath();
@@ -94,8 +113,11 @@ export async function startWebKit() {
         throw new Error(`WebKit's viewport is ${reached.width} × ${reached.height}, not ${width} × ${height}`);
     },
     open: (url) => session('POST', '/url', { url }),
+    // As a finger does: on the element once it holds still (a page that scrolls a drawn graph into view
+    // moves it for a few frames), in view.
     async click(xpath) {
       const element = await session('POST', '/element', { using: 'xpath', value: xpath });
+      await evaluate(heldStill, element);
       await session('POST', `/element/${element[elementKey]}/click`, {});
     },
     screenshot: async (file) => writeFile(file, Buffer.from(await session('GET', '/screenshot'), 'base64')),
