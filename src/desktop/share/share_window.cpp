@@ -30,10 +30,11 @@ bool IsWebAddress(const QString& base) {
 }
 
 // The QR code on the whole screen, as large as the screen allows, with the line under it; a key or a
-// click closes it.
+// click closes it. A window of the dialog's own, so that the dialog's modality leaves it the keys and clicks.
 class FullScreenCode : public QWidget {
  public:
-  FullScreenCode(const std::string& link, const QString& caption) : link_(link) {
+  FullScreenCode(QWidget* dialog, const std::string& link, const QString& caption)
+      : QWidget(dialog, Qt::Window), link_(link) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("クラスに配る"));
     auto* code = new QLabel;
@@ -158,7 +159,7 @@ void ShareWindow::ShowNoLink(const QString& reason) {
 }
 
 void ShareWindow::ShowFullScreen() {
-  auto* screen = new FullScreenCode(Link().toStdString(), QString::fromUtf8(kReadWithCamera));
+  auto* screen = new FullScreenCode(this, Link().toStdString(), QString::fromUtf8(kReadWithCamera));
   screen->showFullScreen();
 }
 
