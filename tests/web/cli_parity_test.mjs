@@ -73,6 +73,14 @@ test('a comparison with named sets', () => {
     '2組', example('50m_times.dat')]);
 });
 
+test('lesson links: both contents, a comparison, and a lesson too large for one', () => {
+  const base = ['--base', 'https://school.example.jp/varnoka/'];
+  expectSameOutput(['--share-link', ...base, example('heights_cm.dat')]);
+  expectSameOutput(['--share-link=table-graph', '--graph', 'polygon', '--problem', '2組と比べよう', '--compare',
+    example('50m_times_class2.dat'), example('50m_times.dat')]);
+  expectSameOutput(['--share-link', write('too_many.dat', values(10000, 17, (u) => (140 + u * 40).toFixed(1)))]);
+});
+
 test('generated data: negative bounds, ties, many values', () => {
   const negative = write('negative.dat', values(200, 7, (u) => (u * 40 - 25).toFixed(1)));
   const ties = write('ties.dat', values(500, 11, (u) => String(Math.floor(u * 6) * 5)));

@@ -11,6 +11,12 @@ struct QrPicture {
   int version;   // 1 … 40: the code is 17 + 4 × version modules wide
 };
 
+// The white margin a reader needs around the code, in modules.
+inline constexpr int kQrQuietZoneModules = 4;
+
+// The modules across a QR code of `version`, its quiet zone included.
+constexpr int QrModulesAcross(int version) { return 17 + 4 * version + 2 * kQrQuietZoneModules; }
+
 // The QR code of `text` in the smallest version that holds it at error correction M (raised where the
 // version has room to spare), `module_pixels` pixels a module. A text too long for any version raises
 // InputError.

@@ -33,8 +33,8 @@ bool IsWebAddress(const QString& base) {
 // click closes it. A window of the dialog's own, so that the dialog's modality leaves it the keys and clicks.
 class FullScreenCode : public QWidget {
  public:
-  FullScreenCode(QWidget* dialog, const std::string& link, const QString& caption)
-      : QWidget(dialog, Qt::Window), link_(link) {
+  FullScreenCode(QWidget* dialog, const std::string& link, int version, const QString& caption)
+      : QWidget(dialog, Qt::Window), link_(link), version_(version) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("クラスに配る"));
     auto* code = new QLabel;
@@ -53,8 +53,7 @@ class FullScreenCode : public QWidget {
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
     const int room = std::min(width(), height() - 120);
-    const QrPicture probe = MakeQrPicture(link_, 1);
-    const int module = std::clamp(room / probe.image.width(), 1, kLargestModulePixels);
+    const int module = std::clamp(room / QrModulesAcross(version_), 1, kLargestModulePixels);
     code_->setPixmap(QPixmap::fromImage(MakeQrPicture(link_, module).image));
   }
   void keyPressEvent(QKeyEvent*) override { close(); }
@@ -62,6 +61,7 @@ class FullScreenCode : public QWidget {
 
  private:
   std::string link_;
+  int version_;
   QLabel* code_;
 };
 
@@ -137,16 +137,16 @@ void ShareWindow::ShowLink() {
     const QrPicture code = MakeQrPicture(link, kModulePixels);
     link_edit_->setText(QString::fromStdString(link));
     qr_picture_->SetImage(code.image);
+    version_ = code.version;
     qr_picture_->setFixedSize(code.image.size());
     status_label_->setText(QStringLiteral("%1（%2 文字、QR コード %3 型）")
                                .arg(QString::fromUtf8(kReadWithCamera))
                                .arg(link.size())
                                .arg(code.version));
+    EnableLinkButtons(true);
   } catch (const InputError& error) {
     ShowNoLink(QString::fromUtf8(error.what()));
   }
-  for (QPushButton* button : {copy_link_button_, copy_qr_button_, full_screen_button_, print_button_})
-    button->setEnabled(!Link().isEmpty());
 }
 
 void ShareWindow::ShowNoLink(const QString& reason) {
@@ -154,12 +154,16 @@ void ShareWindow::ShowNoLink(const QString& reason) {
   qr_picture_->SetImage({});
   qr_picture_->setFixedSize(0, 0);
   status_label_->setText(reason);
+  EnableLinkButtons(false);
+}
+
+void ShareWindow::EnableLinkButtons(bool enabled) {
   for (QPushButton* button : {copy_link_button_, copy_qr_button_, full_screen_button_, print_button_})
-    button->setEnabled(false);
+    button->setEnabled(enabled);
 }
 
 void ShareWindow::ShowFullScreen() {
-  auto* screen = new FullScreenCode(this, Link().toStdString(), QString::fromUtf8(kReadWithCamera));
+  auto* screen = new FullScreenCode(this, Link().toStdString(), version_, QString::fromUtf8(kReadWithCamera));
   screen->showFullScreen();
 }
 

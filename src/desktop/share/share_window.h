@@ -29,6 +29,7 @@ class ShareWindow : public QDialog {
   // The link and its QR code for the content and address chosen, or the reason there is none.
   void ShowLink();
   void ShowNoLink(const QString& reason);
+  void EnableLinkButtons(bool enabled);
   void ShowFullScreen();
   void PrintQrCode();
 
@@ -43,6 +44,7 @@ class ShareWindow : public QDialog {
   QPushButton* full_screen_button_;
   QPushButton* print_button_;
   QPushButton* close_button_;
+  int version_ = 0;  // of the QR code shown
 };
 
 }  // namespace varnoka
