@@ -554,7 +554,8 @@ val BrowserLessonSteps() {
 std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
 // The texts the app shows as the core writes them: {noTable, noGraph, tableCopied,
-// clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension}.
+// clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension,
+// readQrCode}.
 val ShownTexts() {
   std::vector<std::string> kinds;
   for (const GraphKind kind : kGraphKinds) kinds.push_back(GraphKindName(kind));
@@ -568,6 +569,7 @@ val ShownTexts() {
   texts.set("tablePictureName", std::string(kTablePictureFileName));
   texts.set("pastedDataName", std::string(kPastedDataName));
   texts.set("lessonFileExtension", std::string(kLessonFileExtension));
+  texts.set("readQrCode", std::string(kReadQrCodeLine));
   return texts;
 }
 

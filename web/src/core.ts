@@ -175,6 +175,8 @@ export interface Texts {
   // The source named for pasted rows, and the lesson file's extension (".varnoka").
   pastedDataName: string;
   lessonFileExtension: string;
+  // The line under a lesson link's QR code.
+  readQrCode: string;
 }
 
 // The columns of a file as buttons, and the one offered first.

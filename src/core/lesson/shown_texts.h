@@ -19,6 +19,9 @@ inline constexpr char kTablePictureFileName[] = "度数分布表.png";
 // The name of data pasted rather than read from a file.
 inline constexpr char kPastedDataName[] = "貼り付けたデータ";
 
+// The line under a lesson link's QR code.
+inline constexpr char kReadQrCodeLine[] = "タブレットのカメラで読み取ってください";
+
 // Why a lesson does not become a link, or a link does not open (lesson_link.h).
 inline constexpr char kDamagedLinkMessage[] = "リンクが壊れています。もう一度受け取ってください。";
 inline constexpr char kLinkFromNewerVersionMessage[] =

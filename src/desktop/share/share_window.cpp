@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/lesson/lesson_link.h"
+#include "core/lesson/shown_texts.h"
 #include "core/text/errors.h"
 #include "desktop/share/qr_picture.h"
 #include "desktop/widgets/command.h"
@@ -19,7 +20,6 @@ namespace varnoka {
 namespace {
 
 const QString kBaseKey = QStringLiteral("share/base");
-constexpr char kReadWithCamera[] = "タブレットのカメラで読み取ってください";
 // A module of the QR code in the window, and on the projector's whole screen at most.
 constexpr int kModulePixels = 5;
 constexpr int kLargestModulePixels = 24;
@@ -140,7 +140,7 @@ void ShareWindow::ShowLink() {
     version_ = code.version;
     qr_picture_->setFixedSize(code.image.size());
     status_label_->setText(QStringLiteral("%1（%2 文字、QR コード %3 型）")
-                               .arg(QString::fromUtf8(kReadWithCamera))
+                               .arg(QString::fromUtf8(kReadQrCodeLine))
                                .arg(link.size())
                                .arg(code.version));
     EnableLinkButtons(true);
@@ -163,7 +163,7 @@ void ShareWindow::EnableLinkButtons(bool enabled) {
 }
 
 void ShareWindow::ShowFullScreen() {
-  auto* screen = new FullScreenCode(this, Link().toStdString(), version_, QString::fromUtf8(kReadWithCamera));
+  auto* screen = new FullScreenCode(this, Link().toStdString(), version_, QString::fromUtf8(kReadQrCodeLine));
   screen->showFullScreen();
 }
 

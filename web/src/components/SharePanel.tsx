@@ -1,7 +1,7 @@
 import { type RefObject } from 'preact';
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
-import type { LinkContent } from '../core';
+import type { LinkContent, Texts } from '../core';
 import { linkBase, rememberBase, rememberedBase } from '../lessonLinks';
 import { qrDrawing } from '../qrCode';
 import type { Started } from '../startLesson';
@@ -74,13 +74,13 @@ function ShareChoices({ started: { store, storage, texts } }: { started: Started
           {link.error}
         </p>
       ) : (
-        <SharedLink link={link} clipboardRefused={texts.clipboardRefused} />
+        <SharedLink link={link} texts={texts} />
       )}
     </>
   );
 }
 
-function SharedLink({ link, clipboardRefused }: { link: string; clipboardRefused: string }) {
+function SharedLink({ link, texts }: { link: string; texts: Texts }) {
   const [refused, setRefused] = useState(false);
   // Without a secure origin there is no navigator.clipboard at all, which is refused too.
   const copy = async () => {
@@ -107,16 +107,16 @@ function SharedLink({ link, clipboardRefused }: { link: string; clipboardRefused
       </div>
       {refused && (
         <p class="share-refused" role="alert">
-          {clipboardRefused}
+          {texts.clipboardRefused}
         </p>
       )}
-      <QrFigure link={link} />
+      <QrFigure link={link} line={texts.readQrCode} />
     </>
   );
 }
 
 // The QR code, large, its caption and the link's length; full screen on the projector.
-function QrFigure({ link }: { link: string }) {
+function QrFigure({ link, line }: { link: string; line: string }) {
   const figure = useRef<HTMLElement>(null);
   const { full, show, leave } = useFullView(figure);
   const { size, path } = useMemo(() => qrDrawing(link), [link]);
@@ -127,7 +127,7 @@ function QrFigure({ link }: { link: string }) {
         <path d={path} fill="#000" />
       </svg>
       <figcaption>
-        <span>タブレットのカメラで読み取ってください</span>
+        <span>{line}</span>
         <span>リンクの長さ {link.length} 文字</span>
       </figcaption>
       <button type="button" onClick={full ? leave : show}>
