@@ -555,7 +555,7 @@ std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
 // The texts the app shows as the core writes them: {noTable, noGraph, tableCopied,
 // clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension,
-// readQrCode}.
+// readQrCode, worksheetQr, linkCopied}.
 val ShownTexts() {
   std::vector<std::string> kinds;
   for (const GraphKind kind : kGraphKinds) kinds.push_back(GraphKindName(kind));
@@ -570,6 +570,8 @@ val ShownTexts() {
   texts.set("pastedDataName", std::string(kPastedDataName));
   texts.set("lessonFileExtension", std::string(kLessonFileExtension));
   texts.set("readQrCode", std::string(kReadQrCodeLine));
+  texts.set("worksheetQr", std::string(kWorksheetQrSwitch));
+  texts.set("linkCopied", std::string(kLinkCopiedNotice));
   return texts;
 }
 

@@ -175,8 +175,11 @@ export interface Texts {
   // The source named for pasted rows, and the lesson file's extension (".varnoka").
   pastedDataName: string;
   lessonFileExtension: string;
-  // The line under a lesson link's QR code.
+  // The line under a lesson link's QR code, the switch that prints it on the worksheet, and the notice
+  // of a copied link.
   readQrCode: string;
+  worksheetQr: string;
+  linkCopied: string;
 }
 
 // The columns of a file as buttons, and the one offered first.

@@ -21,6 +21,9 @@ inline constexpr char kPastedDataName[] = "貼り付けたデータ";
 
 // The line under a lesson link's QR code.
 inline constexpr char kReadQrCodeLine[] = "タブレットのカメラで読み取ってください";
+// The switch that prints the link's QR code on the worksheet, and the notice of a copied link.
+inline constexpr char kWorksheetQrSwitch[] = "ワークシートにQRコードを付ける";
+inline constexpr char kLinkCopiedNotice[] = "リンクをコピーしました";
 
 // Why a lesson does not become a link, or a link does not open (lesson_link.h).
 inline constexpr char kDamagedLinkMessage[] = "リンクが壊れています。もう一度受け取ってください。";
