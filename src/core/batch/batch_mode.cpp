@@ -30,7 +30,8 @@ constexpr char kUsage[] =
     "[--compare-name NAME] [--export-png OUT] "
     "[--export-svg OUT] [--export-pdf OUT] [--export-worksheet OUT [--problem TEXT]] [--graph KIND] "
     "[--markers] [--with-boxplot] [--tick-step N] "
-    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--share-link[=CONTENT]] [--export-qr OUT] [--base URL] "
+    "[--x-unit TEXT] [--y-unit TEXT] [--size WxH] [--scale S] [--share-link[=CONTENT]] [--export-qr OUT] "
+    "[--worksheet-qr[=CONTENT]] [--base URL] "
     "[--column N|NAME] FILE | --help";
 
 constexpr char kHelp[] =
@@ -73,6 +74,8 @@ constexpr char kHelp[] =
     "                     ファイル名と日付、問題、度数分布表、代表値、グラフが入ります。表の列は --table、\n"
     "                     グラフは --export-pdf と同じオプションで選びます（--size と --scale "
     "は使いません）\n"
+    "  --worksheet-qr[=CONTENT]  ワークシートの右上に授業のリンクの QR コードを付けます（ウィンドウの\n"
+    "                     「印刷」>「ワークシートにQRコードを付ける」）。CONTENT と --base は --share-link と同じです\n"
     "  --problem TEXT     ワークシートの「問題」の欄に書く文（省略すると問題の欄は付けません）。\n"
     "                     --share-link ではリンクに入れる問題です\n"
     "                     4 つは一緒に指定でき、--summary や --table とも一緒に使えます。\n"
@@ -250,23 +253,26 @@ void OpenCommandLesson(const BatchCommand& command, Lesson& lesson, std::ostream
   WarnOfSet(first_warnings, session.First().name, compared.has_value(), err);
   if (compared) WarnOfSet(compared_warnings, compared->name, true, err);
   lesson.ChangeInputs(InputsWithOptions(command, lesson));
+  if (command.Given("problem")) lesson.TypeProblem(command.problem);
 }
 
-// The graph of the table and the worksheet page when one is asked for, written by `write_pictures`.
-void WritePictures(const BatchCommand& command, Lesson& lesson, const GraphPictureWriter& write_pictures) {
+// The graph of the table and the worksheet page when one is asked for (with the link's code when asked
+// for), written by the writers.
+void WritePictures(const BatchCommand& command, Lesson& lesson, const PictureWriters& writers) {
   lesson.DrawGraph();
   const LessonSession& session = lesson.Session();
   const GraphExport& pictures = command.pictures;
-  if (pictures.worksheet_file.empty()) return write_pictures(pictures, *session.Graph(), nullptr);
+  if (pictures.worksheet_file.empty()) return writers.graph(pictures, *session.Graph(), nullptr);
   const RowsTable table(session.Table()->rows);
-  const Worksheet worksheet = SessionWorksheet(session, table, command.problem, TodayInJapanese());
-  write_pictures(pictures, *session.Graph(), &worksheet);
+  Worksheet worksheet = SessionWorksheet(session, table, command.problem, TodayInJapanese());
+  if (command.worksheet_qr)
+    worksheet.code = LessonLinkCode(lesson, *command.worksheet_qr, command.link_base, writers.encode_qr);
+  writers.graph(pictures, *session.Graph(), &worksheet);
 }
 
 // The lesson's link with the command's 問題, its table and graph built when the link carries them: printed,
 // and written as a QR code, as the command asks.
 void ShareLink(const BatchCommand& command, Lesson& lesson, const QrPictureWriter& write_qr, std::ostream& out) {
-  if (command.Given("problem")) lesson.TypeProblem(command.problem);
   if (command.LinkContents() == LinkContent::kTableAndGraph) lesson.DrawGraph();
   const std::string link = LessonLink(lesson, command.LinkContents(), command.link_base);
   if (command.qr_file) write_qr(command.qr_file->first, command.qr_file->second, link);
@@ -299,7 +305,7 @@ int RunBatchCommand(const BatchCommand& command, const PictureWriters& writers, 
   if (command.summary && command.table) out << '\n';
   if (command.table) PrintRows(session.Table()->rows, out);
   for (const std::string& warning : table.warnings) err << warning << '\n';
-  if (command.pictures.Wanted()) WritePictures(command, lesson, writers.graph);
+  if (command.pictures.Wanted()) WritePictures(command, lesson, writers);
   if (command.WantsLink()) ShareLink(command, lesson, writers.qr, out);
   return 0;
 }
@@ -326,7 +332,8 @@ int RunBatchMode(const std::vector<std::string>& arguments, std::ostream& out, s
     out << kHelp;
     return 0;
   }
-  if ((command.pictures.Wanted() && !writers.graph) || (command.qr_file && !writers.qr))
+  if ((command.pictures.Wanted() && !writers.graph) || (command.qr_file && !writers.qr) ||
+      (command.worksheet_qr && !writers.encode_qr))
     return UsageError(
         "この版では画像（--export-png、--export-svg、--export-pdf、--export-qr）とワークシート（--export-"
         "worksheet）を保存できません",

@@ -7,6 +7,7 @@
 
 #include "core/batch/batch_options.h"
 #include "core/graph/graph_renderers.h"
+#include "core/lesson/worksheet_content.h"
 #include "core/print/worksheet_page.h"
 
 namespace varnoka {
@@ -26,10 +27,12 @@ using GraphPictureWriter =
 // Writes the QR code of `link` as a PNG or an SVG file at `path` (raising InOutError when it cannot).
 using QrPictureWriter = std::function<void(ImageFormat format, const std::string& path, const std::string& link)>;
 
-// What writes the pictures a command asks for; an edition without one refuses such commands.
+// What writes the pictures a command asks for, and encodes the worksheet's QR code; an edition without
+// one refuses such commands.
 struct PictureWriters {
   GraphPictureWriter graph;
   QrPictureWriter qr;
+  QrEncoder encode_qr;
 };
 
 // Runs the batch command on a lesson session: results on `out` (UTF-8, a line per row, cells separated

@@ -41,6 +41,7 @@ const std::vector<KnownOption> kOptions = {
     {"share-link", OptionValue::kOptional},
     {"base", OptionValue::kRequired},
     {"export-qr", OptionValue::kRequired},
+    {"worksheet-qr", OptionValue::kOptional},
 };
 
 constexpr int kMaxImageSide = 10000;
@@ -116,17 +117,24 @@ bool ReadColumns(const CommandLine& line, TableColumns& columns) {
   return form.has_value();
 }
 
-// The link's content and base; what is wrong with them, or nothing. A bare --share-link hands the data only.
+// The content an option names ("", "data" or "table-graph"); nothing for another name.
+std::optional<LinkContent> LinkContentNamed(const std::string& name) {
+  if (name.empty() || name == "data") return LinkContent::kDataOnly;
+  if (name == "table-graph") return LinkContent::kTableAndGraph;
+  return std::nullopt;
+}
+
+// The links' contents and base; what is wrong with them, or nothing. A bare --share-link or
+// --worksheet-qr hands the data only.
 std::optional<std::string> ReadShareLink(const CommandLine& line, BatchCommand& command) {
-  if (line.IsSet("share-link")) {
-    const std::string content = line.Value("share-link");
-    if (content.empty() || content == "data")
-      command.share_link = LinkContent::kDataOnly;
-    else if (content == "table-graph")
-      command.share_link = LinkContent::kTableAndGraph;
-    else
-      return "--share-link には data か table-graph を指定してください";
+  for (const auto& [option, content] : {std::pair{"share-link", &command.share_link},
+                                        std::pair{"worksheet-qr", &command.worksheet_qr}}) {
+    if (!line.IsSet(option)) continue;
+    *content = LinkContentNamed(line.Value(option));
+    if (!*content) return "--" + std::string(option) + " には data か table-graph を指定してください";
   }
+  if (command.worksheet_qr && command.pictures.worksheet_file.empty())
+    return "--worksheet-qr は --export-worksheet と一緒に指定してください";
   if (line.IsSet("export-qr")) {
     const std::string& file = line.Value("export-qr");
     if (file.ends_with(".png"))
@@ -137,7 +145,8 @@ std::optional<std::string> ReadShareLink(const CommandLine& line, BatchCommand& 
       return "--export-qr には .png か .svg で終わるファイル名を指定してください";
   }
   if (!line.IsSet("base")) return std::nullopt;
-  if (!command.WantsLink()) return "--base は --share-link か --export-qr と一緒に指定してください";
+  if (!command.WantsLink() && !command.worksheet_qr)
+    return "--base は --share-link、--export-qr か --worksheet-qr と一緒に指定してください";
   command.link_base = line.Value("base");
   if (command.link_base.empty() || command.link_base.find_first_of("# \t\r\n") != std::string::npos)
     return "--base にはリンクの # より前（https://school.example.jp/varnoka/ など）を、"

@@ -45,6 +45,7 @@ struct BatchCommand {
   std::optional<LinkContent> share_link;  // the lesson's link to print, with what it carries
   std::string link_base = kDefaultLinkBase;
   std::optional<std::pair<ImageFormat, std::string>> qr_file;  // the link's QR code, as PNG or SVG
+  std::optional<LinkContent> worksheet_qr;  // the worksheet carries the link's code, with this content
   std::optional<std::string> class_min;
   std::optional<std::string> class_width;
   std::optional<std::string> data_count;  // a lesson file's count box; without one, every value counts

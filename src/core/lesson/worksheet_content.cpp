@@ -1,6 +1,8 @@
 #include "core/lesson/worksheet_content.h"
 
+#include "core/lesson/shown_texts.h"
 #include "core/stats/compared_values.h"
+#include "core/text/errors.h"
 
 namespace varnoka {
 
@@ -21,6 +23,15 @@ Worksheet SessionWorksheet(const LessonSession& session, const CellTable& table,
           .table = session.Table() ? &table : nullptr,
           .values = session.HasData() ? ValuesGridRows(session) : std::vector<std::vector<std::string>>{},
           .graph = session.Graph()};
+}
+
+WorksheetCode LessonLinkCode(const Lesson& lesson, LinkContent content, const std::string& base,
+                             const QrEncoder& encode) {
+  try {
+    return {.modules = encode(LessonLink(lesson, content, base)), .line = kReadQrCodeLine};
+  } catch (const InputError& error) {
+    return {.line = error.what()};
+  }
 }
 
 }  // namespace varnoka

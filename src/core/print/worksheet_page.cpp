@@ -16,6 +16,10 @@ constexpr int kGraphTitlePoints = 14;
 constexpr int kSmallestPagePoints = 8;
 constexpr int kSmallestWidePoints = 6;
 constexpr int kUnlimited = std::numeric_limits<int>::max();
+// The link's code is about 3 cm wide on paper, large enough for a tablet's camera at arm's length;
+// its line is in small print under it.
+constexpr double kCodeInches = 1.2;
+constexpr int kCodeLinePoints = 8;
 
 // The recorded graph can be drawn when it has classes and a frequency for each of them.
 bool HasPrintableGraph(const BuiltGraph* graph) {
@@ -53,15 +57,70 @@ int DrawTitleLine(Canvas& canvas, int page_width, const PageTitle& title) {
   return kPageMargin + canvas.TextHeight(title.file_name + title.date);
 }
 
-// "問題" and the problem's lines beside it, in a frame across the page from `top`; the y of the
-// frame's bottom, or `top` for a blank problem.
-int DrawProblem(Canvas& canvas, int page_width, int top, const std::string& problem) {
+// The dark modules, each run along a row one black rectangle of whole units, from (left, top).
+void DrawModules(Canvas& canvas, const QrModules& modules, int left, int top, int module) {
+  const Brush brush = canvas.brush;
+  canvas.brush.SetColor(kBlack);
+  for (int row = 0; row < modules.across; ++row) {
+    for (int column = 0; column < modules.across;) {
+      const int start = column;
+      while (column < modules.across && modules.Dark(row, column)) ++column;
+      if (column == start) {
+        ++column;
+        continue;
+      }
+      const int y = top + row * module;
+      canvas.FillRect(left + start * module, y, left + column * module, y + module);
+    }
+  }
+  canvas.brush = brush;
+}
+
+// The lines of `text` within `width`, as even in length as the lines allow (no short last line under a
+// picture): broken at the width that parts the text evenly, a character wider.
+std::vector<std::string> EvenLines(Canvas& canvas, const std::string& text, int width) {
+  std::vector<std::string> lines = WrappedLines(canvas, text, width);
+  const int count = static_cast<int>(lines.size());
+  const int even = canvas.TextWidth(text) / count + canvas.TextWidth("字");
+  std::vector<std::string> even_lines = WrappedLines(canvas, text, std::min(width, even));
+  return even_lines.size() == lines.size() ? even_lines : lines;
+}
+
+// The link's code at the top right of the page from `top`, its quiet zone blank paper, and its line
+// centred under it in even lines of a column a margin wider than the code may be (a reason alone takes
+// the code's place); the column's left edge and the bottom of its line.
+struct CodeExtent {
+  int left = 0;
+  int bottom = 0;
+};
+CodeExtent DrawCode(Canvas& canvas, int page_width, int top, const WorksheetCode& code) {
+  const int width = static_cast<int>(kCodeInches * canvas.UnitsPerInch());
+  const int across = code.modules.across + 2 * kQrQuietZoneModules;
+  const int module = code.modules.across > 0 ? std::max(1, (width + across / 2) / across) : 0;
+  const int side = module > 0 ? module * across : width;
+  const int column = std::max(width, side) + kPageMargin;
+  const int left = page_width - kPageMargin - column;
+  if (module > 0) {
+    const int quiet = kQrQuietZoneModules * module;
+    DrawModules(canvas, code.modules, left + (column - side) / 2 + quiet, top + quiet, module);
+  }
+  canvas.font.size = kCodeLinePoints;
+  int line_top = module > 0 ? top + side : top;
+  for (const std::string& line : EvenLines(canvas, code.line, column)) {
+    canvas.DrawText(left + (column - canvas.TextWidth(line)) / 2, line_top, line);
+    line_top += canvas.TextHeight(line);
+  }
+  return {left, line_top};
+}
+
+// "問題" and the problem's lines beside it, in a frame from the left margin to `right` from `top`; the
+// y of the frame's bottom, or `top` for a blank problem.
+int DrawProblem(Canvas& canvas, int right, int top, const std::string& problem) {
   const std::string text = WithoutBlankEnds(problem);
   if (text.empty()) return top;
   canvas.font.size = kProblemPoints;
   const int unit = canvas.TextWidth("度") / 2;
   const int line_height = canvas.TextHeight("問題");
-  const int right = page_width - kPageMargin;
   const int rule_x = kPageMargin + canvas.TextWidth("問題") + 2 * unit;
   const std::vector<std::string> lines = WrappedLines(canvas, text, right - rule_x - 2 * unit);
   const int bottom = top + static_cast<int>(lines.size()) * line_height + 2 * unit;
@@ -156,8 +215,10 @@ void DrawWorksheet(Canvas& canvas, PageArea page, const Worksheet& sheet,
                    const std::function<void()>& new_page) {
   const bool with_graph = HasPrintableGraph(sheet.graph);
   int top = DrawTitleLine(canvas, page.width, sheet.title) + kPageMargin / 2;
-  const int problem_bottom = DrawProblem(canvas, page.width, top, sheet.problem);
-  if (problem_bottom != top) top = problem_bottom + kPageMargin;
+  CodeExtent code{page.width - kPageMargin + kPageMargin / 2, top};
+  if (sheet.code) code = DrawCode(canvas, page.width, top, *sheet.code);
+  const int above_block = std::max(DrawProblem(canvas, code.left - kPageMargin / 2, top, sheet.problem), code.bottom);
+  if (above_block != top) top = above_block + kPageMargin;
   // The graph keeps a fifth of the page and its title, as PlaceGraphInRest asks.
   canvas.font.size = kGraphTitlePoints;
   const std::string graph_title = with_graph ? GraphKindName(sheet.graph->kind) : std::string();

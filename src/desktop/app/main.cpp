@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "desktop/app/batch_graph.h"
+#include "desktop/share/qr_picture.h"
 #include "core/batch/batch_mode.h"
 #include "desktop/app/windows.h"
 #include "desktop/widgets/program_style.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     // The window's numbers follow the system locale, as Qt sets it up; the batch mode does the same.
     std::setlocale(LC_ALL, "");
     return varnoka::RunBatchMode(arguments, std::cout, std::cerr,
-                                  {varnoka::WriteGraphPictures, varnoka::WriteQrPicture});
+                                  {varnoka::WriteGraphPictures, varnoka::WriteQrPicture, varnoka::EncodeQr});
   }
   if (!HasDisplayFor(arguments)) {
     std::cerr << "varnoka: 画面（ディスプレイ）がないのでウィンドウを開けません。"

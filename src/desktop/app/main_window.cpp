@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QScrollArea>
 
+#include "core/lesson/shown_texts.h"
 #include "core/text/error_text.h"
 #include "desktop/app/about.h"
 #include "desktop/app/emblem.h"
@@ -388,6 +389,10 @@ void MainWindow::CreateMenus() {
   print_window_action_ = print_menu_->addAction(QStringLiteral("フォーム全体(&W)"));
   print_table_and_graph_action_ =
       print_menu_->addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  print_menu_->addSeparator();
+  worksheet_qr_action_ = print_menu_->addAction(QString::fromUtf8(kWorksheetQrSwitch) + QStringLiteral("(&Q)"));
+  worksheet_qr_action_->setCheckable(true);
+  worksheet_qr_action_->setChecked(WorksheetCarriesCode());
   view_menu_ = menuBar()->addMenu(QStringLiteral("表示(&V)"));
   summary_action_ =
       view_menu_->addAction(QStringLiteral("代表値の計算(&R)"), QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -477,6 +482,7 @@ void MainWindow::NameControls() {
       {guide_action_, "guide_action"},
       {about_action_, "about_action"},
       {print_table_and_graph_action_, "print_table_and_graph_action"},
+      {worksheet_qr_action_, "worksheet_qr_action"},
       {table_popup_, "table_popup"},
       {copy_table_action_, "copy_table_action"},
       {save_table_action_, "save_table_action"},
@@ -530,6 +536,7 @@ void MainWindow::ConnectCommands() {
   OnClick(options_action_, this, [this] { ShowOptionsDialog(); });
   OnClick(print_window_action_, this, [this] { PrintWindow(); });
   OnClick(print_table_and_graph_action_, this, [this] { PrintTableAndGraph(); });
+  OnClick(worksheet_qr_action_, this, [this] { ChooseWorksheetCode(); });
   OnClick(about_action_, this, [this] { ShowAboutBox(); });
   OnClick(guide_action_, this, [this] { ShowStepMenu(); });
   OnClick(guide_button_, this, [this] { ShowStepMenu(); });

@@ -86,6 +86,9 @@ class MainWindow : public QMainWindow {
   // Printing (print_commands.cpp).
   void PrintWindow();
   void PrintTableAndGraph();
+  // 「ワークシートにQRコードを付ける」: remembered; turned on before an address is given, 「クラスに配る」
+  // opens to ask for it.
+  void ChooseWorksheetCode();
 
   // The controls that step `step` of the lesson guide speaks of (LessonSteps), as one rectangle on the
   // screen: the guide's window stands beside it.
@@ -266,6 +269,7 @@ class MainWindow : public QMainWindow {
   QAction* guide_action_;
   QAction* about_action_;
   QAction* print_table_and_graph_action_;
+  QAction* worksheet_qr_action_;
   QMenu* table_popup_;
   QAction* copy_table_action_;
   QAction* save_table_action_;

@@ -4,6 +4,7 @@
 #include "core/print/print_layout.h"
 #include "desktop/app/main_window.h"
 #include "desktop/print/print_pages.h"
+#include "desktop/share/share_window.h"
 #include "desktop/widgets/command.h"
 #include "desktop/widgets/dialog_service.h"
 
@@ -26,14 +27,21 @@ void MainWindow::PrintWindow() {
 
 // The worksheet: the 問題, the frequency table and the values with the graph shown; before a table, the
 // values alone. No graph while none is shown, so that the page never pairs a table with a graph of
-// other classes.
+// other classes. The link's code at the top right when chosen.
 void MainWindow::PrintTableAndGraph() {
   PreviewThenPrint(this, [this](QPrinter& printer) {
     const LessonSession& session = Session();
     const std::vector<std::vector<std::string>> no_rows;
     const RowsTable table(session.Table() ? session.Table()->rows : no_rows);
-    PrintWorksheetPage(printer, SessionWorksheet(session, table, lesson_.Problem(), TodayInJapanese()));
+    Worksheet sheet = SessionWorksheet(session, table, lesson_.Problem(), TodayInJapanese());
+    if (worksheet_qr_action_->isChecked()) sheet.code = WorksheetLinkCode(lesson_);
+    PrintWorksheetPage(printer, sheet);
   });
+}
+
+void MainWindow::ChooseWorksheetCode() {
+  RememberWorksheetCarriesCode(worksheet_qr_action_->isChecked());
+  if (worksheet_qr_action_->isChecked() && !HasLinkBase() && lesson_.HasData()) ShareLesson();
 }
 
 }  // namespace varnoka

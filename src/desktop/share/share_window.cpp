@@ -9,6 +9,7 @@
 
 #include "core/lesson/lesson_link.h"
 #include "core/lesson/shown_texts.h"
+#include "core/lesson/worksheet_content.h"
 #include "core/text/errors.h"
 #include "desktop/share/qr_picture.h"
 #include "desktop/widgets/command.h"
@@ -20,6 +21,9 @@ namespace varnoka {
 namespace {
 
 const QString kBaseKey = QStringLiteral("share/base");
+const QString kContentKey = QStringLiteral("share/content");  // 0 「データだけ」, 1 「表とグラフまで」
+const QString kWorksheetCodeKey = QStringLiteral("print/worksheet_qr");
+const QString kNoBaseLine = QStringLiteral("ブラウザ版を置いた「配布先のアドレス」を入力してください");
 // A module of the QR code in the window, and on the projector's whole screen at most.
 constexpr int kModulePixels = 5;
 constexpr int kLargestModulePixels = 24;
@@ -65,14 +69,33 @@ class FullScreenCode : public QWidget {
   QLabel* code_;
 };
 
+LinkContent RememberedContent() {
+  return ProgramSettings().value(kContentKey).toInt() == 1 ? LinkContent::kTableAndGraph : LinkContent::kDataOnly;
+}
+
 }  // namespace
+
+bool HasLinkBase() { return !ProgramSettings().value(kBaseKey).toString().isEmpty(); }
+
+bool WorksheetCarriesCode() { return ProgramSettings().value(kWorksheetCodeKey).toBool(); }
+
+void RememberWorksheetCarriesCode(bool carries) { ProgramSettings().setValue(kWorksheetCodeKey, carries); }
+
+WorksheetCode WorksheetLinkCode(const Lesson& lesson) {
+  const QString base = ProgramSettings().value(kBaseKey).toString();
+  if (base.isEmpty()) return {.line = ("「クラスに配る」で" + kNoBaseLine).toStdString()};
+  return LessonLinkCode(lesson, RememberedContent(), base.toStdString(), EncodeQr);
+}
 
 ShareWindow::ShareWindow(QWidget* parent, const Lesson& lesson) : QDialog(parent), lesson_(lesson) {
   setWindowTitle(QStringLiteral("クラスに配る"));
   CreateControls();
   LayOutControls();
   base_edit_->setText(ProgramSettings().value(kBaseKey).toString());
-  connect(&content_group_->Buttons(), &QButtonGroup::idClicked, this, [this] { ShowLink(); });
+  connect(&content_group_->Buttons(), &QButtonGroup::idClicked, this, [this] {
+    ProgramSettings().setValue(kContentKey, content_group_->CheckedIndex());
+    ShowLink();
+  });
   connect(base_edit_, &QLineEdit::textChanged, this, [this] { ShowLink(); });
   OnClick(copy_link_button_, this, [this] { QApplication::clipboard()->setText(Link()); });
   OnClick(copy_qr_button_, this, [this] { CopyToClipboard(QrImage()); });
@@ -86,7 +109,7 @@ ShareWindow::ShareWindow(QWidget* parent, const Lesson& lesson) : QDialog(parent
 void ShareWindow::CreateControls() {
   content_group_ = new RadioGroup(this, QStringLiteral("配るもの"),
                                   {QStringLiteral("データだけ"), QStringLiteral("表とグラフまで")}, 2);
-  content_group_->SetCheckedIndex(0);
+  content_group_->SetCheckedIndex(RememberedContent() == LinkContent::kTableAndGraph ? 1 : 0);
   base_edit_ = MakeEdit(this);
   base_edit_->setPlaceholderText(QStringLiteral("https://学校のサーバー/varnoka/"));
   link_edit_ = MakeEdit(this);
@@ -127,7 +150,7 @@ void ShareWindow::LayOutControls() {
 
 void ShareWindow::ShowLink() {
   const QString base = base_edit_->text().trimmed();
-  if (base.isEmpty()) return ShowNoLink(QStringLiteral("ブラウザ版を置いた「配布先のアドレス」を入力してください"));
+  if (base.isEmpty()) return ShowNoLink(kNoBaseLine);
   if (!IsWebAddress(base)) return ShowNoLink(QStringLiteral("配布先のアドレスは http:// か https:// で始めてください"));
   ProgramSettings().setValue(kBaseKey, base);
   const LinkContent content =

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/lesson/lesson.h"
+#include "core/print/worksheet_page.h"
 #include "desktop/widgets/controls.h"
 
 namespace varnoka {
@@ -15,6 +16,17 @@ namespace varnoka {
 // school serves the browser edition (「配布先のアドレス」, remembered, asked for once); the QR code can be
 // shown on the whole screen for the projector, copied and printed. Controls are named "content_group",
 // "base_edit", "link_edit", "qr_picture", "status_label" and by their buttons.
+// The worksheet's code of the lesson's link as 「クラスに配る」 last made it (content and address, both
+// remembered); before an address is given, the line that asks for one in the code's place.
+WorksheetCode WorksheetLinkCode(const Lesson& lesson);
+
+// Whether a remembered 「配布先のアドレス」 stands.
+bool HasLinkBase();
+
+// 「ワークシートにQRコードを付ける」 in the 印刷 menu, remembered between runs.
+bool WorksheetCarriesCode();
+void RememberWorksheetCarriesCode(bool carries);
+
 class ShareWindow : public QDialog {
  public:
   ShareWindow(QWidget* parent, const Lesson& lesson);

@@ -176,6 +176,73 @@ TEST(WorksheetPageTest, WithoutATableTheValuesStandInItsPlace) {
   }
 }
 
+// A code of `across` modules in a pattern no shifted or mirrored drawing repeats.
+QrModules PatternCode(int across) {
+  QrModules code{.across = across};
+  for (int i = 0; i < across * across; ++i) code.dark.push_back((i * i + i / across) % 3 == 0);
+  return code;
+}
+
+// The code read back from the black rectangles drawn, `module` units a module, from (left, top).
+QrModules DrawnCode(const RecordingCanvas& canvas, int across, int left, int top, int module) {
+  QrModules drawn{.across = across, .dark = std::vector<bool>(static_cast<std::size_t>(across * across))};
+  for (const CanvasOperation& op : canvas.Log()) {
+    if (op.name != "FillRect" || op.brush.color != kBlack) continue;
+    EXPECT_EQ((op.x1 - left) % module, 0);
+    EXPECT_EQ(op.y2 - op.y1, module);
+    for (int x = op.x1; x < op.x2; x += module)
+      drawn.dark.at(static_cast<std::size_t>((op.y1 - top) / module * across + (x - left) / module)) = true;
+  }
+  return drawn;
+}
+
+// The link's code stands at the top right, about 3 cm wide with its quiet zone inside the margin, its
+// line under it; the problem's frame ends to its left and the table starts below it. A lesson without
+// a link has the reason in the code's place.
+TEST(WorksheetPageTest, TheLinksCodeStandsAtTheTopRightBesideTheProblem) {
+  const Rows rows{{"以上　未満", "度数"}, {"0～10", "3"}};
+  const RowsTable table(rows);
+  const std::string line = "タブレットのカメラで読み取ってください";
+  Worksheet sheet{.title = {"data.dat", "2026年12月18日"},
+                  .problem = "身長の散らばりを調べよう",
+                  .table = &table,
+                  .values = {{"平均値", "5"}},
+                  .code = WorksheetCode{PatternCode(25), line}};
+  PrinterCanvas canvas;
+  DrawWorksheet(canvas, kA4, sheet, [] {});
+  const int module = 5;  // 1.2 inches at 150 units an inch: 180 / 33, rounded
+  const int side = module * (25 + 8);
+  const int left = kA4.width - 2 * kPageMargin - 180;  // the line's column is a margin wider
+  const int top = FindText(canvas, "data.dat")->y1 + 25 + kPageMargin / 2;
+  EXPECT_EQ(DrawnCode(canvas, 25, left + (180 + kPageMargin - side) / 2 + 4 * module, top + 4 * module, module).dark,
+            sheet.code->modules.dark);
+
+  std::string drawn_line;
+  int line_bottom = 0;
+  for (const CanvasOperation& op : canvas.Log()) {
+    if (op.name != "DrawText" || op.y1 < top + side || op.x1 < left) continue;
+    drawn_line += op.text;
+    line_bottom = op.y1 + 25;
+    canvas.font.size = op.font.size;
+    EXPECT_LE(op.x1 + canvas.TextWidth(op.text), kA4.width - kPageMargin) << op.text;
+  }
+  EXPECT_EQ(drawn_line, line);
+  const auto frame = std::find_if(canvas.Log().begin(), canvas.Log().end(),
+                                  [](const CanvasOperation& op) { return op.name == "DrawRect"; });
+  EXPECT_LT(frame->x2, left);
+  EXPECT_GT(FindText(canvas, "度数分布表")->y1, line_bottom);
+
+  const std::string reason = "この授業はリンクにするには大きすぎます。";
+  sheet.code = WorksheetCode{{}, reason};
+  PrinterCanvas refused;
+  DrawWorksheet(refused, kA4, sheet, [] {});
+  EXPECT_EQ(DrawnCode(refused, 25, 0, 0, 1).dark, std::vector<bool>(25 * 25)) << "modules drawn without a link";
+  std::string drawn_reason;
+  for (const CanvasOperation& op : refused.Log())
+    if (op.name == "DrawText" && op.y1 >= top && op.x1 >= kA4.width - 2 * kPageMargin - 180) drawn_reason += op.text;
+  EXPECT_EQ(drawn_reason, reason);
+}
+
 TEST(WorksheetPageTest, WrappedLinesBreakAtTheWidthAndAtLineBreaks) {
   PrinterCanvas canvas;  // 25 pixels a kanji at 12 points
   canvas.font.size = 12;

@@ -21,6 +21,7 @@
 #include "core/lesson/lesson_link.h"
 #include "core/lesson/shown_texts.h"
 #include "core/text/number_text.h"
+#include "desktop/share/qr_picture.h"
 #include "desktop/app/batch_graph.h"
 #include "support/data_file_cases.h"
 #include "support/qr_reader.h"
@@ -41,7 +42,7 @@ ProgramRun RunBatch(const QStringList& arguments) {
   for (const QString& argument : arguments) utf8_arguments.push_back(argument.toStdString());
   std::ostringstream out;
   std::ostringstream err;
-  const int exit_code = RunBatchMode(utf8_arguments, out, err, {WriteGraphPictures, WriteQrPicture});
+  const int exit_code = RunBatchMode(utf8_arguments, out, err, {WriteGraphPictures, WriteQrPicture, EncodeQr});
   return {exit_code, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
 }
 
@@ -546,6 +547,40 @@ TEST(BatchModeTest, ExportQrWritesTheLinksCode) {
   EXPECT_TRUE(refused.err.contains("--export-qr には .png か .svg")) << refused.err.toStdString();
 }
 
+// The page of a PDF as a picture at `dots_per_inch`, as pdftoppm rasterises it.
+QImage PdfPage(const QString& pdf, int dots_per_inch) {
+  const QString prefix = pdf + ".page";
+  QProcess raster;
+  raster.start("pdftoppm", {"-r", QString::number(dots_per_inch), "-png", "-singlefile", pdf, prefix});
+  EXPECT_TRUE(raster.waitForFinished()) << "pdftoppm (Debian's poppler-utils) is needed";
+  return QImage(prefix + ".png");
+}
+
+// --worksheet-qr puts the link's code on the worksheet, which a reader reads off the printed page as the
+// very link --share-link prints, for either content; a lesson too large for a link has the reason there.
+TEST(BatchModeTest, WorksheetQrCarriesTheLinksCode) {
+  QTemporaryDir directory;
+  const QString pdf = directory.filePath("sheet.pdf");
+  const QStringList lesson = {"--base", "https://school.example.jp/varnoka/", "--problem", "身長を調べよう",
+                              "heights_cm.dat", "--graph", "polygon"};
+  for (const QString content : {"data", "table-graph"}) {
+    const QString link = RunBatch(QStringList{"--share-link=" + content} + lesson).out.trimmed();
+    const ProgramRun run = RunBatch(QStringList{"--export-worksheet", pdf, "--worksheet-qr=" + content} + lesson);
+    ASSERT_EQ(run.exit_code, 0) << run.err.toStdString();
+    EXPECT_EQ(ReadQrCode(PdfPage(pdf, 150)), link) << content.toStdString();
+  }
+
+  std::ofstream many(directory.filePath("many.dat").toStdString());
+  for (int i = 0; i < 10'000; ++i) many << i * 7 % 9973 << '\n';
+  many.close();
+  ASSERT_EQ(RunBatch({"--export-worksheet", pdf, "--worksheet-qr", directory.filePath("many.dat")}).exit_code, 0);
+  QProcess text;
+  text.start("pdftotext", {pdf, "-"});
+  ASSERT_TRUE(text.waitForFinished());
+  EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput()).remove('\n').contains("リンクにするには大きすぎます"));
+  EXPECT_TRUE(ReadQrCode(PdfPage(pdf, 150)).isEmpty());
+}
+
 TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
   const ProgramRun help = RunBatch({"--help"});
   EXPECT_EQ(help.exit_code, 0);
@@ -555,7 +590,7 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
                              "--graph",      "--markers",      "--with-boxplot", "--tick-step",
                              "--x-unit",     "--y-unit",       "--size",         "--scale",
                              "--name",       "--compare-name", "--problem",      "--export-worksheet",
-                             "--share-link", "--base",         "--export-qr"})
+                             "--share-link", "--base",         "--export-qr",    "--worksheet-qr"})
     EXPECT_TRUE(help.out.contains(option)) << option;
   for (const QStringList& arguments :
        {QStringList{"--bogus"}, QStringList{"--summary"}, QStringList{"--relative", "heights_cm.dat"},
@@ -563,6 +598,8 @@ TEST(BatchModeTest, HelpAndArgumentsItDoesNotUnderstand) {
         QStringList{"--table", "--relative=tenths", "a.dat"},
         QStringList{"--table", "--problem", "調べよう", "heights_cm.dat"},
         QStringList{"--share-link=all", "heights_cm.dat"},
+        QStringList{"--summary", "--worksheet-qr", "heights_cm.dat"},
+        QStringList{"--export-worksheet", "a.pdf", "--worksheet-qr=all", "heights_cm.dat"},
         QStringList{"--table", "--base", "https://a/", "heights_cm.dat"},
         QStringList{"--share-link", "--base", "https://a/#b", "heights_cm.dat"}}) {
     const ProgramRun run = RunBatch(arguments);

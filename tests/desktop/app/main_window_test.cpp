@@ -527,6 +527,8 @@ TEST_F(MainWindowTest, MenusHoldEveryCommandWithAccessKeysAndShortcuts) {
                                    "印刷(&P)",
                                    "  フォーム全体(&W) ",
                                    "  ヒストグラム(&H) Ctrl+P",
+                                   "   ",
+                                   "  ワークシートにQRコードを付ける(&Q) ",
                                    "表示(&V)",
                                    "  代表値の計算(&R) Ctrl+R",
                                    "   ",

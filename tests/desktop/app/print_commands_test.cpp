@@ -7,13 +7,18 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "desktop/widgets/command.h"
 #include "core/text/errors.h"
 #include "desktop/widgets/printer.h"
 #include "core/print/print_layout.h"
 #include "desktop/print/print_pages.h"
+#include "desktop/share/share_window.h"
+#include "desktop/widgets/settings.h"
+#include "core/lesson/lesson_link.h"
 #include "support/lesson_fixture.h"
+#include "support/qr_reader.h"
 
 namespace varnoka {
 namespace {
@@ -168,6 +173,42 @@ TEST_F(PrintCommandsTest, TitleLineProblemAndValuesOfTheWorksheet) {
   const QString text = PdfTool("pdftotext", {"-layout", pdf_, "-"});
   EXPECT_TRUE(text.section('\n', 0, 0).contains("data と last_year")) << text.toStdString();
   EXPECT_TRUE(text.contains("(last_year)")) << text.toStdString();
+  EXPECT_TRUE(dialogs_.messages().empty());
+}
+
+// 「ワークシートにQRコードを付ける」 puts the link 「クラスに配る」 last made (its content and address) on the
+// worksheet, read back by a real reader; turned on before an address is given it opens 「クラスに配る」
+// to ask for one, and the page says where to give it meanwhile; turned off, no code.
+TEST_F(PrintCommandsTest, TheWorksheetCarriesTheLinksCodeWhenChosen) {
+  ProgramSettings().remove(QStringLiteral("share"));
+  RememberWorksheetCarriesCode(false);
+  PrepareLesson();
+  QAction& carries_code = Control<QAction>(window(), "worksheet_qr_action");
+  QString asked;
+  QTimer::singleShot(0, [&asked] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    asked = dialog->windowTitle();
+    dialog->close();
+  });
+  carries_code.trigger();
+  EXPECT_EQ(asked, QStringLiteral("クラスに配る"));
+  const QString page_at_150_dpi = folder_.filePath("sheet");
+  const auto printed_code = [&] {
+    Print(&MainWindow::PrintTableAndGraph);
+    QProcess::execute("pdftoppm", {"-r", "150", "-png", "-singlefile", pdf_, page_at_150_dpi});
+    return ReadQrCode(QImage(page_at_150_dpi + ".png"));
+  };
+  EXPECT_TRUE(printed_code().isEmpty());
+  EXPECT_TRUE(PdfTool("pdftotext", {pdf_, "-"}).remove('\n').contains("配布先のアドレス"));
+
+  const std::string base = "https://school.example.jp/varnoka/";
+  ProgramSettings().setValue(QStringLiteral("share/base"), QString::fromStdString(base));
+  ProgramSettings().setValue(QStringLiteral("share/content"), 1);
+  EXPECT_EQ(printed_code().toStdString(), LessonLink(window().Document(), LinkContent::kTableAndGraph, base));
+  EXPECT_TRUE(WorksheetCarriesCode());
+  carries_code.trigger();
+  EXPECT_TRUE(printed_code().isEmpty());
+  EXPECT_FALSE(WorksheetCarriesCode());
   EXPECT_TRUE(dialogs_.messages().empty());
 }
 
