@@ -11,9 +11,10 @@ import { TableControls, TableView } from './components/TableSection';
 import { Toolbar } from './components/Toolbar';
 import { WarningBox } from './components/WarningBox';
 import { Worksheet } from './components/Worksheet';
-import { useLessonLinks } from './lessonLinks';
+import { useLessonLinks, useSharing } from './lessonLinks';
 import { useLessonSnapshot } from './lessonStore';
 import type { GraphSize } from './pictures';
+import { loadQrEncoder } from './qrEncoder';
 import type { Started } from './startLesson';
 import { useUndoKeys } from './undoKeys';
 
@@ -21,18 +22,32 @@ import { useUndoKeys } from './undoKeys';
 // and the graph side by side (one under the other on a portrait screen), the graphs kept below. Every part shows the store's snapshot of the document and sends
 // its commands through the store.
 export function Lesson({ started }: { started: Started }) {
-  const { core, store, loads, steps } = started;
+  const { core, store, loads, steps, storage, texts } = started;
   const snapshot = useLessonSnapshot(store);
   const { state, largeText } = snapshot;
   const [guideOpen, setGuideOpen] = useState(false);
   const graphSize = useRef<GraphSize>({ width: 480, height: 360 });
   const graphCanvas = useRef<HTMLCanvasElement>(null);
+  const sharing = useSharing(storage);
+  const { worksheetQr } = sharing.choices;
 
   useUndoKeys(store);
   useLessonLinks(store);
   usePrintedWorksheet(() => (
-    <Worksheet store={store} state={state} date={core.todayInJapanese()} graphSize={graphSize.current} />
+    <Worksheet
+      store={store}
+      state={state}
+      date={core.todayInJapanese()}
+      graphSize={graphSize.current}
+      share={sharing.choices}
+      texts={texts}
+    />
   ));
+  // The worksheet is drawn while printing starts, which does not wait: its QR code's encoder comes as
+  // soon as the code is wanted, at the start or when switched on.
+  useEffect(() => {
+    if (worksheetQr) loadQrEncoder().catch(store.report);
+  }, [worksheetQr, store]);
   useEffect(() => {
     document.documentElement.classList.toggle('large-text', largeText);
   }, [largeText]);
@@ -45,7 +60,13 @@ export function Lesson({ started }: { started: Started }) {
 
   return (
     <div class="lesson" onDragOver={(event) => event.preventDefault()} onDrop={dropFile}>
-      <Toolbar started={started} state={state} largeText={largeText} onOpenGuide={() => setGuideOpen(true)} />
+      <Toolbar
+        started={started}
+        state={state}
+        sharing={sharing}
+        largeText={largeText}
+        onOpenGuide={() => setGuideOpen(true)}
+      />
       <StepGuide steps={steps} open={guideOpen} onClose={() => setGuideOpen(false)} />
       <ProblemBox problem={state.problem} store={store} />
       <WarningBox messages={snapshot.messages} onClose={store.dismissMessages} />

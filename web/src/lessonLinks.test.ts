@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 
-import { type Address, linkBase, openAddressedLesson } from './lessonLinks';
+import { type Address, linkBase, openAddressedLesson, rememberedShare, rememberShare } from './lessonLinks';
 import { type DeviceStorage, LessonStore } from './lessonStore';
 import { damagedLink, FakeLesson, packed } from './testing/fakeLesson';
 
@@ -21,6 +21,36 @@ describe('the address a link is made at', () => {
 
   it('a Japanese host is in punycode', () => {
     expect(linkBase('https://学校.example/', here)).toMatch(/^https:\/\/xn--[a-z0-9-]+\.example\/$/);
+  });
+});
+
+// A device's storage as a map of what it keeps.
+function deviceStorage(kept: Record<string, string> = {}): DeviceStorage {
+  const map = new Map(Object.entries(kept));
+  return { getItem: (key) => map.get(key) ?? null, setItem: (key, text) => void map.set(key, text) };
+}
+
+describe('the share choices a device remembers', () => {
+  const firstVisit = { content: 'data', base: '', worksheetQr: false };
+
+  it('come back as chosen, each kept apart from the others', () => {
+    const storage = deviceStorage();
+    expect(rememberedShare(storage)).toEqual(firstVisit);
+    rememberShare(storage, { content: 'tableGraph', worksheetQr: true });
+    rememberShare(storage, { base: 'https://a.example/' });
+    expect(rememberedShare(storage)).toEqual({ content: 'tableGraph', base: 'https://a.example/', worksheetQr: true });
+    rememberShare(storage, { worksheetQr: false });
+    expect(rememberedShare(storage)).toEqual({ content: 'tableGraph', base: 'https://a.example/', worksheetQr: false });
+  });
+
+  // What another version, or a hand in the browser's tools, left under the same keys.
+  const unreadable: [string, Record<string, string>][] = [
+    ['not JSON', { 'varnoka.linkContent': 'tableGraph', 'varnoka.linkBase': 'https://a', 'varnoka.worksheetQr': 'on' }],
+    ['of other types', { 'varnoka.linkContent': '1', 'varnoka.linkBase': 'null', 'varnoka.worksheetQr': '"true"' }],
+    ['an unknown content', { 'varnoka.linkContent': '"graph"' }],
+  ];
+  it.each(unreadable)('left %s are those of the first visit', (_name, kept) => {
+    expect(rememberedShare(deviceStorage(kept))).toEqual(firstVisit);
   });
 });
 

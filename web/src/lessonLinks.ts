@@ -1,7 +1,8 @@
 // Lessons that come and go as links. A link's fragment (after "#") is the lesson itself and is read
 // here on the device, never sent anywhere; the core decides what a fragment is.
-import { useEffect } from 'preact/hooks';
+import { useCallback, useEffect, useState } from 'preact/hooks';
 
+import type { Failure, LinkContent } from './core';
 import { type DeviceStorage, type LessonStore, readStored, writeStored } from './lessonStore';
 
 // The address bar as the opening of links needs it.
@@ -52,14 +53,60 @@ export function linkBase(typed: string, here: string): string {
   }
 }
 
-const baseKey = 'varnoka.linkBase';
-
-// The address this device last handed links at; '' when none.
-export function rememberedBase(storage: DeviceStorage): string {
-  const kept = readStored(storage, baseKey);
-  return typeof kept === 'string' ? kept : '';
+// The app's own address, where links point when no other is typed.
+export function appAddress(): string {
+  return location.origin + location.pathname;
 }
 
-export function rememberBase(storage: DeviceStorage, typed: string): void {
-  writeStored(storage, baseKey, JSON.stringify(typed));
+// What 「クラスに配る」 makes, as this device last chose it: what the link carries, the address typed
+// ('' for the app's own), and whether the printed worksheet carries the link's QR code.
+export interface ShareChoices {
+  content: LinkContent;
+  base: string;
+  worksheetQr: boolean;
+}
+
+const shareKeys: Record<keyof ShareChoices, string> = {
+  content: 'varnoka.linkContent',
+  base: 'varnoka.linkBase',
+  worksheetQr: 'varnoka.worksheetQr',
+};
+
+// The choices this device keeps; each one not kept, or unreadable, as at the first visit.
+export function rememberedShare(storage: DeviceStorage): ShareChoices {
+  const base = readStored(storage, shareKeys.base);
+  return {
+    content: readStored(storage, shareKeys.content) === 'tableGraph' ? 'tableGraph' : 'data',
+    base: typeof base === 'string' ? base : '',
+    worksheetQr: readStored(storage, shareKeys.worksheetQr) === true,
+  };
+}
+
+export function rememberShare(storage: DeviceStorage, change: Partial<ShareChoices>): void {
+  for (const [key, value] of Object.entries(change))
+    writeStored(storage, shareKeys[key as keyof ShareChoices], JSON.stringify(value));
+}
+
+// The share choices of the screen, and the change of some of them, which the device remembers.
+export interface Sharing {
+  choices: ShareChoices;
+  choose: (change: Partial<ShareChoices>) => void;
+}
+
+export function useSharing(storage: DeviceStorage): Sharing {
+  const [choices, setChoices] = useState(() => rememberedShare(storage));
+  const choose = useCallback(
+    (change: Partial<ShareChoices>) => {
+      rememberShare(storage, change);
+      setChoices((chosen) => ({ ...chosen, ...change }));
+    },
+    [storage],
+  );
+  return { choices, choose };
+}
+
+// The lesson's link as 「クラスに配る」 makes it for `choices`, or the core's word on why the lesson makes
+// none; undefined when the query failed, whose message is then shown.
+export function sharedLink(store: LessonStore, { content, base }: ShareChoices): string | Failure | undefined {
+  return store.query((lesson) => lesson.shareLink(content, linkBase(base, appAddress())));
 }

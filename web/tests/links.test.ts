@@ -1,25 +1,23 @@
 // Lessons handed to a class as links: a link the native batch mode makes opens in the page with the
 // batch mode's table and values, online and offline; a link that does not read says why and changes
 // nothing; 「クラスに配る」 hands out a link, and a QR code, that open the same lesson.
-import { spawnSync } from 'node:child_process';
-
 import { expect, type Page, test } from '@playwright/test';
 
-import { canvasHasInk, cellsOf, chooseFile, example, nativeProgram, nativeRows } from './support';
+import {
+  appBase as base,
+  batchLink,
+  canvasHasInk,
+  cellsOf,
+  chooseFile,
+  decodedQr,
+  example,
+  nativeRows,
+  tooLargeForLink,
+  tooLargeForLinkMessage,
+} from './support';
 
 const heights = example('heights_cm.dat');
 const comparison = [example('50m_times.dat'), '--compare', example('50m_times_class2.dat')];
-const base = 'http://localhost:8080/';
-
-// The link the batch mode prints for `args`.
-function batchLink(args: string[]): string {
-  const result = spawnSync(nativeProgram(), ['--share-link=table-graph', '--base', base, ...args], {
-    encoding: 'utf8',
-  });
-  expect(result.status, result.error?.message ?? `${result.signal ?? ''} ${result.stderr}`).toBe(0);
-  return result.stdout.trim();
-}
-
 const frequencyTable = (page: Page) => page.getByRole('table', { name: '度数分布表' });
 
 // The page shows the lesson of `args` as `varnoka --summary --table` answers for it, with its graph drawn.
@@ -52,12 +50,22 @@ for (const [name, args] of lessons) {
   });
 }
 
-test('a link opens offline once the app is kept on the device', async ({ context, page }) => {
+test('a link opens offline once the app is kept on the device, and hands out its QR code', async ({
+  context,
+  page,
+}) => {
   await page.goto('./');
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await context.setOffline(true);
-  await page.goto(batchLink(comparison));
+  const link = batchLink(comparison);
+  await page.goto(link);
   await expectLessonOf(page, comparison);
+  // The QR encoder, fetched only now, is kept with the rest of the app.
+  await page.getByRole('button', { name: 'クラスに配る' }).click();
+  const panel = page.getByRole('dialog', { name: 'クラスに配る' });
+  await panel.getByRole('radio', { name: '表とグラフまで' }).check();
+  await expect(panel.getByRole('img', { name: 'リンクの QR コード' })).toBeVisible();
+  await expect(panel.getByRole('textbox', { name: 'リンク' })).toHaveValue(link);
 });
 
 // A link of the next format of links: the first byte of its payload raised, its checksum made again.
@@ -125,13 +133,6 @@ async function sharePanel(page: Page) {
   return page.getByRole('dialog', { name: 'クラスに配る' });
 }
 
-// What a camera reads from a QR code's picture.
-function decodedQr(picture: string): string {
-  const result = spawnSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' });
-  expect(result.status, result.stderr).toBe(0);
-  return result.stdout.replace(/\n$/, '');
-}
-
 test('「クラスに配る」 hands out a link, and a QR code of exactly that link, that open the same lesson', async ({
   context,
   page,
@@ -147,14 +148,45 @@ test('「クラスに配る」 hands out a link, and a QR code of exactly that l
   await panel.getByRole('img', { name: 'リンクの QR コード' }).screenshot({ path: picture });
   expect(decodedQr(picture)).toBe(link);
 
-  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
-  await panel.getByRole('button', { name: 'リンクをコピー' }).click();
-  await expect.poll(() => page.evaluate(() => navigator.clipboard.readText())).toBe(link);
-
   const pupil = await context.newPage();
   await pupil.goto(link);
   await expect.poll(() => cellsOf(frequencyTable(pupil))).toEqual(await cellsOf(frequencyTable(page)));
   await expect.poll(() => canvasHasInk(pupil)).toBe(true);
+});
+
+test('「リンクをコピー」 puts exactly the link on the clipboard and says so in the dialog', async ({
+  context,
+  page,
+}) => {
+  const panel = await sharePanel(page);
+  const copy = panel.getByRole('button', { name: 'リンクをコピー' });
+  const notice = panel.getByRole('status');
+  await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+  await copy.click();
+  await expect(notice).toHaveText('リンクをコピーしました');
+  await expect(notice).toBeInViewport();
+  const link = await panel.getByRole('textbox', { name: 'リンク' }).inputValue();
+  expect(await page.evaluate(() => navigator.clipboard.readText())).toBe(link);
+  // Another link is not the one copied.
+  await panel.getByRole('radio', { name: '表とグラフまで' }).check();
+  await expect(notice).toBeHidden();
+});
+
+test('where the browser gives no clipboard, 「リンクをコピー」 says so', async ({ context, page }) => {
+  // A school's server on its own network, over plain http: not a secure origin, so no clipboard.
+  const school = 'http://varnoka.school.test/';
+  await context.route(`${school}**`, async (route) =>
+    route.fulfill({ response: await route.fetch({ url: route.request().url().replace(school, base) }) }),
+  );
+  await page.goto(school);
+  await chooseFile(page, '保存データの読み込み', heights);
+  await page.getByRole('button', { name: 'クラスに配る' }).click();
+  const panel = page.getByRole('dialog', { name: 'クラスに配る' });
+  await panel.getByRole('button', { name: 'リンクをコピー' }).click();
+  await expect(panel.getByRole('alert')).toHaveText(
+    'クリップボードにコピーできませんでした。ブラウザがクリップボードの使用を許していません。',
+  );
+  await expect(panel.getByRole('status')).toBeHidden();
 });
 
 test('「データだけ」 hands the data for the pupils to take the steps, at the address remembered', async ({
@@ -179,6 +211,19 @@ test('「データだけ」 hands the data for the pupils to take the steps, at 
   await expect(frequencyTable(pupil)).toBeHidden();
 });
 
+test('the QR encoder is fetched only once 「クラスに配る」 opens', async ({ page }) => {
+  const encoder = (url: string) => /\/assets\/qrCode-[^/]*\.js$/.test(url);
+  const fetched: string[] = [];
+  page.on('request', (request) => fetched.push(request.url()));
+  await page.goto('/');
+  await chooseFile(page, '保存データの読み込み', heights);
+  await expect(page.getByLabel('データ数')).toHaveValue('40');
+  expect(fetched.filter(encoder)).toEqual([]);
+  await page.getByRole('button', { name: 'クラスに配る' }).click();
+  await expect(page.getByRole('img', { name: 'リンクの QR コード' })).toBeVisible();
+  expect(fetched.filter(encoder)).toHaveLength(1);
+});
+
 test('the QR code fills the screen for the projector, and goes back', async ({ page }) => {
   const panel = await sharePanel(page);
   const code = panel.getByRole('img', { name: 'リンクの QR コード' });
@@ -190,16 +235,11 @@ test('the QR code fills the screen for the projector, and goes back', async ({ p
 });
 
 test('a lesson too large for a link says so, and shows no link', async ({ page }) => {
-  // 3000 values of five digits: far beyond what a QR code holds.
-  const values = Array.from({ length: 3000 }, (_, i) => ((i * 7919) % 100000) / 10);
-  const file = { name: 'large.dat', mimeType: 'text/plain', buffer: Buffer.from(values.join('\n')) };
   await page.goto('/');
-  await chooseFile(page, '保存データの読み込み', file);
+  await chooseFile(page, '保存データの読み込み', tooLargeForLink);
   await expect(page.getByLabel('データ数')).toHaveValue('3000');
   await page.getByRole('button', { name: 'クラスに配る' }).click();
   const panel = page.getByRole('dialog', { name: 'クラスに配る' });
-  await expect(panel.getByRole('alert')).toHaveText(
-    'この授業はリンクにするには大きすぎます。「授業の保存」でファイルにして渡してください。',
-  );
+  await expect(panel.getByRole('alert')).toHaveText(tooLargeForLinkMessage);
   await expect(panel.getByRole('textbox', { name: 'リンク' })).toBeHidden();
 });

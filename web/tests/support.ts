@@ -29,6 +29,36 @@ export function nativeRows(args: string[]): string[][] {
     .map((line) => line.split('\t'));
 }
 
+// The address the tests serve the app at, where links point unless another is typed.
+export const appBase = 'http://localhost:8080/';
+
+// The link the batch mode prints for the lesson of `args`, carrying `content` ('data' or 'table-graph').
+export function batchLink(args: string[], content = 'table-graph', base = appBase): string {
+  const result = spawnSync(nativeProgram(), [`--share-link=${content}`, '--base', base, ...args], {
+    encoding: 'utf8',
+  });
+  expect(result.status, result.error?.message ?? `${result.signal ?? ''} ${result.stderr}`).toBe(0);
+  return result.stdout.trim();
+}
+
+// What a camera reads from the QR codes in a picture, one a line; '' when it finds none.
+export function decodedQr(picture: string): string {
+  const result = spawnSync('zbarimg', ['--raw', '-q', picture], { encoding: 'utf8' });
+  // zbarimg exits with 4 when it finds no code.
+  expect([0, 4], result.stderr).toContain(result.status);
+  return result.stdout.replace(/\n$/, '');
+}
+
+// A data file of 3000 values of five digits: far beyond what a link's QR code holds.
+export const tooLargeForLink = {
+  name: 'large.dat',
+  mimeType: 'text/plain',
+  buffer: Buffer.from(Array.from({ length: 3000 }, (_, i) => ((i * 7919) % 100000) / 10).join('\n')),
+};
+
+export const tooLargeForLinkMessage =
+  'この授業はリンクにするには大きすぎます。「授業の保存」でファイルにして渡してください。';
+
 export async function chooseFile(
   page: Page,
   button: string,

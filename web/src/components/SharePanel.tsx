@@ -1,21 +1,25 @@
 import { type RefObject } from 'preact';
-import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 
-import type { LinkContent, Texts } from '../core';
-import { linkBase, rememberBase, rememberedBase } from '../lessonLinks';
-import { qrDrawing } from '../qrCode';
+import type { LinkContent } from '../core';
+import { appAddress, type Sharing, sharedLink } from '../lessonLinks';
+import { useQrDrawing } from '../qrEncoder';
 import type { Started } from '../startLesson';
+import { QrCode } from './QrCode';
+import { Switch } from './Switch';
 
 // 「クラスに配る」: the lesson as it stands as a link, for the data only or with the table and graph, at
 // the address the school serves the app from; the link to copy and its QR code for the tablets' cameras,
-// full screen for the projector. A modal dialog, so that Esc closes it.
+// full screen for the projector, and on the printed worksheet if the teacher wishes. A modal dialog, so
+// that Esc closes it.
 interface Props {
   started: Started;
+  sharing: Sharing;
   open: boolean;
   onClose: () => void;
 }
 
-export function SharePanel({ started, open, onClose }: Props) {
+export function SharePanel({ started, sharing, open, onClose }: Props) {
   const dialog = useRef<HTMLDialogElement>(null);
   useEffect(() => {
     const element = dialog.current!;
@@ -25,7 +29,7 @@ export function SharePanel({ started, open, onClose }: Props) {
   return (
     <dialog ref={dialog} class="share" aria-labelledby="share-title" onClose={onClose}>
       <h2 id="share-title">クラスに配る</h2>
-      {open && <ShareChoices started={started} />}
+      {open && <LinkChoices started={started} sharing={sharing} />}
       <button type="button" onClick={onClose}>
         閉じる
       </button>
@@ -40,22 +44,20 @@ const contents: [LinkContent, string][] = [
 
 // What the link carries and where it points, and the link made of them; or the core's word on why the
 // lesson makes no link.
-function ShareChoices({ started: { store, storage, texts } }: { started: Started }) {
-  const [content, setContent] = useState<LinkContent>('data');
-  const [typedBase, setTypedBase] = useState(() => rememberedBase(storage));
-  const here = location.origin + location.pathname;
-  const link = store.query((lesson) => lesson.shareLink(content, linkBase(typedBase, here)));
-  const typeBase = (text: string) => {
-    setTypedBase(text);
-    rememberBase(storage, text);
-  };
+function LinkChoices({ started, sharing: { choices, choose } }: { started: Started; sharing: Sharing }) {
+  const link = sharedLink(started.store, choices);
   return (
     <>
       <fieldset>
         <legend>配る内容</legend>
         {contents.map(([value, label]) => (
           <label>
-            <input type="radio" name="share-content" checked={content === value} onChange={() => setContent(value)} />
+            <input
+              type="radio"
+              name="share-content"
+              checked={choices.content === value}
+              onChange={() => choose({ content: value })}
+            />
             {label}
           </label>
         ))}
@@ -64,31 +66,38 @@ function ShareChoices({ started: { store, storage, texts } }: { started: Started
         配布先のアドレス
         <input
           type="url"
-          value={typedBase}
-          placeholder={here}
-          onChange={(event) => typeBase(event.currentTarget.value)}
+          value={choices.base}
+          placeholder={appAddress()}
+          onChange={(event) => choose({ base: event.currentTarget.value })}
         />
       </label>
+      <Switch
+        label={started.texts.worksheetQr}
+        checked={choices.worksheetQr}
+        onChange={(worksheetQr) => choose({ worksheetQr })}
+      />
       {link === undefined ? null : typeof link !== 'string' ? (
         <p class="share-refused" role="alert">
           {link.error}
         </p>
       ) : (
-        <SharedLink link={link} texts={texts} />
+        <SharedLink link={link} started={started} />
       )}
     </>
   );
 }
 
-function SharedLink({ link, texts }: { link: string; texts: Texts }) {
-  const [refused, setRefused] = useState(false);
+function SharedLink({ link, started: { store, texts } }: { link: string; started: Started }) {
+  // Whether the copy of `link` went to the clipboard; a notice of an earlier link is no longer shown.
+  const [copy, setCopy] = useState<{ link: string; done: boolean } | null>(null);
+  const copied = copy?.link === link ? copy.done : undefined;
   // Without a secure origin there is no navigator.clipboard at all, which is refused too.
-  const copy = async () => {
+  const copyLink = async () => {
     try {
       await navigator.clipboard.writeText(link);
-      setRefused(false);
+      setCopy({ link, done: true });
     } catch {
-      setRefused(true);
+      setCopy({ link, done: false });
     }
   };
   return (
@@ -101,31 +110,34 @@ function SharedLink({ link, texts }: { link: string; texts: Texts }) {
           rows={3}
           onFocus={(event) => event.currentTarget.select()}
         />
-        <button type="button" onClick={() => void copy()}>
+        <button type="button" onClick={() => void copyLink()}>
           リンクをコピー
         </button>
       </div>
-      {refused && (
+      {/* In the dialog, as the app's notices are under its toolbar: the modal dialog covers those. */}
+      <p role="status" class="notice">
+        {copied === true && texts.linkCopied}
+      </p>
+      {copied === false && (
         <p class="share-refused" role="alert">
           {texts.clipboardRefused}
         </p>
       )}
-      <QrFigure link={link} line={texts.readQrCode} />
+      <QrFigure link={link} line={texts.readQrCode} report={store.report} />
     </>
   );
 }
 
-// The QR code, large, its caption and the link's length; full screen on the projector.
-function QrFigure({ link, line }: { link: string; line: string }) {
+// The QR code, large, its caption and the link's length; full screen on the projector. Nothing until
+// the encoder has come.
+function QrFigure({ link, line, report }: { link: string; line: string; report: (error: unknown) => void }) {
   const figure = useRef<HTMLElement>(null);
   const { full, show, leave } = useFullView(figure);
-  const { size, path } = useMemo(() => qrDrawing(link), [link]);
+  const drawing = useQrDrawing(link, report);
+  if (!drawing) return null;
   return (
     <figure ref={figure} class={full ? 'share-qr full' : 'share-qr'}>
-      <svg role="img" aria-label="リンクの QR コード" viewBox={`0 0 ${size} ${size}`} shape-rendering="crispEdges">
-        <rect width={size} height={size} fill="#fff" />
-        <path d={path} fill="#000" />
-      </svg>
+      <QrCode drawing={drawing} />
       <figcaption>
         <span>{line}</span>
         <span>リンクの長さ {link.length} 文字</span>

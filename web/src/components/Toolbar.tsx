@@ -1,6 +1,7 @@
 import { useState } from 'preact/hooks';
 
 import type { LessonState } from '../core';
+import type { Sharing } from '../lessonLinks';
 import { saveAs } from '../pictures';
 import type { Started } from '../startLesson';
 import { FileButton } from './FileButton';
@@ -12,13 +13,14 @@ import { Switch } from './Switch';
 interface Props {
   started: Started;
   state: LessonState;
+  sharing: Sharing;
   largeText: boolean;
   onOpenGuide: () => void;
 }
 
-export function Toolbar({ started, state, largeText, onOpenGuide }: Props) {
+export function Toolbar({ started, state, sharing, largeText, onOpenGuide }: Props) {
   const { core, store, loads, texts } = started;
-  const [sharing, setSharing] = useState(false);
+  const [shareOpen, setShareOpen] = useState(false);
   // 「授業の保存」: the lesson as a .varnoka file, to open again as it was left.
   const saveLesson = () =>
     store.attempt((lesson) => {
@@ -37,10 +39,10 @@ export function Toolbar({ started, state, largeText, onOpenGuide }: Props) {
         accept={texts.lessonFileExtension}
         onFile={(file) => loads.loadFile(file, false)}
       />
-      <button type="button" onClick={() => setSharing(true)}>
+      <button type="button" onClick={() => setShareOpen(true)}>
         クラスに配る
       </button>
-      <SharePanel started={started} open={sharing} onClose={() => setSharing(false)} />
+      <SharePanel started={started} sharing={sharing} open={shareOpen} onClose={() => setShareOpen(false)} />
       <button type="button" disabled={!state.canUndo} onClick={() => store.run((lesson) => lesson.undo())}>
         元に戻す
       </button>
