@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 
 import { largeTextProblems, layoutProblems } from '../layoutRules.js';
-import { example, nativeAnswer, nativeLinkFragment } from './native.js';
+import { example, nativeAnswer, nativeLinkFragment, windowHandouts } from './native.js';
 
 const heights = example('heights_cm.dat');
 
@@ -90,6 +90,18 @@ async function lessonLink(screen) {
   await screen.eventually('「代表値の計算」', (shown) => shown.tables['代表値'], native.values);
 }
 
+// The comparison made in the window and handed out as a link, pasted into the page's address: the
+// window's table, its graph, and the window's values.
+async function windowLink(screen) {
+  const { link, table, values } = windowHandouts().comparison;
+  await screen.open();
+  await screen.openLink(link.slice(link.indexOf('#')));
+  const opened = (shown) => [shown.tables['度数分布表'], shown.graphDrawn];
+  await screen.eventually("the link opens the window's lesson", opened, [table, true]);
+  await screen.pressButton('代表値の計算');
+  await screen.eventually('「代表値の計算」', (shown) => shown.tables['代表値'], values);
+}
+
 // The layout rules, with and without 大きな文字 (chosen before the load), on the README's lesson once its
 // table has the columns 相対度数, 累積度数 and 累積相対度数 and the graph is drawn, as a lesson on relative and
 // cumulative frequencies shows it; 大きな文字 makes the numbers under the graph larger.
@@ -130,5 +142,6 @@ export const lessons = [
   ],
   ['the comparison of 50m_times and 50m_times_class2 shows the table and values of the batch mode', comparison],
   ['a link of the batch mode opens the comparison with the table, graph and values of the batch mode', lessonLink],
+  ['a link made in the window opens the comparison with the table, graph and values of the window', windowLink],
   ['the layout of the lesson with every frequency column keeps the layout rules', layoutOfWideTable],
 ];

@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 
 import { expect, type Page, test } from '@playwright/test';
 
-import { chooseFile, example, nativeProgram, nativeRows } from './support';
+import { chooseFile, download, example, nativeProgram, nativeRows } from './support';
 
 const heights = example('heights_cm.dat');
 
@@ -14,13 +14,6 @@ async function lessonWithGraph(page: Page) {
   await chooseFile(page, '保存データの読み込み', heights);
   await expect(page.getByLabel('データ数')).toHaveValue('40');
   await page.getByRole('button', { name: 'グラフの作成' }).click();
-}
-
-async function download(page: Page, button: string) {
-  const saved = page.waitForEvent('download');
-  await page.getByRole('button', { name: button }).click();
-  const file = await saved;
-  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
 test('the graph saved as SVG is the desktop program’s picture, and as PNG at twice its size', async ({

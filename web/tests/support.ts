@@ -1,7 +1,7 @@
 // What the browser tests share: the examples, the native program's answers for the same files, and
 // ways to reach the screen as a pupil does.
 import { spawnSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -93,4 +93,26 @@ export const graphPicture = (page: Page) =>
 export async function expectNoSidewaysScrolling(page: Page) {
   const scrolls = await page.evaluate(() => document.documentElement.scrollWidth > window.innerWidth);
   expect(scrolls).toBe(false);
+}
+
+// The file a button saves: its suggested name and its bytes.
+export async function download(page: Page, button: string) {
+  const saved = page.waitForEvent('download');
+  await page.getByRole('button', { name: button }).click();
+  const file = await saved;
+  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+}
+
+// The native drawing of the graph of `lesson` (a lesson file's text) as SVG at the size of `svg`, which
+// the page's saved SVG must equal.
+export function nativeSvgLike(svg: string, lesson: string, folder: string): string {
+  const [, width, height] = svg.match(/<svg[^>]* width="(\d+)" height="(\d+)"/)!;
+  const lessonFile = path.join(folder, 'lesson.varnoka');
+  const picture = path.join(folder, 'native.svg');
+  writeFileSync(lessonFile, lesson);
+  const result = spawnSync(nativeProgram(), ['--export-svg', picture, '--size', `${width}x${height}`, lessonFile], {
+    encoding: 'utf8',
+  });
+  expect(result.status, result.stderr).toBe(0);
+  return readFileSync(picture, 'utf8');
 }
