@@ -555,7 +555,7 @@ std::string CancelledLoadNotice() { return kCancelledLoadNotice; }
 
 // The texts the app shows as the core writes them: {noTable, noGraph, tableCopied,
 // clipboardRefused, graphKinds, relativeForms, tablePictureName, pastedDataName, lessonFileExtension,
-// readQrCode, worksheetQr, linkCopied}.
+// readQrCode, worksheetQr, linkCopied, linkContents}.
 val ShownTexts() {
   std::vector<std::string> kinds;
   for (const GraphKind kind : kGraphKinds) kinds.push_back(GraphKindName(kind));
@@ -572,6 +572,7 @@ val ShownTexts() {
   texts.set("readQrCode", std::string(kReadQrCodeLine));
   texts.set("worksheetQr", std::string(kWorksheetQrSwitch));
   texts.set("linkCopied", std::string(kLinkCopiedNotice));
+  texts.set("linkContents", Strings(LinkContentNames()));
   return texts;
 }
 

@@ -179,6 +179,8 @@ export interface Texts {
   // of a copied link.
   readQrCode: string;
   worksheetQr: string;
+  // What a link carries, in the order 'data', 'tableGraph'.
+  linkContents: string[];
   linkCopied: string;
 }
 

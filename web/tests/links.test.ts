@@ -189,7 +189,7 @@ test('where the browser gives no clipboard, 「リンクをコピー」 says so'
   await expect(panel.getByRole('status')).toBeHidden();
 });
 
-test('「データだけ」 hands the data for the pupils to take the steps, at the address remembered', async ({
+test('「データだけ」 hands the data for the pupils to take the steps, at a web address remembered', async ({
   context,
   page,
 }) => {
@@ -197,6 +197,13 @@ test('「データだけ」 hands the data for the pupils to take the steps, at 
   let panel = await sharePanel(page);
   const address = panel.getByLabel('配布先のアドレス');
   await expect(address).toHaveAttribute('placeholder', base);
+  // An address without http:// or https:// would make a link no tablet opens: none is made.
+  await address.fill('school.example.jp/varnoka/');
+  await address.press('Tab');
+  await expect(panel.getByRole('alert')).toHaveText(
+    '配布先のアドレスは http:// か https:// で始め、空白と # を入れずに入力してください',
+  );
+  await expect(panel.getByRole('textbox', { name: 'リンク' })).toHaveCount(0);
   await address.fill(school);
   await address.press('Tab');
   const link = panel.getByRole('textbox', { name: 'リンク' });

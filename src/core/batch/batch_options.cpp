@@ -148,9 +148,9 @@ std::optional<std::string> ReadShareLink(const CommandLine& line, BatchCommand& 
   if (!command.WantsLink() && !command.worksheet_qr)
     return "--base は --share-link、--export-qr か --worksheet-qr と一緒に指定してください";
   command.link_base = line.Value("base");
-  if (command.link_base.empty() || command.link_base.find_first_of("# \t\r\n") != std::string::npos)
-    return "--base にはリンクの # より前（https://school.example.jp/varnoka/ など）を、"
-           "空白と # を入れずに指定してください";
+  if (!IsLinkBase(command.link_base))
+    return "--base にはリンクの # より前（https://school.example.jp/varnoka/ など）を、http:// か https:// "
+           "で始め、空白と # を入れずに指定してください";
   return std::nullopt;
 }
 

@@ -472,7 +472,13 @@ LessonFile ReadPayload(PayloadReader& reader) {
 
 }  // namespace
 
+bool IsLinkBase(std::string_view base) {
+  const bool web = base.starts_with("http://") || base.starts_with("https://");
+  return web && std::all_of(base.begin(), base.end(), [](char c) { return c > ' ' && c < 0x7F && c != '#'; });
+}
+
 std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_view base) {
+  if (!IsLinkBase(base)) throw InputError(kNotALinkBaseMessage);
   std::string link = std::string(base) + '#' + kLessonLinkMark +
                      Base64Url(WithChecksum(Payload(LinkedLesson(lesson, content), content)));
   if (link.size() > kLongestLessonLink) TooLarge();

@@ -43,7 +43,12 @@ enum class LinkContent { kDataOnly, kTableAndGraph };
 // web` serves it on the teacher's own machine.
 inline constexpr char kDefaultLinkBase[] = "http://localhost:8080/";
 
-// The link of the lesson (base + "#" + fragment). A lesson without data raises InputError with
+// Whether `base` can stand before a link's "#": a web address (http:// or https://) of printable ASCII,
+// without blanks or a fragment of its own, so that a QR code holds the very link a tablet opens.
+bool IsLinkBase(std::string_view base);
+
+// The link of the lesson (base + "#" + fragment). A base that is not IsLinkBase raises InputError with
+// kNotALinkBaseMessage. A lesson without data raises InputError with
 // kNoDataWarning; one whose link would be longer than kLongestLessonLink, or whose numbers need more
 // than 64 bits in units of their last decimal place, raises InputError kLessonTooLargeForLinkMessage.
 std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_view base);

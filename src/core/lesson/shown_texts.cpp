@@ -10,6 +10,8 @@
 
 namespace varnoka {
 
+std::vector<std::string> LinkContentNames() { return {"データだけ", "表とグラフまで"}; }
+
 std::vector<std::string> RelativeFormNames() { return {"百分率(%)", "小数第2位まで", "小数第3位まで"}; }
 
 std::string GraphFileName(GraphKind kind, const std::string& extension) {

@@ -30,9 +30,13 @@ inline constexpr char kDamagedLinkMessage[] = "リンクが壊れています。
 inline constexpr char kLinkFromNewerVersionMessage[] =
     "このリンクは新しい版の Varnoka で作られました。新しい版の Varnoka で開いてください。";
 inline constexpr char kNotALessonLinkMessage[] = "Varnoka の授業のリンクではありません。";
+inline constexpr char kNotALinkBaseMessage[] =
+    "配布先のアドレスは http:// か https:// で始め、空白と # を入れずに入力してください";
 inline constexpr char kLessonTooLargeForLinkMessage[] =
     "この授業はリンクにするには大きすぎます。「授業の保存」でファイルにして渡してください。";
 
+// What a lesson link carries as the choice shows it, in LinkContent's order: "データだけ", "表とグラフまで".
+std::vector<std::string> LinkContentNames();
 // The relative forms as a choice shows them: "百分率(%)", "小数第2位まで", "小数第3位まで".
 std::vector<std::string> RelativeFormNames();
 // A graph's picture file: "ヒストグラム.png" for ("png"); a lesson file for a set: "1組.varnoka".

@@ -217,7 +217,8 @@ void DrawWorksheet(Canvas& canvas, PageArea page, const Worksheet& sheet,
   int top = DrawTitleLine(canvas, page.width, sheet.title) + kPageMargin / 2;
   CodeExtent code{page.width - kPageMargin + kPageMargin / 2, top};
   if (sheet.code) code = DrawCode(canvas, page.width, top, *sheet.code);
-  const int above_block = std::max(DrawProblem(canvas, code.left - kPageMargin / 2, top, sheet.problem), code.bottom);
+  const int above_block =
+      std::max(DrawProblem(canvas, code.left - kPageMargin / 2, top, sheet.problem), code.bottom);
   if (above_block != top) top = above_block + kPageMargin;
   // The graph keeps a fifth of the page and its title, as PlaceGraphInRest asks.
   canvas.font.size = kGraphTitlePoints;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/graph/graph_renderers.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/cell_table.h"
 #include "core/drawing/qr_modules.h"
+#include "core/graph/graph_renderers.h"
 #include "core/print/print_layout.h"
 
 namespace varnoka {
@@ -45,10 +45,11 @@ struct Worksheet {
 std::vector<std::string> WrappedLines(Canvas& canvas, const std::string& text, int width);
 
 // Draws the worksheet on a page of `page` device units: the title line at the top margin, the 問題 in
-// a frame across the page (the link's code, about 3 cm wide, at its right when there is one), below it the table with the values at its right (below it when the two do
-// not fit side by side), and the graph under its kind's name across the page's width, taking the rest
-// of the page. The table's text stays at 8 points or more: long headers go onto two lines first.
-// `new_page` is called before the graph when the page has too little room left for it.
+// a frame across the page (the link's code, about 3 cm wide, at its right when there is one), below it the
+// table with the values at its right (below it when the two do not fit side by side), and the graph under its
+// kind's name across the page's width, taking the rest of the page. The table's text stays at 8 points or
+// more: long headers go onto two lines first. `new_page` is called before the graph when the page has too
+// little room left for it.
 void DrawWorksheet(Canvas& canvas, PageArea page, const Worksheet& sheet,
                    const std::function<void()>& new_page);
 

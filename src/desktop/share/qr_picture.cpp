@@ -1,8 +1,7 @@
 #include "desktop/share/qr_picture.h"
 
-#include <qrcodegen.hpp>
-
 #include <QPainter>
+#include <qrcodegen.hpp>
 #include <sstream>
 
 #include "core/text/errors.h"
@@ -23,7 +22,8 @@ void ForEachDarkModule(const QrModules& code, DarkModule dark) {
 
 QrModules EncodeQr(const std::string& text) {
   try {
-    const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
+    const qrcodegen::QrCode code =
+        qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::MEDIUM);
     QrModules modules{.across = code.getSize()};
     for (int y = 0; y < code.getSize(); ++y)
       for (int x = 0; x < code.getSize(); ++x) modules.dark.push_back(code.getModule(x, y));

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QPrinter>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/lesson/lesson_link.h"
@@ -28,10 +29,9 @@ const QString kNoBaseLine = QStringLiteral("ブラウザ版を置いた「配布
 constexpr int kModulePixels = 5;
 constexpr int kLargestModulePixels = 24;
 
-// A school's address of the browser edition: a web address, ending with "/" when it names a folder.
-bool IsWebAddress(const QString& base) {
-  return base.startsWith(QStringLiteral("https://")) || base.startsWith(QStringLiteral("http://"));
-}
+// The address as typed, in ASCII as a QR code holds it: a Japanese host name in punycode, other characters
+// percent-encoded (as the browser edition writes it).
+std::string AsciiAddress(const QString& typed) { return QUrl(typed).toEncoded().toStdString(); }
 
 // The QR code on the whole screen, as large as the screen allows, with the line under it; a key or a
 // click closes it. A window of the dialog's own, so that the dialog's modality leaves it the keys and clicks.
@@ -70,7 +70,8 @@ class FullScreenCode : public QWidget {
 };
 
 LinkContent RememberedContent() {
-  return ProgramSettings().value(kContentKey).toInt() == 1 ? LinkContent::kTableAndGraph : LinkContent::kDataOnly;
+  return ProgramSettings().value(kContentKey).toInt() == 1 ? LinkContent::kTableAndGraph
+                                                           : LinkContent::kDataOnly;
 }
 
 }  // namespace
@@ -84,7 +85,7 @@ void RememberWorksheetCarriesCode(bool carries) { ProgramSettings().setValue(kWo
 WorksheetCode WorksheetLinkCode(const Lesson& lesson) {
   const QString base = ProgramSettings().value(kBaseKey).toString();
   if (base.isEmpty()) return {.line = ("「クラスに配る」で" + kNoBaseLine).toStdString()};
-  return LessonLinkCode(lesson, RememberedContent(), base.toStdString(), EncodeQr);
+  return LessonLinkCode(lesson, RememberedContent(), AsciiAddress(base), EncodeQr);
 }
 
 ShareWindow::ShareWindow(QWidget* parent, const Lesson& lesson) : QDialog(parent), lesson_(lesson) {
@@ -107,8 +108,9 @@ ShareWindow::ShareWindow(QWidget* parent, const Lesson& lesson) : QDialog(parent
 }
 
 void ShareWindow::CreateControls() {
-  content_group_ = new RadioGroup(this, QStringLiteral("配るもの"),
-                                  {QStringLiteral("データだけ"), QStringLiteral("表とグラフまで")}, 2);
+  QStringList contents;
+  for (const std::string& name : LinkContentNames()) contents << QString::fromStdString(name);
+  content_group_ = new RadioGroup(this, QStringLiteral("配る内容"), contents, 2);
   content_group_->SetCheckedIndex(RememberedContent() == LinkContent::kTableAndGraph ? 1 : 0);
   base_edit_ = MakeEdit(this);
   base_edit_->setPlaceholderText(QStringLiteral("https://学校のサーバー/varnoka/"));
@@ -122,9 +124,11 @@ void ShareWindow::CreateControls() {
   full_screen_button_ = MakeButton(this, QStringLiteral("全画面で表示"));
   print_button_ = MakeButton(this, QStringLiteral("印刷"));
   close_button_ = MakeButton(this, QStringLiteral("閉じる"));
-  const std::pair<QObject*, const char*> names[] = {
-      {content_group_, "content_group"}, {base_edit_, "base_edit"},       {link_edit_, "link_edit"},
-      {qr_picture_, "qr_picture"},       {status_label_, "status_label"}};
+  const std::pair<QObject*, const char*> names[] = {{content_group_, "content_group"},
+                                                    {base_edit_, "base_edit"},
+                                                    {link_edit_, "link_edit"},
+                                                    {qr_picture_, "qr_picture"},
+                                                    {status_label_, "status_label"}};
   for (const auto& [control, name] : names) control->setObjectName(name);
 }
 
@@ -136,7 +140,8 @@ void ShareWindow::LayOutControls() {
   fields->addWidget(link_edit_, 1, 1);
   fields->addWidget(copy_link_button_, 1, 2);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* button : {copy_qr_button_, full_screen_button_, print_button_}) buttons->addWidget(button);
+  for (QPushButton* button : {copy_qr_button_, full_screen_button_, print_button_})
+    buttons->addWidget(button);
   buttons->addStretch();
   buttons->addWidget(close_button_);
   auto* layout = new QVBoxLayout(this);
@@ -151,12 +156,12 @@ void ShareWindow::LayOutControls() {
 void ShareWindow::ShowLink() {
   const QString base = base_edit_->text().trimmed();
   if (base.isEmpty()) return ShowNoLink(kNoBaseLine);
-  if (!IsWebAddress(base)) return ShowNoLink(QStringLiteral("配布先のアドレスは http:// か https:// で始めてください"));
-  ProgramSettings().setValue(kBaseKey, base);
+  const std::string ascii_base = AsciiAddress(base);
+  if (IsLinkBase(ascii_base)) ProgramSettings().setValue(kBaseKey, base);
   const LinkContent content =
       content_group_->CheckedIndex() == 1 ? LinkContent::kTableAndGraph : LinkContent::kDataOnly;
   try {
-    const std::string link = LessonLink(lesson_, content, base.toStdString());
+    const std::string link = LessonLink(lesson_, content, ascii_base);
     const QrPicture code = MakeQrPicture(link, kModulePixels);
     link_edit_->setText(QString::fromStdString(link));
     qr_picture_->SetImage(code.image);

@@ -153,6 +153,38 @@ TEST(LessonLinkTest, TooLargeLessonsSuggestSavingThem) {
   EXPECT_THROW(LessonLink(Lesson(), LinkContent::kDataOnly, kSchoolBase), InputError);
 }
 
+// A link is made only at a web address that a QR code holds as it is and that opens the browser edition:
+// http:// or https://, printable ASCII, no blank and no fragment of its own.
+TEST(LessonLinkTest, LinksAreMadeAtWebAddressesOnly) {
+  const struct {
+    const char* base;
+    bool web;
+  } cases[] = {{"https://school.example.jp/varnoka/", true},
+               {"http://localhost:8080/", true},
+               {"https://xn--48s290a.jp/%E7%B5%B1%E8%A8%88/", true},
+               {"school.example.jp/varnoka/", false},
+               {"ftp://school.example.jp/", false},
+               {"", false},
+               {"https://school.example.jp/a b/", false},
+               {"https://school.example.jp/#top", false},
+               {"https://学校.jp/", false},
+               {"https://school.example.jp/\n", false}};
+  const Lesson lesson = LessonOf("1\n2\n");
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsLinkBase(c.base), c.web) << c.base;
+    if (c.web) {
+      EXPECT_TRUE(LessonLink(lesson, LinkContent::kDataOnly, c.base).starts_with(std::string(c.base) + "#vk."));
+      continue;
+    }
+    try {
+      LessonLink(lesson, LinkContent::kDataOnly, c.base);
+      ADD_FAILURE() << c.base;
+    } catch (const InputError& error) {
+      EXPECT_STREQ(error.what(), kNotALinkBaseMessage);
+    }
+  }
+}
+
 // The fragment of payload bytes, as the format describes them.
 // The bytes and their CRC-16/CCITT (initial value FFFF, polynomial 1021; "123456789" gives 29B1), as
 // every link ends.

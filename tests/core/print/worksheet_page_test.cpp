@@ -214,8 +214,10 @@ TEST(WorksheetPageTest, TheLinksCodeStandsAtTheTopRightBesideTheProblem) {
   const int side = module * (25 + 8);
   const int left = kA4.width - 2 * kPageMargin - 180;  // the line's column is a margin wider
   const int top = FindText(canvas, "data.dat")->y1 + 25 + kPageMargin / 2;
-  EXPECT_EQ(DrawnCode(canvas, 25, left + (180 + kPageMargin - side) / 2 + 4 * module, top + 4 * module, module).dark,
-            sheet.code->modules.dark);
+  EXPECT_EQ(
+      DrawnCode(canvas, 25, left + (180 + kPageMargin - side) / 2 + 4 * module, top + 4 * module, module)
+          .dark,
+      sheet.code->modules.dark);
 
   std::string drawn_line;
   int line_bottom = 0;
@@ -236,10 +238,12 @@ TEST(WorksheetPageTest, TheLinksCodeStandsAtTheTopRightBesideTheProblem) {
   sheet.code = WorksheetCode{{}, reason};
   PrinterCanvas refused;
   DrawWorksheet(refused, kA4, sheet, [] {});
-  EXPECT_EQ(DrawnCode(refused, 25, 0, 0, 1).dark, std::vector<bool>(25 * 25)) << "modules drawn without a link";
+  EXPECT_EQ(DrawnCode(refused, 25, 0, 0, 1).dark, std::vector<bool>(25 * 25))
+      << "modules drawn without a link";
   std::string drawn_reason;
   for (const CanvasOperation& op : refused.Log())
-    if (op.name == "DrawText" && op.y1 >= top && op.x1 >= kA4.width - 2 * kPageMargin - 180) drawn_reason += op.text;
+    if (op.name == "DrawText" && op.y1 >= top && op.x1 >= kA4.width - 2 * kPageMargin - 180)
+      drawn_reason += op.text;
   EXPECT_EQ(drawn_reason, reason);
 }
 

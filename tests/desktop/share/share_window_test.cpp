@@ -53,7 +53,20 @@ TEST_F(ShareWindowTest, TheLinkAndItsCodeCarryTheLessonOnceTheAddressIsGiven) {
   const LessonFile with_graph = ReadLessonLink(window.Link().toStdString());
   EXPECT_TRUE(with_graph.table_shown);
   EXPECT_TRUE(with_graph.graph_shown);
-  EXPECT_EQ(ShareWindow(nullptr, lesson).Link().left(34), QStringLiteral("https://school.example.jp/varnoka/"));
+  EXPECT_EQ(ShareWindow(nullptr, lesson).Link().left(34),
+            QStringLiteral("https://school.example.jp/varnoka/"));
+}
+
+// An address typed in Japanese becomes the ASCII a QR code holds (punycode, percent-encoding), as the
+// browser edition writes it (`new URL` gives the same); the link opens the lesson all the same.
+TEST_F(ShareWindowTest, AnAddressInJapaneseBecomesAscii) {
+  const Lesson lesson = LessonOf("152.5\n148.0\n");
+  ShareWindow window(nullptr, lesson);
+  TypeBase(window, QStringLiteral("https://学校.jp/統計/"));
+  EXPECT_TRUE(window.Link().startsWith(QStringLiteral("https://xn--48s290a.jp/%E7%B5%B1%E8%A8%88/#vk.")))
+      << window.Link().toStdString();
+  EXPECT_EQ(ReadLessonLink(window.Link().toStdString()).first.contents.data.values,
+            (std::vector<double>{152.5, 148.0}));
 }
 
 // A lesson too large for a QR code says so and suggests 「授業の保存」; no link is offered.

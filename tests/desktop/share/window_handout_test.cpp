@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <algorithm>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "core/lesson/lesson_link.h"
 #include "core/lesson/worksheet_content.h"
@@ -90,7 +90,8 @@ class WindowHandoutTest : public LessonFixture {
 
 TEST_F(WindowHandoutTest, HeightsWithRelativeFrequenciesAndAPolygon) {
   Load(Example("heights_cm.dat"));
-  Control<QPlainTextEdit>(window(), "problem_memo").setPlainText(QStringLiteral("身長はどのくらいに散らばっているか"));
+  Control<QPlainTextEdit>(window(), "problem_memo")
+      .setPlainText(QStringLiteral("身長はどのくらいに散らばっているか"));
   Control<QLineEdit>(window(), "class_min_edit").setText(QStringLiteral("130"));
   Control<QLineEdit>(window(), "class_width_edit").setText(QStringLiteral("4"));
   Control<QCheckBox>(window(), "relative_check").setChecked(true);

@@ -1,4 +1,5 @@
 import type { LessonInputs } from '../core';
+import { RadioChoice } from './RadioChoice';
 import { Switch } from './Switch';
 import { TextBox } from './TextBox';
 
@@ -16,20 +17,14 @@ interface Props {
 export function GraphChoices({ inputs, graphKinds, tickSteps, onChange }: Props) {
   return (
     <>
-      <fieldset class="graph-kinds">
-        <legend>グラフの種類</legend>
-        {graphKinds.map((name, kind) => (
-          <label>
-            <input
-              type="radio"
-              name="graph-kind"
-              checked={inputs.graphKind === kind}
-              onChange={() => onChange({ graphKind: kind })}
-            />
-            {name}
-          </label>
-        ))}
-      </fieldset>
+      <RadioChoice
+        class="graph-kinds"
+        legend="グラフの種類"
+        name="graph-kind"
+        names={graphKinds}
+        chosen={inputs.graphKind}
+        onChoose={(graphKind) => onChange({ graphKind })}
+      />
       <div class="graph-options">
         <Switch label="代表値付き" checked={inputs.markers} onChange={(markers) => onChange({ markers })} />
         <Switch label="箱ひげ図も表示" checked={inputs.boxplot} onChange={(boxplot) => onChange({ boxplot })} />

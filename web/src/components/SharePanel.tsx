@@ -6,6 +6,7 @@ import { appAddress, type Sharing, sharedLink } from '../lessonLinks';
 import { useQrDrawing } from '../qrEncoder';
 import type { Started } from '../startLesson';
 import { QrCode } from './QrCode';
+import { RadioChoice } from './RadioChoice';
 import { Switch } from './Switch';
 
 // 「クラスに配る」: the lesson as it stands as a link, for the data only or with the table and graph, at
@@ -37,10 +38,8 @@ export function SharePanel({ started, sharing, open, onClose }: Props) {
   );
 }
 
-const contents: [LinkContent, string][] = [
-  ['data', 'データだけ'],
-  ['tableGraph', '表とグラフまで'],
-];
+// In the order of the core's names for them (texts.linkContents).
+const contents: LinkContent[] = ['data', 'tableGraph'];
 
 // What the link carries and where it points, and the link made of them; or the core's word on why the
 // lesson makes no link.
@@ -48,20 +47,13 @@ function LinkChoices({ started, sharing: { choices, choose } }: { started: Start
   const link = sharedLink(started.store, choices);
   return (
     <>
-      <fieldset>
-        <legend>配る内容</legend>
-        {contents.map(([value, label]) => (
-          <label>
-            <input
-              type="radio"
-              name="share-content"
-              checked={choices.content === value}
-              onChange={() => choose({ content: value })}
-            />
-            {label}
-          </label>
-        ))}
-      </fieldset>
+      <RadioChoice
+        legend="配る内容"
+        name="share-content"
+        names={started.texts.linkContents}
+        chosen={contents.indexOf(choices.content)}
+        onChoose={(index) => choose({ content: contents[index] })}
+      />
       <label class="share-base">
         配布先のアドレス
         <input
