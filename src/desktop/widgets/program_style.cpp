@@ -28,6 +28,17 @@ class ProgramStyle : public QProxyStyle {
     return qRound(size * widget->font().pixelSize() / kDesignedFontPixels);
   }
 
+  // A menu item without a shortcut is drawn in its width less the column its menu keeps for shortcuts,
+  // which the style leaves out of its width: the widest such item of a menu with a shortcut (「ワーク
+  // シートにQRコードを付ける」 beside 「ヒストグラム Ctrl+P」, at a zoom) came out elided; it is widened by that column.
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type == CT_MenuItem && item && !item->text.contains('\t')) size.rwidth() += item->reservedShortcutWidth;
+    return size;
+  }
+
   void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                    const QWidget* widget) const override {
     if (element != CE_FocusFrame) return QProxyStyle::drawControl(element, option, painter, widget);

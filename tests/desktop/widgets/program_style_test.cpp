@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFocusFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTest>
@@ -56,6 +57,26 @@ TEST_F(FocusRingTest, ClosingAPrintPreviewWhoseZoomBoxHadTheFocusEndsCleanly) {
   QApplication::processEvents();
   ASSERT_NE(Ring(owner), nullptr);
   EXPECT_TRUE(Ring(owner)->isVisible());
+}
+
+// In a zoomed menu with a shortcut, the widest item without one shows its whole caption: its row looks
+// the same as in the menu made far wider, where nothing can be elided.
+TEST(ProgramStyleTest, AMenuItemWithoutAShortcutShowsItsWholeCaption) {
+  UseProgramStyle(*qApp);
+  QMenu menu;
+  QFont font = menu.font();
+  font.setPixelSize(24);
+  menu.setFont(font);
+  menu.addAction(QStringLiteral("ヒストグラム(&H)"), QKeySequence::Print);
+  QAction* long_item = menu.addAction(QStringLiteral("ワークシートにQRコードを付ける(&Q)"));
+  long_item->setCheckable(true);
+  menu.show();
+  const QRect row = menu.actionGeometry(long_item);
+  const QImage shown = menu.grab(row).toImage();
+  menu.setMinimumWidth(menu.width() + 400);
+  menu.adjustSize();
+  EXPECT_EQ(menu.grab(QRect(row.topLeft(), QSize(row.width() - 30, row.height()))).toImage(),
+            shown.copy(0, 0, row.width() - 30, row.height()));
 }
 
 }  // namespace
