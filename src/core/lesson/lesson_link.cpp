@@ -473,8 +473,9 @@ LessonFile ReadPayload(PayloadReader& reader) {
 }  // namespace
 
 bool IsLinkBase(std::string_view base) {
-  const bool web = base.starts_with("http://") || base.starts_with("https://");
-  return web && std::all_of(base.begin(), base.end(), [](char c) { return c > ' ' && c < 0x7F && c != '#'; });
+  const std::size_t host = base.starts_with("http://") ? 7 : base.starts_with("https://") ? 8 : 0;
+  return host > 0 && host < base.size() && base[host] != '/' &&
+         std::all_of(base.begin(), base.end(), [](char c) { return c > ' ' && c < 0x7F && c != '#'; });
 }
 
 std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_view base) {

@@ -43,8 +43,8 @@ enum class LinkContent { kDataOnly, kTableAndGraph };
 // web` serves it on the teacher's own machine.
 inline constexpr char kDefaultLinkBase[] = "http://localhost:8080/";
 
-// Whether `base` can stand before a link's "#": a web address (http:// or https://) of printable ASCII,
-// without blanks or a fragment of its own, so that a QR code holds the very link a tablet opens.
+// Whether `base` can stand before a link's "#": a web address (http:// or https:// and a host) of printable
+// ASCII, without blanks or a fragment of its own, so that a QR code holds the very link a tablet opens.
 bool IsLinkBase(std::string_view base);
 
 // The link of the lesson (base + "#" + fragment). A base that is not IsLinkBase raises InputError with
@@ -57,7 +57,8 @@ std::string LessonLink(const Lesson& lesson, LinkContent content, std::string_vi
 // follows the first "#"). Raises InputError kNotALessonLinkMessage for a fragment of another kind,
 // kLinkFromNewerVersionMessage for a later format, and kDamagedLinkMessage for a link cut short or
 // changed: a character outside base64url, a checksum that does not match, a field out of range, bytes
-// after the last field, a text that is not UTF-8 or holds control characters. Texts are data and come back exactly as they were written.
+// after the last field, a text that is not UTF-8 or holds control characters. Texts are data and come back
+// exactly as they were written.
 LessonFile ReadLessonLink(std::string_view link);
 
 }  // namespace varnoka

@@ -685,6 +685,9 @@ void MainWindow::ShowStepMenu() { ShowWindow(&windows_.StepMenu()); }
 void MainWindow::ShareLesson() {
   if (!lesson_.HasData()) throw InputError(kNoDataWarning);
   ShareWindow window(this, lesson_);
+  // At the window's zoom, so that a teacher who enlarged the lesson for the room reads it as well.
+  ZoomedControls zoomed(window);
+  zoomed.SetPercent(ZoomPercent());
   window.exec();
 }
 

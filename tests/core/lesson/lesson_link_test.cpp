@@ -164,6 +164,8 @@ TEST(LessonLinkTest, LinksAreMadeAtWebAddressesOnly) {
                {"https://xn--48s290a.jp/%E7%B5%B1%E8%A8%88/", true},
                {"school.example.jp/varnoka/", false},
                {"ftp://school.example.jp/", false},
+               {"https://", false},
+               {"http:///varnoka/", false},
                {"", false},
                {"https://school.example.jp/a b/", false},
                {"https://school.example.jp/#top", false},

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <map>
 
@@ -155,6 +156,16 @@ TEST_F(MainWindowTest, ZoomEnlargesTheWholeLessonAndComesBackExactly) {
   EXPECT_EQ(Control<QWidget>(f, "data_title_label").font().pixelSize(), 29);
   EXPECT_EQ(Control<QWidget>(f, "problem_memo").height(), 98);  // 65 × 1.5
   EXPECT_EQ(f.menuBar()->font().pixelSize(), 18);
+  int share_font = 0;  // 「クラスに配る」 opens at the window's zoom
+  QTimer::singleShot(0, [&share_font] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    share_font = Control<QLabel>(*dialog, "status_label").font().pixelSize();
+    dialog->close();
+  });
+  Control<QAction>(f, "share_action").trigger();
+  EXPECT_EQ(share_font, 18);
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   EXPECT_NEAR(table.columnWidth(0), class_column * 1.5, 3);
   EXPECT_EQ(table.Cell(0, 1), first_class);
   EXPECT_GE(Control<QWidget>(f, "summary_grid").width(), designed.at("summary_grid").width() * 1.4);
