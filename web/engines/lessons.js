@@ -91,7 +91,7 @@ async function lessonLink(screen) {
 }
 
 // The comparison made in the window and handed out as a link, pasted into the page's address: the
-// window's table, its graph, and the window's values.
+// window's table, its graph, and the window's values; then 「クラスに配る」 to hand it on.
 async function windowLink(screen) {
   const { link, table, values } = windowHandouts().comparison;
   await screen.open();
@@ -100,6 +100,11 @@ async function windowLink(screen) {
   await screen.eventually("the link opens the window's lesson", opened, [table, true]);
   await screen.pressButton('代表値の計算');
   await screen.eventually('「代表値の計算」', (shown) => shown.tables['代表値'], values);
+  // 「クラスに配る」 hands it on, its worksheet switch off on a first visit.
+  await screen.pressButton('クラスに配る');
+  const worksheetSwitch = (shown) => shown.switches['ワークシートにQRコードを付ける'];
+  await screen.eventually('「クラスに配る」 opens', worksheetSwitch, false);
+  await screen.screenshot('share');
 }
 
 // The layout rules, with and without 大きな文字 (chosen before the load), on the README's lesson once its
