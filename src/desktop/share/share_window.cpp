@@ -69,10 +69,10 @@ class FullScreenCode : public QWidget {
   QLabel* code_;
 };
 
-LinkContent RememberedContent() {
-  return ProgramSettings().value(kContentKey).toInt() == 1 ? LinkContent::kTableAndGraph
-                                                           : LinkContent::kDataOnly;
-}
+// The content of the choice's item `index` (as LinkContentNames orders them).
+LinkContent ContentAt(int index) { return index == 1 ? LinkContent::kTableAndGraph : LinkContent::kDataOnly; }
+
+LinkContent RememberedContent() { return ContentAt(ProgramSettings().value(kContentKey).toInt()); }
 
 }  // namespace
 
@@ -158,10 +158,8 @@ void ShareWindow::ShowLink() {
   if (base.isEmpty()) return ShowNoLink(kNoBaseLine);
   const std::string ascii_base = AsciiAddress(base);
   if (IsLinkBase(ascii_base)) ProgramSettings().setValue(kBaseKey, base);
-  const LinkContent content =
-      content_group_->CheckedIndex() == 1 ? LinkContent::kTableAndGraph : LinkContent::kDataOnly;
   try {
-    const std::string link = LessonLink(lesson_, content, ascii_base);
+    const std::string link = LessonLink(lesson_, ContentAt(content_group_->CheckedIndex()), ascii_base);
     const QrPicture code = MakeQrPicture(link, kModulePixels);
     link_edit_->setText(QString::fromStdString(link));
     qr_picture_->SetImage(code.image);
